@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "core/SettingsStore.h"
+
+namespace users {
+
+constexpr int kMaxUsers = 8;
+
+struct UserEntry {
+    qint16 number = 0;  // 1 to 8.
+    QString name;
+};
+
+// "Name" of user n with NUL characters removed.
+QString storedUserName(const core::SettingsStore& store, qint16 userNo);
+
+// The user dialog's list: users 1 to 8 in number order, stopping at the first empty name.
+QList<UserEntry> readContiguousUsers(const core::SettingsStore& store);
+
+// The start-up chooser's list: every user 1 to 8 that has a name; numbers without a name are
+// skipped.
+QList<UserEntry> readNamedUsers(const core::SettingsStore& store);
+
+// Deletes user userNo and closes the gap: every later user's whole record (the profile keys
+// "Name", "Level", "Speed", "Accur", "IsKorean", and "SDate", "SelPan", "SelLevel" and the 14
+// history entries) moves down by one number, and the vacated last section is cleared (its name
+// empty, "IsKorean" "False").
+void deleteUserAndRenumber(core::SettingsStore& store, qint16 userNo);
+
+}  // namespace users
