@@ -1,7 +1,9 @@
 #include "core/IniSettingsStore.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -33,10 +35,34 @@ QString plainText(const QVariant& value) {
     }
 }
 
+// QSettings stops reading at a NUL byte and would then write back only the part before it. NULs
+// are never part of a setting (a damaged disk block is full of them), so they are dropped from the
+// file before it is read.
+const QString& withoutNulBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return path;
+    QByteArray bytes = file.readAll();
+    file.close();
+    if (!bytes.contains('\0')) return path;
+    bytes.replace('\0', QByteArray());
+    QSaveFile cleaned(path);
+    if (cleaned.open(QIODevice::WriteOnly)) {
+        cleaned.write(bytes);
+        cleaned.commit();  // On failure the file stays as it was and reads up to the NUL.
+    }
+    return path;
+}
+
+// Keys that QSettings lists but cannot address ("[a]" with "=x", "[/]"), left as they are.
+bool isAddressable(const QString& path) {
+    return !path.split(QLatin1Char('/'), Qt::SkipEmptyParts).isEmpty();
+}
+
 }  // namespace
 
 struct IniSettingsStore::Impl {
-    explicit Impl(const QString& path) : filePath(path), settings(path, QSettings::IniFormat) {
+    explicit Impl(const QString& path)
+        : filePath(path), settings(withoutNulBytes(path), QSettings::IniFormat) {
         // A killed writer must leave the previous file: QSettings then writes through QSaveFile
         // (a temporary file renamed over the old one) and never falls back to writing in place.
         settings.setAtomicSyncRequired(true);
@@ -51,8 +77,10 @@ struct IniSettingsStore::Impl {
         bool changed = false;
         const QStringList keys = settings.allKeys();
         for (const QString& path : keys) {
+            if (!isAddressable(path)) continue;
             const QString canonical = path.toLower();
             const QVariant raw = settings.value(path);
+            if (!raw.isValid()) continue;
             const bool isText = raw.typeId() == QMetaType::QString;
             if (canonical == path) {
                 if (!isText) {
