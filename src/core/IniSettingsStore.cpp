@@ -24,14 +24,14 @@ QString canonicalPath(const QString& section, const QString& key) {
 // "@ByteArray(...)" value as bytes; the store deals in plain text only.
 QString plainText(const QVariant& value) {
     switch (value.typeId()) {
-    case QMetaType::QString:
-        return value.toString();
-    case QMetaType::QStringList:
-        return value.toStringList().join(QLatin1Char(','));
-    case QMetaType::QByteArray:
-        return QString::fromUtf8(value.toByteArray());
-    default:
-        return value.canConvert<QString>() ? value.toString() : QString();
+        case QMetaType::QString:
+            return value.toString();
+        case QMetaType::QStringList:
+            return value.toStringList().join(QLatin1Char(','));
+        case QMetaType::QByteArray:
+            return QString::fromUtf8(value.toByteArray());
+        default:
+            return value.canConvert<QString>() ? value.toString() : QString();
     }
 }
 

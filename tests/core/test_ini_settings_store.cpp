@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,7 +9,6 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
-
 #include <chrono>
 #include <thread>
 
@@ -115,8 +113,10 @@ TEST_F(IniStoreTest, SectionAndKeyNamesIgnoreCaseAndShareOneSection) {
         core::IniSettingsStore store(path());
         store.setValue(QStringLiteral("User3"), QStringLiteral("Name"), QStringLiteral("다"));
         store.setValue(QStringLiteral("user3"), QStringLiteral("SDate"), QStringLiteral("x"));
-        store.setValue(QStringLiteral("USER3"), QStringLiteral("sdate"), QStringLiteral("2024-05-06"));
-        EXPECT_EQ(store.value(QStringLiteral("user3"), QStringLiteral("name")), QStringLiteral("다"));
+        store.setValue(QStringLiteral("USER3"), QStringLiteral("sdate"),
+                       QStringLiteral("2024-05-06"));
+        EXPECT_EQ(store.value(QStringLiteral("user3"), QStringLiteral("name")),
+                  QStringLiteral("다"));
         EXPECT_TRUE(store.contains(QStringLiteral("uSeR3"), QStringLiteral("NAME")));
         ASSERT_TRUE(store.sync());
     }
@@ -124,26 +124,30 @@ TEST_F(IniStoreTest, SectionAndKeyNamesIgnoreCaseAndShareOneSection) {
     core::IniSettingsStore reopened(path());
     EXPECT_EQ(reopened.value(QStringLiteral("User3"), QStringLiteral("SDate")),
               QStringLiteral("2024-05-06"));
-    EXPECT_EQ(reopened.value(QStringLiteral("user3"), QStringLiteral("Name")), QStringLiteral("다"));
+    EXPECT_EQ(reopened.value(QStringLiteral("user3"), QStringLiteral("Name")),
+              QStringLiteral("다"));
 }
 
 TEST_F(IniStoreTest, AHandWrittenSectionIsFoundInAnyCaseAndNotDoubled) {
     writeFile("[User3]\nName=\xEB\x8B\xA4\nIsKorean=False\nSpeed0=1,2\n");
     {
         core::IniSettingsStore store(path());
-        EXPECT_EQ(store.value(QStringLiteral("user3"), QStringLiteral("name")), QStringLiteral("다"));
+        EXPECT_EQ(store.value(QStringLiteral("user3"), QStringLiteral("name")),
+                  QStringLiteral("다"));
         EXPECT_EQ(store.value(QStringLiteral("USER3"), QStringLiteral("iskorean")),
                   QStringLiteral("False"));
         // Unquoted, QSettings reads this as a list; the store gives the text as written.
         EXPECT_EQ(store.value(QStringLiteral("user3"), QStringLiteral("Speed0")),
                   QStringLiteral("1,2"));
         store.setValue(QStringLiteral("user3"), QStringLiteral("Name"), QStringLiteral("라"));
-        store.setValue(QStringLiteral("user3"), QStringLiteral("SDate"), QStringLiteral("2024-05-06"));
+        store.setValue(QStringLiteral("user3"), QStringLiteral("SDate"),
+                       QStringLiteral("2024-05-06"));
         ASSERT_TRUE(store.sync());
     }
     EXPECT_EQ(sectionHeaders(QStringLiteral("user3")), 1);
     core::IniSettingsStore reopened(path());
-    EXPECT_EQ(reopened.value(QStringLiteral("User3"), QStringLiteral("Name")), QStringLiteral("라"));
+    EXPECT_EQ(reopened.value(QStringLiteral("User3"), QStringLiteral("Name")),
+              QStringLiteral("라"));
     EXPECT_EQ(reopened.value(QStringLiteral("User3"), QStringLiteral("IsKorean")),
               QStringLiteral("False"));
     EXPECT_EQ(reopened.value(QStringLiteral("User3"), QStringLiteral("SDate")),
@@ -157,8 +161,10 @@ TEST_F(IniStoreTest, TwoHandWrittenSpellingsOfOneSectionBecomeOne) {
     {
         core::IniSettingsStore store(path());
         // The spelling the store itself writes wins over the other one.
-        EXPECT_EQ(store.value(QStringLiteral("User3"), QStringLiteral("Name")), QStringLiteral("B"));
-        EXPECT_EQ(store.value(QStringLiteral("User3"), QStringLiteral("Level")), QStringLiteral("0"));
+        EXPECT_EQ(store.value(QStringLiteral("User3"), QStringLiteral("Name")),
+                  QStringLiteral("B"));
+        EXPECT_EQ(store.value(QStringLiteral("User3"), QStringLiteral("Level")),
+                  QStringLiteral("0"));
         EXPECT_EQ(store.value(QStringLiteral("User3"), QStringLiteral("SDate")),
                   QStringLiteral("2024-05-06"));
         store.setValue(QStringLiteral("User3"), QStringLiteral("Speed0"), QStringLiteral("100"));
@@ -166,7 +172,8 @@ TEST_F(IniStoreTest, TwoHandWrittenSpellingsOfOneSectionBecomeOne) {
     }
     EXPECT_EQ(sectionHeaders(QStringLiteral("user3")), 1);
     core::IniSettingsStore reopened(path());
-    EXPECT_EQ(reopened.value(QStringLiteral("user3"), QStringLiteral("Level")), QStringLiteral("0"));
+    EXPECT_EQ(reopened.value(QStringLiteral("user3"), QStringLiteral("Level")),
+              QStringLiteral("0"));
     EXPECT_EQ(reopened.value(QStringLiteral("user3"), QStringLiteral("Speed0")),
               QStringLiteral("100"));
 }
@@ -202,15 +209,17 @@ const DamageCase kDamageCases[] = {
     {"cut_off_value", QByteArray("[user1]\nName=Kim\nSpeed0=12"), "user1", "Speed0", "12"},
     {"missing_bracket", QByteArray("[Config\nSound=OFF\n[user1]\nName=Kim\n"), "user1", "Name",
      "Kim"},
-    {"missing_bracket_keeps_its_keys", QByteArray("[Config\nSound=OFF\n"), "Config", "Sound", "OFF"},
+    {"missing_bracket_keeps_its_keys", QByteArray("[Config\nSound=OFF\n"), "Config", "Sound",
+     "OFF"},
     {"only_a_bracket", QByteArray("["), "Config", "Sound", "none"},
     {"nul_bytes", QByteArray("[user1]\nName=K\0im\n\0\0\0[user2]\nName=Lee\n", 38), "user2", "Name",
      "Lee"},
     {"invalid_utf8", QByteArray("[user1]\nName=\xff\xfe\xc3\n[user2]\nName=Lee\n"), "user2", "Name",
      "Lee"},
-    {"broken_variant", QByteArray("[Score1]\nName=@Variant(\\0\\0\\0\\x7f\\xff\nScore=5\n"), "Score1",
-     "Score", "5"},
-    {"unterminated_quote", QByteArray("[Score1]\nName=\"abc\nScore=5\n"), "Score1", "Name", nullptr},
+    {"broken_variant", QByteArray("[Score1]\nName=@Variant(\\0\\0\\0\\x7f\\xff\nScore=5\n"),
+     "Score1", "Score", "5"},
+    {"unterminated_quote", QByteArray("[Score1]\nName=\"abc\nScore=5\n"), "Score1", "Name",
+     nullptr},
     {"key_without_value", QByteArray("[Score1]\nName\nScore=5\n"), "Score1", "Score", "5"},
     {"crlf_lines", QByteArray("[user1]\r\nName=Kim\r\n"), "user1", "Name", "Kim"},
     {"utf8_bom", QByteArray("\xEF\xBB\xBF[user1]\nName=Kim\n"), "user1", "Name", "Kim"},
@@ -233,7 +242,8 @@ TEST_P(IniStoreDamage, ReadsWhatItCanAndWritesAgain) {
         EXPECT_TRUE(store.sync());
     }
     core::IniSettingsStore reopened(path());
-    EXPECT_EQ(reopened.value(QStringLiteral("Config"), QStringLiteral("Recur")), QStringLiteral("3"));
+    EXPECT_EQ(reopened.value(QStringLiteral("Config"), QStringLiteral("Recur")),
+              QStringLiteral("3"));
     if (c.expected != nullptr) {
         EXPECT_EQ(reopened.value(section, key, QStringLiteral("none")),
                   QString::fromUtf8(c.expected));
@@ -280,7 +290,8 @@ TEST_F(IniStoreTest, RandomBytesNeverCrashTheStore) {
         store.value(QStringLiteral("user1"), QStringLiteral("Name"));
         store.setValue(QStringLiteral("user1"), QStringLiteral("Level"), QStringLiteral("0"));
         EXPECT_TRUE(store.sync());
-        EXPECT_EQ(store.value(QStringLiteral("user1"), QStringLiteral("Level")), QStringLiteral("0"));
+        EXPECT_EQ(store.value(QStringLiteral("user1"), QStringLiteral("Level")),
+                  QStringLiteral("0"));
     }
 }
 
@@ -341,13 +352,15 @@ TEST_F(IniStoreTest, AWriterKilledMidWriteLeavesAReadableFile) {
         core::IniSettingsStore store(path());
         EXPECT_TRUE(isCompleteBigText(store.value(QStringLiteral("Big"), QStringLiteral("Value"))))
             << "after " << delay << " ms";
-        EXPECT_EQ(store.value(QStringLiteral("user1"), QStringLiteral("Name")), QStringLiteral("가"));
+        EXPECT_EQ(store.value(QStringLiteral("user1"), QStringLiteral("Name")),
+                  QStringLiteral("가"));
         // The killed writer's lock must not block the next one.
         store.setValue(QStringLiteral("Config"), QStringLiteral("Recur"), QString::number(delay));
         EXPECT_TRUE(store.sync());
     }
     core::IniSettingsStore store(path());
-    EXPECT_EQ(store.value(QStringLiteral("Config"), QStringLiteral("Recur")), QStringLiteral("190"));
+    EXPECT_EQ(store.value(QStringLiteral("Config"), QStringLiteral("Recur")),
+              QStringLiteral("190"));
 }
 
 }  // namespace

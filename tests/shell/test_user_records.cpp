@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -47,45 +46,102 @@ struct DayRecordCase {
 };
 
 const DayRecordCase kDayRecordCases[] = {
-    {"first_record", {}, {"0", "0"}, "213", "96%",
+    {"first_record",
+     {},
+     {"0", "0"},
+     "213",
+     "96%",
      {{"Speed0", "213"}, {"Accur0", "96"}, {"SDate", "2024-05-06"}, {"Speed1", ""}},
      {"213", "96"}},
     {"second_record_same_day_averages",
-     history(1, 200, 90) + Keys{{"SDate", "2024-05-06"}}, {"200", "90"}, "213", "96%",
+     history(1, 200, 90) + Keys{{"SDate", "2024-05-06"}},
+     {"200", "90"},
+     "213",
+     "96%",
      // (200 + 213) / 2 = 206.5, stored rounded to the even neighbour.
      {{"Speed0", "206"}, {"Accur0", "93"}, {"Speed1", ""}, {"SDate", "2024-05-06"}},
      {"206.5", "93"}},
     {"same_day_overwrites_the_newest_of_three",
-     history(3, 100, 80) + Keys{{"SDate", "2024-05-06"}}, {"102", "82"}, "202", "92",
+     history(3, 100, 80) + Keys{{"SDate", "2024-05-06"}},
+     {"102", "82"},
+     "202",
+     "92",
      {{"Speed0", "100"}, {"Speed1", "101"}, {"Speed2", "152"}, {"Accur2", "87"}, {"Speed3", ""}},
      {"152", "87"}},
     {"later_day_with_three_entries_writes_entry_3",
-     history(3, 100, 80) + Keys{{"SDate", "2024-05-05"}}, {"0", "0"}, "213", "96%",
-     {{"Speed0", "100"}, {"Speed1", "101"}, {"Speed2", "102"}, {"Accur2", "82"},
-      {"Speed3", "213"}, {"Accur3", "96"}, {"SDate", "2024-05-06"}},
+     history(3, 100, 80) + Keys{{"SDate", "2024-05-05"}},
+     {"0", "0"},
+     "213",
+     "96%",
+     {{"Speed0", "100"},
+      {"Speed1", "101"},
+      {"Speed2", "102"},
+      {"Accur2", "82"},
+      {"Speed3", "213"},
+      {"Accur3", "96"},
+      {"SDate", "2024-05-06"}},
      {"213", "96"}},
     {"later_day_with_fourteen_entries_shifts",
-     history(14, 100, 80) + Keys{{"SDate", "2024-04-01"}}, {"0", "0"}, "213", "96%",
-     {{"Speed0", "101"}, {"Accur0", "81"}, {"Speed12", "113"}, {"Accur12", "93"},
-      {"Speed13", "213"}, {"Accur13", "96"}, {"SDate", "2024-05-06"}},
+     history(14, 100, 80) + Keys{{"SDate", "2024-04-01"}},
+     {"0", "0"},
+     "213",
+     "96%",
+     {{"Speed0", "101"},
+      {"Accur0", "81"},
+      {"Speed12", "113"},
+      {"Accur12", "93"},
+      {"Speed13", "213"},
+      {"Accur13", "96"},
+      {"SDate", "2024-05-06"}},
      {"213", "96"}},
     {"same_day_with_fourteen_entries_does_not_shift",
-     history(14, 100, 80) + Keys{{"SDate", "2024-05-06"}}, {"113", "93"}, "113", "93",
+     history(14, 100, 80) + Keys{{"SDate", "2024-05-06"}},
+     {"113", "93"},
+     "113",
+     "93",
      {{"Speed0", "100"}, {"Speed12", "112"}, {"Speed13", "113"}, {"Accur13", "93"}},
      {"113", "93"}},
     {"unreadable_date_counts_as_another_day",
-     history(1, 100, 80) + Keys{{"SDate", "6th of May"}}, {"0", "0"}, "213", "96",
+     history(1, 100, 80) + Keys{{"SDate", "6th of May"}},
+     {"0", "0"},
+     "213",
+     "96",
      {{"Speed0", "100"}, {"Speed1", "213"}, {"Accur1", "96"}, {"SDate", "2024-05-06"}},
      {"213", "96"}},
-    {"empty_date_starts_at_entry_0", history(2, 100, 80) + Keys{{"SDate", ""}}, {"0", "0"}, "213",
-     "96", {{"Speed0", "213"}, {"Speed1", "101"}}, {"213", "96"}},
-    {"today_without_entries_writes_entry_0", {{"SDate", "2024-05-06"}}, {"0", "0"}, "213", "96",
-     {{"Speed0", "213"}, {"Accur0", "96"}}, {"213", "96"}},
-    {"half_rounds_down_to_even", {}, {"92", "92"}, "93", "93%",
-     {{"Speed0", "92"}, {"Accur0", "92"}}, {"92.5", "92.5"}},
-    {"half_rounds_up_to_even", {}, {"93", "93"}, "94", "94%",
-     {{"Speed0", "94"}, {"Accur0", "94"}}, {"93.5", "93.5"}},
-    {"unreadable_accuracy_reads_0", {}, {"0", "0"}, "213", "--", {{"Speed0", "213"}, {"Accur0", "0"}},
+    {"empty_date_starts_at_entry_0",
+     history(2, 100, 80) + Keys{{"SDate", ""}},
+     {"0", "0"},
+     "213",
+     "96",
+     {{"Speed0", "213"}, {"Speed1", "101"}},
+     {"213", "96"}},
+    {"today_without_entries_writes_entry_0",
+     {{"SDate", "2024-05-06"}},
+     {"0", "0"},
+     "213",
+     "96",
+     {{"Speed0", "213"}, {"Accur0", "96"}},
+     {"213", "96"}},
+    {"half_rounds_down_to_even",
+     {},
+     {"92", "92"},
+     "93",
+     "93%",
+     {{"Speed0", "92"}, {"Accur0", "92"}},
+     {"92.5", "92.5"}},
+    {"half_rounds_up_to_even",
+     {},
+     {"93", "93"},
+     "94",
+     "94%",
+     {{"Speed0", "94"}, {"Accur0", "94"}},
+     {"93.5", "93.5"}},
+    {"unreadable_accuracy_reads_0",
+     {},
+     {"0", "0"},
+     "213",
+     "--",
+     {{"Speed0", "213"}, {"Accur0", "0"}},
      {"213", "0"}},
 };
 
@@ -170,7 +226,8 @@ TEST(SaveDayRecord, WritesTheGivenUsersSectionOnly) {
     shell::TodayAverages today{QStringLiteral("0"), QStringLiteral("0")};
     shell::SaveDayRecord(store, 3, QStringLiteral("00:01:00"), QStringLiteral("200"),
                          QStringLiteral("96%"), today, kToday);
-    EXPECT_EQ(store.value(QStringLiteral("User3"), QStringLiteral("Speed0")), QStringLiteral("200"));
+    EXPECT_EQ(store.value(QStringLiteral("User3"), QStringLiteral("Speed0")),
+              QStringLiteral("200"));
     EXPECT_FALSE(store.contains(kSection, QStringLiteral("Speed0")));
 }
 
@@ -180,15 +237,16 @@ struct RestoreCase {
     shell::TodayAverages expected;
 };
 const RestoreCase kRestoreCases[] = {
-    {"today_takes_the_newest_entry", history(3, 100, 80) + Keys{{"SDate", "2024-05-06"}},
+    {"today_takes_the_newest_entry",
+     history(3, 100, 80) + Keys{{"SDate", "2024-05-06"}},
      {"102", "82"}},
-    {"another_day_starts_from_0", history(3, 100, 80) + Keys{{"SDate", "2024-05-05"}},
-     {"0", "0"}},
+    {"another_day_starts_from_0", history(3, 100, 80) + Keys{{"SDate", "2024-05-05"}}, {"0", "0"}},
     {"no_date", history(3, 100, 80), {"0", "0"}},
     {"unreadable_date", history(3, 100, 80) + Keys{{"SDate", "yesterday"}}, {"0", "0"}},
     {"today_without_entries", {{"SDate", "2024-05-06"}}, {"0", "0"}},
     {"numbers_are_read_from_the_text",
-     Keys{{"Speed0", "206 "}, {"Accur0", "93%"}, {"SDate", "2024-05-06"}}, {"206", "93"}},
+     Keys{{"Speed0", "206 "}, {"Accur0", "93%"}, {"SDate", "2024-05-06"}},
+     {"206", "93"}},
     {"full_history", history(14, 100, 80) + Keys{{"SDate", "2024-05-06"}}, {"113", "93"}},
 };
 
@@ -272,7 +330,8 @@ TEST(DayRecordsOnDisk, SurviveAReopenAndContinueTheSameDay) {
     shell::SaveDayRecord(store, 1, QStringLiteral("00:02:00"), QStringLiteral("220"),
                          QStringLiteral("97%"), today, kToday);
     EXPECT_EQ(today.speed, QStringLiteral("210.5"));
-    EXPECT_EQ(store.value(QStringLiteral("User1"), QStringLiteral("Speed0")), QStringLiteral("210"));
+    EXPECT_EQ(store.value(QStringLiteral("User1"), QStringLiteral("Speed0")),
+              QStringLiteral("210"));
     EXPECT_EQ(store.value(QStringLiteral("User1"), QStringLiteral("Accur0")), QStringLiteral("96"));
     EXPECT_EQ(store.value(QStringLiteral("User1"), QStringLiteral("Speed1")), QString());
 }

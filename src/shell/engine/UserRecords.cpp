@@ -41,9 +41,7 @@ QString foldIn(const QString& average, const QString& shown) {
     return core::plainDecimal(previous > 0 ? (previous + value) / 2 : value);
 }
 
-QString roundedText(const QString& average) {
-    return QString::number(core::readInteger(average));
-}
+QString roundedText(const QString& average) { return QString::number(core::readInteger(average)); }
 
 // Empties a key only where it exists; an absent key already reads as empty.
 void clearKey(core::SettingsStore& store, const QString& section, const QString& key) {
@@ -108,9 +106,9 @@ TodayAverages restoreTodayAverages(const core::SettingsStore& store, qint16 user
     if (recordedToday(store, section, todayDate)) {
         const int entry = newestEntry(store, section, kHistoryEntries - 1);
         if (entry >= 0) {
-            return {core::plainDecimal(core::leadingNumber(store.value(section, speedKey(entry)))),
-                    core::plainDecimal(
-                        core::leadingNumber(store.value(section, accuracyKey(entry))))};
+            return {
+                core::plainDecimal(core::leadingNumber(store.value(section, speedKey(entry)))),
+                core::plainDecimal(core::leadingNumber(store.value(section, accuracyKey(entry))))};
         }
     }
     return {QStringLiteral("0"), QStringLiteral("0")};

@@ -11,8 +11,7 @@ namespace {
 // Keys moved with a user after the profile keys: the pane and level of the last exit, the date
 // of the newest history entry and the 14 history entries.
 QStringList recordKeys() {
-    QStringList keys{QStringLiteral("SDate"), QStringLiteral("SelPan"),
-                     QStringLiteral("SelLevel")};
+    QStringList keys{QStringLiteral("SDate"), QStringLiteral("SelPan"), QStringLiteral("SelLevel")};
     for (int entry = 0; entry < 14; ++entry) {
         keys << QStringLiteral("Speed") + QString::number(entry)
              << QStringLiteral("Accur") + QString::number(entry);
