@@ -142,8 +142,9 @@ bool IniSettingsStore::sync() {
     // those names to their canonical spelling too.
     if (impl_->normalise()) settings.sync();
     // A format error only says that part of the file could not be read; the file was still
-    // written. An access error means it was not.
-    return settings.status() != QSettings::AccessError;
+    // written. An access error means it was not. QSettings keeps the first error it met, so an
+    // access error after a format error shows only in isWritable().
+    return settings.isWritable() && settings.status() != QSettings::AccessError;
 }
 
 QString IniSettingsStore::filePath() const { return impl_->filePath; }
