@@ -13,11 +13,11 @@ namespace {
 // some Latin words, indented blanks and an empty line between paragraphs, as a typed essay has.
 QByteArray makeText(qint64 bytes) {
     static const QString kWords[] = {
-        QStringLiteral("가을"),   QStringLiteral("하늘은"), QStringLiteral("높고"),
-        QStringLiteral("바람이"), QStringLiteral("붑니다"), QStringLiteral("우리는"),
-        QStringLiteral("글자를"), QStringLiteral("천천히"), QStringLiteral("정확하게"),
+        QStringLiteral("가을"),   QStringLiteral("하늘은"),   QStringLiteral("높고"),
+        QStringLiteral("바람이"), QStringLiteral("붑니다"),   QStringLiteral("우리는"),
+        QStringLiteral("글자를"), QStringLiteral("천천히"),   QStringLiteral("정확하게"),
         QStringLiteral("칩니다"), QStringLiteral("keyboard"), QStringLiteral("2024년"),
-        QStringLiteral("닭"),     QStringLiteral("읽기와"), QStringLiteral("쓰기,"),
+        QStringLiteral("닭"),     QStringLiteral("읽기와"),   QStringLiteral("쓰기,"),
     };
     std::uint32_t seed = 12345;
     auto next = [&seed](std::uint32_t n) {

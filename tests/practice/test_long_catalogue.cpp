@@ -42,16 +42,26 @@ struct CatalogueCase {
 };
 
 const CatalogueCase kCatalogueCases[] = {
-    {"two_languages", "Kor01:첫 글\r\nEng01:First\r\nKor02:둘째 글\r\n",
-     {{"Kor01", utf16(u"첫 글")}, {"Kor02", utf16(u"둘째 글")}}, {{"Eng01", "First"}}},
-    {"fields_after_the_second_colon_are_ignored", utf16(u"Kor03:봄:여름\r\n"),
-     {{"Kor03", utf16(u"봄")}}, {}},
-    {"only_exact_kor_is_korean", "kor04:x\r\nXYZ05:y\r\nKOR06:z\r\nKorean:w\r\n",
-     {{"Korean", "w"}}, {{"kor04", "x"}, {"XYZ05", "y"}, {"KOR06", "z"}}},
-    {"empty_lines_between", "\r\n\r\nKor01:a\r\n\r\nEng01:b\r\n\r\n\r\nKor02:c\r\n\r\n",
-     {{"Kor01", "a"}, {"Kor02", "c"}}, {{"Eng01", "b"}}},
+    {"two_languages",
+     "Kor01:첫 글\r\nEng01:First\r\nKor02:둘째 글\r\n",
+     {{"Kor01", utf16(u"첫 글")}, {"Kor02", utf16(u"둘째 글")}},
+     {{"Eng01", "First"}}},
+    {"fields_after_the_second_colon_are_ignored",
+     utf16(u"Kor03:봄:여름\r\n"),
+     {{"Kor03", utf16(u"봄")}},
+     {}},
+    {"only_exact_kor_is_korean",
+     "kor04:x\r\nXYZ05:y\r\nKOR06:z\r\nKorean:w\r\n",
+     {{"Korean", "w"}},
+     {{"kor04", "x"}, {"XYZ05", "y"}, {"KOR06", "z"}}},
+    {"empty_lines_between",
+     "\r\n\r\nKor01:a\r\n\r\nEng01:b\r\n\r\n\r\nKor02:c\r\n\r\n",
+     {{"Kor01", "a"}, {"Kor02", "c"}},
+     {{"Eng01", "b"}}},
     {"line_without_colon", "Kor07\r\nEng08", {{"Kor07", ""}}, {{"Eng08", ""}}},
-    {"title_kept_as_stored", "Eng02:  my  text \r\nKor01:\r\n", {{"Kor01", ""}},
+    {"title_kept_as_stored",
+     "Eng02:  my  text \r\nKor01:\r\n",
+     {{"Kor01", ""}},
      {{"Eng02", "  my  text "}}},
     {"last_line_without_end", "Kor01:a\r\nKor02:b", {{"Kor01", "a"}, {"Kor02", "b"}}, {}},
     {"empty_file", "", {}, {}},
@@ -122,8 +132,10 @@ class NextCode : public ::testing::TestWithParam<CodeCase> {};
 
 TEST_P(NextCode, CountsTheLanguagesTexts) {
     LongCatalogue catalogue;
-    for (int i = 0; i < GetParam().korean; ++i) catalogue.KorLongTexts.append(LongTextEntry{"f", "t"});
-    for (int i = 0; i < GetParam().english; ++i) catalogue.EngLongTexts.append(LongTextEntry{"f", "t"});
+    for (int i = 0; i < GetParam().korean; ++i)
+        catalogue.KorLongTexts.append(LongTextEntry{"f", "t"});
+    for (int i = 0; i < GetParam().english; ++i)
+        catalogue.EngLongTexts.append(LongTextEntry{"f", "t"});
     const auto code = nextLongTextCode(catalogue, GetParam().tag);
     if (GetParam().code == nullptr) {
         EXPECT_FALSE(code.has_value());

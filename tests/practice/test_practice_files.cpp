@@ -45,7 +45,8 @@ const LineEndCase kLineEndCases[] = {
     {"trailing_lf_after_last_crlf", "a\r\n\n", {"a", "\n"}},
     {"blanks_and_tabs_kept", "  a b \r\n\tc\t\r\n", {"  a b ", "\tc\t"}},
     {"korean", cp949(utf16(u"가나\r\n다 라")), {utf16(u"가나"), utf16(u"다 라")}},
-    {"lead_byte_before_line_end", QByteArray("\xB0\r\n") + cp949(utf16(u"가")),
+    {"lead_byte_before_line_end",
+     QByteArray("\xB0\r\n") + cp949(utf16(u"가")),
      {kBad, utf16(u"가")}},
 };
 
@@ -127,8 +128,11 @@ TEST(FileNames, FormedFromTheLanguageTag) {
 // Bad input: invalid bytes, NUL bytes, a huge line.
 
 TEST_F(LineListFile, InvalidBytesBecomeReplacementCharacters) {
-    const auto lines =
-        readLineList(writeBytes("bad.kvd", "\xFF\xFF" "a\r\n\x80" "b\r\n\xB0"), kGameWordLineLimit);
+    const auto lines = readLineList(writeBytes("bad.kvd",
+                                               "\xFF\xFF"
+                                               "a\r\n\x80"
+                                               "b\r\n\xB0"),
+                                    kGameWordLineLimit);
     ASSERT_TRUE(lines.has_value());
     EXPECT_EQ(*lines, (QStringList{kBad + kBad + "a", kBad + "b", kBad}));
 }
@@ -273,7 +277,8 @@ struct TextCase {
 const TextCase kTextCases[] = {
     {"empty_file", "", ""},
     {"paragraphs", utf16(u"하나 둘\r\n셋\r\n"), utf16(u"하나 둘\r\n셋\r\n")},
-    {"empty_lines_dropped", utf16(u"\r\n하나 둘\r\n\r\n\r\n셋\r\n\r\n"), utf16(u"하나 둘\r\n셋\r\n")},
+    {"empty_lines_dropped", utf16(u"\r\n하나 둘\r\n\r\n\r\n셋\r\n\r\n"),
+     utf16(u"하나 둘\r\n셋\r\n")},
     {"blanks_trimmed", utf16(u"   하나  둘  \r\n  셋"), utf16(u"하나  둘\r\n셋\r\n")},
     {"blank_line_is_empty_paragraph", "a\r\n   \r\nb", "a\r\n\r\nb\r\n"},
     {"tabs_are_no_blanks", "\t a \t \r\n", "\t a \t\r\n"},
@@ -300,7 +305,9 @@ TEST_F(LongTextFile, MissingFileIsReported) {
 }
 
 TEST_F(LongTextFile, InvalidBytesAreRead) {
-    const auto text = LoadText(writeBytes("Kor01.kvl", "\xFF" "a \r\n  \x81"));
+    const auto text = LoadText(writeBytes("Kor01.kvl",
+                                          "\xFF"
+                                          "a \r\n  \x81"));
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(*text, kBad + "a\r\n" + kBad + "\r\n");
 }
@@ -329,8 +336,8 @@ const BreakCase kBreakCases[] = {
     {"lf", "a\nb\n"},
     {"crlf", "a\r\nb\r\n"},
     {"cr", "a\rb\r"},
-    {"paragraph_separator", QString("a") + QChar::ParagraphSeparator + "b" +
-                                QChar::ParagraphSeparator},
+    {"paragraph_separator",
+     QString("a") + QChar::ParagraphSeparator + "b" + QChar::ParagraphSeparator},
     {"line_separator", QString("a") + QChar::LineSeparator + "b" + QChar::LineSeparator},
 };
 

@@ -14,9 +14,7 @@ const QString kKoreanTag = QStringLiteral("Kor");
 // is cut, which keeps a broken catalogue from costing memory.
 constexpr qsizetype kMaxCatalogueLineChars = 4096;
 
-bool isKoreanCode(const QString& code) {
-    return code.startsWith(kKoreanTag, Qt::CaseSensitive);
-}
+bool isKoreanCode(const QString& code) { return code.startsWith(kKoreanTag, Qt::CaseSensitive); }
 
 }  // namespace
 

@@ -55,7 +55,6 @@ std::optional<QString> nextLongTextCode(const LongCatalogue& catalogue, const QS
 
 // Appends code + ":" + title + CR LF to kvl.lst in dataPath, creating it when missing. A title
 // with ":" is written whole (the loader reads it back up to that colon).
-WriteResult appendCatalogueLine(const QString& dataPath, const QString& code,
-                                const QString& title);
+WriteResult appendCatalogueLine(const QString& dataPath, const QString& code, const QString& title);
 
 }  // namespace practice

@@ -108,8 +108,7 @@ WriteResult appendLine(const QString& path, const QString& text) {
     bytes.append(*encoded);
     bytes.append("\r\n");
 
-    const bool written =
-        file.seek(oldSize) && file.write(bytes) == bytes.size() && file.flush();
+    const bool written = file.seek(oldSize) && file.write(bytes) == bytes.size() && file.flush();
     if (written) return WriteResult::Ok;
     // Take back a partly written line, so that the file holds only whole entries.
     if (existed) {
