@@ -1,0 +1,3 @@
+list(APPEND KEROVAN_CORE_SOURCES
+  src/hangul/clsConvert.h src/hangul/clsConvert.cpp
+)

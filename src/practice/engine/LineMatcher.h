@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "core/Clock.h"
+
+namespace practice {
+
+// Which practice screen a matcher serves: the two differ in key handling, change handling and
+// how a line ends.
+enum class Screen { Short, Long };
+
+// Keys as the practice input boxes classify them before the box sees them.
+enum class PracticeKey {
+    Navigation,  // Page Up, Page Down, End, Home, the four arrows.
+    Tab,
+    Enter,
+    Paste,  // Shift+Insert, Ctrl+V.
+    Other,
+};
+
+// What the box does with a key after the matcher has seen it.
+enum class KeyAction {
+    Pass,       // The box handles the key as usual.
+    Swallow,    // The key is dropped.
+    TypeSpace,  // The key is dropped and a blank is typed in its place (Enter).
+};
+
+// The line timer, shared by both practice screens (only one is active at a time).
+struct LineTimer {
+    bool WaitFirstKey = true;  // The current line's timer has not started.
+    qint32 TypedStrokes = 0;   // Strokes of the correctly typed characters of the current line.
+    float TypingSeconds = 0;   // Seconds counted for the current line.
+};
+
+// What one change of the input text led to.
+struct ChangeOutcome {
+    bool wrongKey = false;  // A character was judged wrong: play the wrong-key sound.
+    bool scored = false;    // The line was scored; the screen takes its next step.
+    std::optional<qint16> speed;     // Strokes per minute of the scored line, to show.
+    std::optional<float> accuracy;   // Correct share of all strokes scored so far, 0..1, to show.
+};
+
+// Marks a typed line against its example and scores it in strokes. The screen feeds it the
+// example, every key press and every new input text (the committed text followed by any syllable
+// still being composed); it keeps the check line, in which each typed position holds "_" (single
+// byte) or "＿" (double byte) when right and the example character when wrong, so that a fixed
+// pitch font puts every mark under its example character. A Hangul syllable is judged only once
+// the next character begins, because until then the input method may still change it.
+class LineMatcher {
+public:
+    LineMatcher(Screen screen, LineTimer& timer, const core::Clock& clock);
+
+    // Puts up a new example line: empties the check line and resets the per-line state.
+    // The line timer waits for the first key again.
+    void beginLine(const QString& example);
+
+    // A key pressed in the input box, before the box handles it. Every key that is not
+    // swallowed (and Enter, through the blank it types) starts the line timer.
+    KeyAction keyDown(PracticeKey key);
+
+    // The input text after a change (by the learner or by the program).
+    ChangeOutcome textChanged(const QString& typed);
+
+    const QString& example() const { return example_; }
+    const QString& checkLine() const { return check_; }
+    qint16 correctStrokes() const { return correct_; }
+    qint16 wrongStrokes() const { return wrong_; }
+    Screen screen() const { return screen_; }
+
+    // The long screen arms a fresh line after each scored line; the short screen arms it through
+    // beginLine. Exposed for the screens' deactivation step.
+    LineTimer& timer() { return timer_; }
+
+private:
+    ChangeOutcome changeLong(const QString& typed);
+    ChangeOutcome changeShort(const QString& typed);
+    // Appends the mark of position k (1-based) to the check line; true when it was wrong.
+    bool judge(const QString& typed, qsizetype k, bool doubleByte);
+    ChangeOutcome score(const QString& typed);
+    void startTimer();
+
+    Screen screen_;
+    LineTimer& timer_;
+    const core::Clock& clock_;
+    QString example_;
+    QString check_;
+    double startTime_ = 0;  // Seconds; kept in double so a long uptime keeps 1/100 s resolution.
+    qint16 correct_ = 0;
+    qint16 wrong_ = 0;
+    qsizetype lastLen_ = 0;
+    bool composing_ = false;
+};
+
+}  // namespace practice

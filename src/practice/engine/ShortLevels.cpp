@@ -1,0 +1,56 @@
+#include "practice/engine/ShortLevels.h"
+
+#include <cmath>
+
+#include "core/LegacyNumbers.h"
+
+namespace practice {
+
+QStringList shortLevelCaptions(bool korean) {
+    QStringList captions = {
+        QStringLiteral("기본자리 단문 연습"),   QStringLiteral("왼손 윗줄 단문 연습"),
+        QStringLiteral("검지자리 단문 연습"),   QStringLiteral("오른손 윗줄 단문 연습"),
+        QStringLiteral("왼손 아랫줄 단문 연습"), QStringLiteral("오른손 아랫줄 단문 연습"),
+    };
+    if (korean) {
+        captions << QStringLiteral("왼손 쌍자음 단문 연습") << QStringLiteral("나머지 윗줄 단문 연습");
+    }
+    captions << QStringLiteral("명언으로 단문 연습") << QStringLiteral("속담으로 단문 연습");
+    return captions;
+}
+
+QString shortLevelFileName(int position, int count, const QString& langTag) {
+    if (position == count - 1) return langTag + QStringLiteral("Prov.kvl");
+    if (position == count - 2) return langTag + QStringLiteral("WS.kvl");
+    return langTag + QString::number(position) + QStringLiteral(".kvd");
+}
+
+bool isSentenceLevel(int position, int count) { return position >= count - 2; }
+
+std::optional<ExampleChoice> chooseExample(core::Random& random, bool korean, bool sentenceLevel,
+                                           int entryCount) {
+    if (korean) {
+        const int r = static_cast<int>(std::floor(random.unit() * 10));
+        if (r > 7) {
+            ExampleChoice promo;
+            promo.source = sentenceLevel ? ExampleChoice::Source::PromoSentence
+                                         : ExampleChoice::Source::PromoWord;
+            promo.index = qBound(1, static_cast<int>(std::floor(random.unit() * 7)) + 1, 7);
+            return promo;
+        }
+    }
+    const double draw = random.unit();
+    if (entryCount <= 0) return std::nullopt;
+    ExampleChoice entry;
+    entry.index = qBound(0, core::roundHalfEven(draw * (entryCount - 1)), entryCount - 1);
+    return entry;
+}
+
+QString trimBlanks(const QString& text) {
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && text.at(begin) == QLatin1Char(' ')) ++begin;
+    while (end > begin && text.at(end - 1) == QLatin1Char(' ')) --end;
+    return text.mid(begin, end - begin);
+}
+
+}  // namespace practice

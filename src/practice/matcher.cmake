@@ -1,0 +1,3 @@
+list(APPEND KEROVAN_CORE_SOURCES
+  src/practice/engine/LineMatcher.h src/practice/engine/LineMatcher.cpp
+)

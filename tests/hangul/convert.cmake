@@ -1,0 +1,1 @@
+kerovan_gtest(hangul_convert_tests tests/hangul/test_clsConvert.cpp)

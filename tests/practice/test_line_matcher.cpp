@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "practice/engine/LineMatcher.h"
+
+using practice::ChangeOutcome;
+using practice::KeyAction;
+using practice::LineMatcher;
+using practice::LineTimer;
+using practice::PracticeKey;
+using practice::Screen;
+
+namespace {
+
+struct Fixture {
+    explicit Fixture(Screen s) : matcher(s, timer, clock) {}
+    // Types each step as one key press followed by the box's new text.
+    ChangeOutcome type(const QString& text) {
+        matcher.keyDown(PracticeKey::Other);
+        return matcher.textChanged(text);
+    }
+    core::FakeClock clock{100000};
+    LineTimer timer;
+    LineMatcher matcher;
+};
+
+// Each row: the example, the texts the input box holds after each key (as the composer shows
+// them), the check line after the last one, and whether the last change scored the line.
+struct MarkCase {
+    const char* name;
+    Screen screen;
+    const char* example;
+    std::vector<const char*> steps;
+    const char* check;
+    bool scored;
+    int wrongSounds;
+};
+
+const MarkCase kMarkCases[] = {
+    // A syllable under composition is not judged until the next character begins.
+    {"short_composing_not_judged", Screen::Short, "가나", {"ㄱ", "가"}, "", false, 0},
+    {"short_judged_when_next_begins", Screen::Short, "가나", {"ㄱ", "가", "간", "가나"}, "＿", false, 0},
+    {"short_wrong_syllable", Screen::Short, "가나", {"ㄱ", "거", "거ㄴ"}, "가", false, 1},
+    {"short_finish_needs_one_more", Screen::Short, "ab", {"a", "ab"}, "__", false, 0},
+    {"short_blank_after_finishes", Screen::Short, "ab", {"a", "ab", "ab "}, "__", true, 0},
+    {"short_syllable_then_blank", Screen::Short, "가", {"ㄱ", "가", "가 "}, "＿", true, 0},
+    {"short_deletion_cuts", Screen::Short, "abc", {"a", "ax", "a"}, "_", false, 1},
+    // A changed character without a deletion (as a paste does) ends the sentence at once.
+    {"short_replacement_scores", Screen::Short, "abc", {"a", "x"}, "_", true, 0},
+    {"short_retyped_judged_again", Screen::Short, "abc", {"a", "ax", "a", "ab"}, "__", false, 1},
+    {"short_empty_example_first_char", Screen::Short, "", {"x"}, "", true, 0},
+    {"long_line_ends_on_blank", Screen::Long, "ab ", {"a", "ab", "ab "}, "___", true, 0},
+    {"long_syllables", Screen::Long, "가나 ", {"ㄱ", "가", "간", "가나", "가나 "}, "＿＿_", true, 0},
+    {"long_double_ending_finished_by_single", Screen::Long, "가", {"ㄱ", "가", "가 "}, "", true, 0},
+    // Skipping a character shifts the later comparisons: the final blank lands early, is judged
+    // wrong and does not finish the line; one more single-byte character does.
+    {"long_skip_shifts", Screen::Long, "abc ", {"a", "ac", "ac "}, "_bc", false, 2},
+    {"long_skip_then_one_more", Screen::Long, "abc ", {"a", "ac", "ac ", "ac x"}, "_bc ", true, 3},
+    {"long_deletion_cuts_and_rejudges", Screen::Long, "abc ", {"a", "ax", "a", "ab"}, "__", false, 1},
+};
+
+class Marking : public testing::TestWithParam<MarkCase> {};
+
+TEST_P(Marking, MarksAndScoresAsTyped) {
+    const MarkCase& c = GetParam();
+    Fixture f(c.screen);
+    f.matcher.beginLine(QString::fromUtf8(c.example));
+    ChangeOutcome last;
+    int sounds = 0;
+    for (const char* step : c.steps) {
+        last = f.type(QString::fromUtf8(step));
+        sounds += last.wrongKey ? 1 : 0;
+        f.clock.advance(250);
+    }
+    EXPECT_EQ(f.matcher.checkLine(), QString::fromUtf8(c.check));
+    EXPECT_EQ(last.scored, c.scored);
+    EXPECT_EQ(sounds, c.wrongSounds);
+}
+INSTANTIATE_TEST_SUITE_P(Lines, Marking, testing::ValuesIn(kMarkCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Speed: strokes of the right characters per minute from the line's first key, halves to even.
+struct SpeedCase {
+    int strokes;
+    int ms;
+    qint16 speed;
+};
+const SpeedCase kSpeedCases[] = {{20, 6000, 200}, {10, 4000, 150}, {3, 8000, 22}, {5, 8000, 38}};
+
+class Speed : public testing::TestWithParam<SpeedCase> {};
+
+TEST_P(Speed, StrokesPerMinuteOfTheLine) {
+    const SpeedCase& c = GetParam();
+    Fixture f(Screen::Short);
+    const QString example(c.strokes, QLatin1Char('a'));
+    f.matcher.beginLine(example);
+    QString typed;
+    for (int i = 0; i < c.strokes; ++i) {
+        typed += QLatin1Char('a');
+        f.type(typed);
+        if (i == 0) f.clock.advance(c.ms);  // All the line's time after its first key.
+    }
+    ChangeOutcome out = f.type(typed + QLatin1Char(' '));
+    ASSERT_TRUE(out.scored);
+    ASSERT_TRUE(out.speed.has_value());
+    EXPECT_EQ(*out.speed, c.speed);
+}
+INSTANTIATE_TEST_SUITE_P(Examples, Speed, testing::ValuesIn(kSpeedCases));
+
+TEST(Scoring, WrongSyllableCostsItsFullWeight) {
+    Fixture f(Screen::Short);
+    f.matcher.beginLine(QStringLiteral("산"));
+    f.type(QStringLiteral("선"));
+    ChangeOutcome out = f.type(QStringLiteral("선 "));
+    ASSERT_TRUE(out.scored);
+    EXPECT_EQ(f.matcher.correctStrokes(), 0);
+    EXPECT_EQ(f.matcher.wrongStrokes(), 3);
+    ASSERT_TRUE(out.accuracy.has_value());
+    EXPECT_EQ(*out.accuracy, 0.0f);
+}
+
+TEST(Scoring, WrongLoneJamoCostsNothingButAMissingOneCostsOne) {
+    Fixture f(Screen::Short);
+    f.matcher.beginLine(QStringLiteral("ㄱa"));
+    f.type(QStringLiteral("x"));
+    f.type(QStringLiteral("xa"));
+    ASSERT_TRUE(f.type(QStringLiteral("xa ")).scored);
+    EXPECT_EQ(f.matcher.wrongStrokes(), 0);
+    EXPECT_EQ(f.matcher.correctStrokes(), 1);
+
+    // Scored while the jamo is still missing: it costs one stroke.
+    Fixture g(Screen::Short);
+    g.matcher.beginLine(QStringLiteral("aㄱ"));
+    g.type(QStringLiteral("a"));
+    ASSERT_TRUE(g.type(QStringLiteral("x")).scored);
+    EXPECT_EQ(g.matcher.wrongStrokes(), 2);
+}
+
+TEST(Scoring, AccuracyAcrossLinesOfTheScreen) {
+    Fixture f(Screen::Long);
+    // 2 right and 1 wrong stroke.
+    f.matcher.beginLine(QStringLiteral("abc"));
+    f.type(QStringLiteral("a"));
+    f.type(QStringLiteral("ab"));
+    ChangeOutcome out = f.type(QStringLiteral("abx"));
+    ASSERT_TRUE(out.scored);
+    ASSERT_TRUE(out.accuracy.has_value());
+    EXPECT_FLOAT_EQ(*out.accuracy, 2.0f / 3.0f);
+    // The counts carry over to the next line of the same screen.
+    f.matcher.beginLine(QStringLiteral("z"));
+    out = f.type(QStringLiteral("z"));
+    ASSERT_TRUE(out.scored);
+    EXPECT_FLOAT_EQ(*out.accuracy, 3.0f / 4.0f);
+}
+
+TEST(KeyHandling, KeysPerScreen) {
+    struct Row {
+        PracticeKey key;
+        KeyAction shortAction, longAction;
+    };
+    const Row rows[] = {
+        {PracticeKey::Navigation, KeyAction::Swallow, KeyAction::Swallow},
+        {PracticeKey::Tab, KeyAction::Pass, KeyAction::Swallow},
+        {PracticeKey::Paste, KeyAction::Pass, KeyAction::Swallow},
+        {PracticeKey::Enter, KeyAction::TypeSpace, KeyAction::TypeSpace},
+        {PracticeKey::Other, KeyAction::Pass, KeyAction::Pass},
+    };
+    for (const Row& r : rows) {
+        Fixture s(Screen::Short), l(Screen::Long);
+        EXPECT_EQ(s.matcher.keyDown(r.key), r.shortAction);
+        EXPECT_EQ(l.matcher.keyDown(r.key), r.longAction);
+        // Swallowed keys do not start the line timer.
+        EXPECT_EQ(l.timer.WaitFirstKey, r.longAction == KeyAction::Swallow);
+    }
+}
+
+TEST(KeyHandling, EnterOnEmptyInputStartsTheTimerAndTypesABlank) {
+    Fixture f(Screen::Long);
+    f.matcher.beginLine(QStringLiteral(" ab "));
+    f.clock.advance(5000);  // Reading the example is not timed.
+    EXPECT_EQ(f.matcher.keyDown(PracticeKey::Enter), KeyAction::TypeSpace);
+    EXPECT_FALSE(f.timer.WaitFirstKey);
+    f.matcher.textChanged(QStringLiteral(" "));
+    EXPECT_EQ(f.matcher.checkLine(), QStringLiteral("_"));
+    f.clock.advance(3000);
+    f.type(QStringLiteral(" a"));
+    f.type(QStringLiteral(" ab"));
+    ChangeOutcome out = f.type(QStringLiteral(" ab "));
+    ASSERT_TRUE(out.scored);
+    EXPECT_EQ(*out.speed, 80);  // 4 strokes in 3 s.
+}
+
+TEST(KeyHandling, LongScreenIgnoresProgramChangesBeforeTheFirstKey) {
+    Fixture f(Screen::Long);
+    f.matcher.beginLine(QStringLiteral("ab "));
+    ChangeOutcome out = f.matcher.textChanged(QStringLiteral("zzzz"));
+    EXPECT_FALSE(out.scored);
+    EXPECT_TRUE(f.matcher.checkLine().isEmpty());
+}
+
+TEST(Limits, CountersStopAtTheirLimitAndPracticeGoesOn) {
+    for (Screen s : {Screen::Short, Screen::Long}) {
+        Fixture f(s);
+        const QString line(4000, QLatin1Char('a'));
+        ChangeOutcome out;
+        for (int i = 0; i < 10; ++i) {
+            f.matcher.beginLine(line);
+            f.matcher.keyDown(PracticeKey::Other);
+            out = f.matcher.textChanged(line + QStringLiteral("  "));
+            ASSERT_TRUE(out.scored);
+        }
+        EXPECT_LE(f.matcher.correctStrokes(), 32767);
+        EXPECT_GE(f.matcher.correctStrokes(), 32767 - 4000);
+        ASSERT_TRUE(out.accuracy.has_value());
+        EXPECT_EQ(*out.accuracy, 1.0f);
+    }
+}
+
+TEST(Limits, SpeedAbove32767Shows32767) {
+    Fixture f(Screen::Long);
+    const QString line(3000, QLatin1Char('a'));
+    f.matcher.beginLine(line);
+    f.matcher.keyDown(PracticeKey::Other);
+    f.clock.advance(10);
+    ChangeOutcome out = f.matcher.textChanged(line + QLatin1Char(' '));
+    ASSERT_TRUE(out.speed.has_value());
+    EXPECT_EQ(*out.speed, 32767);
+}
+
+}  // namespace
