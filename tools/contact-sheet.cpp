@@ -35,7 +35,7 @@ void drawSheet(QPainter& p, qreal ratio) {
     label(p, 20, 15, "Kerovan", Qt::white);
     draw(p, "WinClose", paneW - 16 - 3, 2, ratio);
     draw(p, "WinMiniature", paneW - 16 - 3 - 16 - 3, 2, ratio);
-    const char* captions[] = {"준비",     "키보드연습", "단문연습",   "장문연습", "게임",
+    const char* captions[] = {"준비",     "키보드연습", "단문연습", "장문연습", "게임",
                               "학습상황", "사용자설정", "추가하기", "종료"};
     for (int i = 0; i < 9; ++i) {
         const int x = 20 + i * 66;

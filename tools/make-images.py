@@ -366,7 +366,8 @@ def shadow_height():
     w, h, e = 8, 321, 8
     defs = linear("right", 0, 0, w, 0, SHADOW_STOPS)
     defs += radial("top", 0, e, w, SHADOW_STOPS)
-    body = rect(0, e, w, h - e, "url(#right)")
+    # The last row stays clear: the bottom strip overlaps it by one pixel and draws the corner.
+    body = rect(0, e, w, h - e - 1, "url(#right)")
     body += rect(0, 0, w, e, "url(#top)")
     return svg(w, h, body, defs)
 

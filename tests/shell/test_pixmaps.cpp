@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include "shell/ui/Pixmaps.h"
 
@@ -16,17 +17,17 @@ struct Picture {
 
 // Every picture of the shell with the size its screens lay it out at.
 const Picture kPictures[] = {
-    {"Button0", 36, 36},  {"Button0U", 36, 36},     {"Button0P", 36, 36},
-    {"Button1", 36, 36},  {"Button1U", 36, 36},     {"Button1P", 36, 36},
-    {"Button2", 36, 36},  {"Button2U", 36, 36},     {"Button2P", 36, 36},
-    {"Button3", 36, 36},  {"Button3U", 36, 36},     {"Button3P", 36, 36},
-    {"Button4", 36, 36},  {"Button4U", 36, 36},     {"Button4P", 36, 36},
-    {"Button5", 36, 36},  {"Button5U", 36, 36},     {"Button5P", 36, 36},
-    {"Button6", 36, 36},  {"Button6U", 36, 36},     {"Button6P", 36, 36},
-    {"Button7", 36, 36},  {"Button7U", 36, 36},     {"Button7P", 36, 36},
-    {"Button8", 36, 36},  {"Button8U", 36, 36},     {"Button8P", 36, 36},
-    {"WinTitle", 16, 16}, {"WinClose", 16, 16},     {"WinMiniature", 16, 16},
-    {"Miniature", 32, 32}, {"ShadowWidth", 576, 9}, {"ShadowHeight", 8, 321},
+    {"Button0", 36, 36},   {"Button0U", 36, 36},       {"Button0P", 36, 36},
+    {"Button1", 36, 36},   {"Button1U", 36, 36},       {"Button1P", 36, 36},
+    {"Button2", 36, 36},   {"Button2U", 36, 36},       {"Button2P", 36, 36},
+    {"Button3", 36, 36},   {"Button3U", 36, 36},       {"Button3P", 36, 36},
+    {"Button4", 36, 36},   {"Button4U", 36, 36},       {"Button4P", 36, 36},
+    {"Button5", 36, 36},   {"Button5U", 36, 36},       {"Button5P", 36, 36},
+    {"Button6", 36, 36},   {"Button6U", 36, 36},       {"Button6P", 36, 36},
+    {"Button7", 36, 36},   {"Button7U", 36, 36},       {"Button7P", 36, 36},
+    {"Button8", 36, 36},   {"Button8U", 36, 36},       {"Button8P", 36, 36},
+    {"WinTitle", 16, 16},  {"WinClose", 16, 16},       {"WinMiniature", 16, 16},
+    {"Miniature", 32, 32}, {"ShadowWidth", 576, 9},    {"ShadowHeight", 8, 321},
     {"Kerovan", 397, 275}, {"KEROVANSMALL", 318, 220},
 };
 
@@ -94,6 +95,34 @@ private slots:
         }
     }
 
+    // Qt SVG draws SVG Tiny 1.2 and skips the rest without a word (filters, masks, clipping, CSS
+    // classes), so a picture using them would silently lose part of its look.
+    void usesOnlyWhatQtSvgDraws() {
+        static const QSet<QString> kElements = {
+            "svg",  "defs", "g",        "path",    "rect",           "circle",        "ellipse",
+            "line", "stop", "polyline", "polygon", "linearGradient", "radialGradient"};
+        static const QSet<QString> kForbiddenAttributes = {"class", "style", "filter", "mask",
+                                                           "clip-path"};
+        QStringList files = {QStringLiteral("kerovan-icon")};
+        for (const Picture& p : kPictures) files << QLatin1String(p.name);
+        for (const QString& name : files) {
+            QFile file(QStringLiteral(":/images/%1.svg").arg(name));
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+            QXmlStreamReader xml(&file);
+            while (!xml.atEnd()) {
+                if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+                const QString element = xml.name().toString();
+                QVERIFY2(kElements.contains(element), qPrintable(name + ": <" + element + '>'));
+                for (const QXmlStreamAttribute& a : xml.attributes()) {
+                    const QString attribute = a.name().toString();
+                    QVERIFY2(!kForbiddenAttributes.contains(attribute),
+                             qPrintable(name + ": " + attribute));
+                }
+            }
+            QVERIFY2(!xml.hasError(), qPrintable(name + ": " + xml.errorString()));
+        }
+    }
+
     void programIconIsScalable() {
         svgWarnings.clear();
         const QIcon icon = shell::programIcon();
@@ -115,10 +144,14 @@ private slots:
     void nameIgnoresLetterCase_data() {
         QTest::addColumn<QString>("asked");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("lower") << "button3u" << "Button3U";
-        QTest::newRow("upper") << "WINTITLE" << "WinTitle";
-        QTest::newRow("mixed") << "KeRoVaNsMaLl" << "KEROVANSMALL";
-        QTest::newRow("splash") << "kerovan" << "Kerovan";
+        QTest::newRow("lower") << "button3u"
+                               << "Button3U";
+        QTest::newRow("upper") << "WINTITLE"
+                               << "WinTitle";
+        QTest::newRow("mixed") << "KeRoVaNsMaLl"
+                               << "KEROVANSMALL";
+        QTest::newRow("splash") << "kerovan"
+                                << "Kerovan";
     }
     void nameIgnoresLetterCase() {
         QFETCH(QString, asked);

@@ -14,8 +14,8 @@ struct Sound {
 };
 
 const Sound kSounds[] = {
-    {"sndStart", 67628}, {"sndEnd", 8164},        {"sndStatus", 37712},
-    {"sndKey", 960},     {"sndWKey", 4244},       {"sndGameAttack", 2268},
+    {"sndStart", 67628},  {"sndEnd", 8164},      {"sndStatus", 37712},
+    {"sndKey", 960},      {"sndWKey", 4244},     {"sndGameAttack", 2268},
     {"sndGameWiz", 3352}, {"sndGameDie", 53348}, {"sndVaild", 6188},
 };
 
