@@ -124,6 +124,7 @@ private slots:
     void soundOffTouchesNothing();
     void soundOnKeepsTheBytesOfTheResource();
     void quickSuccessionOfSounds();
+    void startingASoundRunsNoPendingEvents();
     void unknownSoundIsSilent();
     void promoTexts();
     void shadowAndFrames();
@@ -315,6 +316,24 @@ void StartupTest::quickSuccessionOfSounds() {
     QTest::qWait(50);
     sound.PlaySnd(QStringLiteral("sndEnd"));
     QCOMPARE(world.state.SoundData, shell::Sound::resourceBytes(QStringLiteral("sndEnd")));
+}
+
+void StartupTest::startingASoundRunsNoPendingEvents() {
+    // Sounds start from key and paint handlers, which must not be re-entered. (Without an audio
+    // device this passes trivially; with one it guards the output's handling.)
+    World world;
+    world.state.SoundOn = true;
+    bool ran = false;
+    {
+        shell::Sound sound(world.state);
+        sound.PlaySnd(QStringLiteral("sndStart"));
+        QTimer::singleShot(0, [&ran] { ran = true; });
+        sound.PlaySnd(QStringLiteral("sndKey"));
+        sound.PlaySnd(QStringLiteral("sndWKey"));
+        QVERIFY(!ran);
+    }
+    QVERIFY(!ran);  // Nor does the end of the sound service.
+    QTRY_VERIFY(ran);
 }
 
 void StartupTest::unknownSoundIsSilent() {

@@ -19,7 +19,7 @@ namespace shell {
 
 Sound::Sound(AppState& state, QObject* parent) : QObject(parent), state_(state) {}
 
-Sound::~Sound() { stop(); }
+Sound::~Sound() { retireSink(); }
 
 QByteArray Sound::resourceBytes(const QString& name) {
     initResources();
@@ -37,7 +37,7 @@ QByteArray Sound::resourceBytes(const QString& name) {
 void Sound::PlaySnd(const QString& name) {
     if (!state_.SoundOn) return;
     state_.SoundData = resourceBytes(name);
-    stop();
+    if (sink_) sink_->stop();
     // Sound is optional: every failure below means silence, and the program goes on.
     const std::optional<PcmSound> sound = parseWav(state_.SoundData);
     if (!sound) return;
@@ -48,26 +48,36 @@ void Sound::PlaySnd(const QString& name) {
     format.setSampleRate(sound->sampleRate);
     format.setChannelCount(sound->channels);
     format.setSampleFormat(sound->bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+    QByteArray pcm;
     if (device.isFormatSupported(format)) {
-        pcm_ = sound->samples;
+        pcm = sound->samples;
     } else {
         format = device.preferredFormat();
         const SampleFormat target = format.sampleFormat() == QAudioFormat::UInt8   ? SampleFormat::UInt8
                                     : format.sampleFormat() == QAudioFormat::Float ? SampleFormat::Float
                                                                                    : SampleFormat::Int16;
         if (target == SampleFormat::Int16) format.setSampleFormat(QAudioFormat::Int16);
-        pcm_ = convertPcm(*sound, format.sampleRate(), format.channelCount(), target);
-        if (pcm_.isEmpty()) return;
+        pcm = convertPcm(*sound, format.sampleRate(), format.channelCount(), target);
+        if (pcm.isEmpty()) return;
     }
 
-    buffer_ = std::make_unique<QBuffer>(&pcm_);
+    if (sink_ && !(sinkFormat_ == format)) retireSink();
+    if (!sink_) {
+        // Without a parent: the output's platform part takes the parent given here, and must go
+        // with the output when it is retired.
+        sink_ = new QAudioSink(device, format);
+        sinkFormat_ = format;
+        connect(sink_, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
+            // The end of the samples: the output waits for the next sound.
+            if (state == QAudio::IdleState && sink_) sink_->stop();
+        });
+    }
+    // The old samples are no longer read once the output has stopped.
+    if (buffer_) buffer_->deleteLater();
+    buffer_ = new QBuffer(sink_);
+    buffer_->setData(pcm);
     if (!buffer_->open(QIODevice::ReadOnly)) return;
-    sink_ = std::make_unique<QAudioSink>(device, format);
-    connect(sink_.get(), &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-        // The end of the samples: free the device for the next sound.
-        if (state == QAudio::IdleState && sink_) sink_->stop();
-    });
-    sink_->start(buffer_.get());
+    sink_->start(buffer_);
 }
 
 bool Sound::isPlaying() const { return sink_ && sink_->state() == QAudio::ActiveState; }
@@ -81,13 +91,14 @@ void Sound::finish(int maxMs) {
     }
 }
 
-void Sound::stop() {
-    if (sink_) {
-        sink_->disconnect(this);
-        sink_->stop();
-        sink_.reset();
-    }
-    buffer_.reset();
+void Sound::retireSink() {
+    if (!sink_) return;
+    sink_->disconnect(this);
+    sink_->stop();
+    // Deleted from the event loop, never from inside a handler or a destructor (see sink_).
+    sink_->deleteLater();
+    sink_ = nullptr;
+    buffer_ = nullptr;
 }
 
 }  // namespace shell

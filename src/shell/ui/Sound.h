@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QAudioFormat>
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
-#include <memory>
 
 class QAudioSink;
 class QBuffer;
@@ -38,12 +39,15 @@ public:
     static QByteArray resourceBytes(const QString& name);
 
 private:
-    void stop();
+    void retireSink();
 
     AppState& state_;
-    std::unique_ptr<QAudioSink> sink_;
-    std::unique_ptr<QBuffer> buffer_;
-    QByteArray pcm_;
+    // One output, kept for the whole run and restarted for each sound: destroying an output makes
+    // the audio layer run pending events, which must never happen inside a key or paint handler.
+    QPointer<QAudioSink> sink_;
+    QAudioFormat sinkFormat_;
+    // The samples being played, owned by the output (a QBuffer holding its own copy).
+    QPointer<QBuffer> buffer_;
 };
 
 }  // namespace shell
