@@ -20,12 +20,9 @@ int main(int argc, char* argv[]) {
     core::SteadyClock clock;
     // Seeded once from the clock, so that every run draws differently.
     core::SeededRandom random(static_cast<quint64>(QDateTime::currentMSecsSinceEpoch()));
-    core::IniSettingsStore store;
-
     shell::AppState state;
     state.clock = &clock;
     state.random = &random;
-    state.store = &store;
     state.IsKorean = true;
 
     const QString userCopy =
@@ -33,6 +30,10 @@ int main(int argc, char* argv[]) {
             .filePath(QStringLiteral("Kerovan2/DATA"));
     shell::LoadPathsAndCatalogue(state, QCoreApplication::applicationDirPath(), userCopy);
     if (!shell::CheckReadme(state)) return 1;
+
+    // Opened only now: a start that fails its check leaves no trace in the store.
+    core::IniSettingsStore store;
+    state.store = &store;
     shell::AskForExampleFiles(state);
 
     shell::mdiMain window(state);
