@@ -99,8 +99,8 @@ const CentreCase kCentreCases[] = {
     {"smallest window", {662, 337}, {43, 4}},
     {"exactly a pane", {576, 329}, {0, 0}},
     {"narrower than a pane", {500, 300}, {0, 0}},
-    {"large", {1000, 600}, {212, 135}},  // 135.5 px = 2032.5 twips -> 2032 -> 135.47 px.
-    {"half a pixel", {577, 330}, {1, 1}},  // 7.5 twips -> 8 twips -> 0.53 px.
+    {"large", {1000, 600}, {212, 135}},      // 135.5 px = 2032.5 twips -> 2032 -> 135.47 px.
+    {"half a pixel", {577, 330}, {1, 1}},    // 7.5 twips -> 8 twips -> 0.53 px.
     {"one and a half", {579, 331}, {1, 1}},  // 22.5 twips -> 22 twips -> 1.47 px.
 };
 

@@ -32,7 +32,8 @@ TEST(FindCaseInsensitive, MatchesEveryComponentWithoutCase) {
               dir.filePath(QStringLiteral("readme/readme.htm")));
     EXPECT_TRUE(findCaseInsensitive(dir.path(), QStringLiteral("README/OTHER.HTM")).isEmpty());
     EXPECT_TRUE(findCaseInsensitive(dir.filePath(QStringLiteral("missing")),
-                                    QStringLiteral("README/README.HTM")).isEmpty());
+                                    QStringLiteral("README/README.HTM"))
+                    .isEmpty());
 }
 
 TEST(FindCaseInsensitive, NoReadmeFolder) {
@@ -44,7 +45,9 @@ TEST(WritableFolder, ProbesTheFolder) {
     QTemporaryDir dir;
     EXPECT_TRUE(isWritableFolder(dir.path()));
     EXPECT_FALSE(isWritableFolder(dir.filePath(QStringLiteral("missing"))));
-    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_TRUE(QDir(dir.path())
+                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                    .isEmpty());
 }
 
 class DataPathTest : public testing::Test {
@@ -60,7 +63,8 @@ protected:
 };
 
 TEST_F(DataPathTest, BesideTheProgramWhenWritable) {
-    EXPECT_EQ(prepareDataPath(program.path(), userCopy, true), program.filePath(QStringLiteral("DATA")));
+    EXPECT_EQ(prepareDataPath(program.path(), userCopy, true),
+              program.filePath(QStringLiteral("DATA")));
     EXPECT_FALSE(QFileInfo::exists(userCopy));
 }
 
@@ -88,7 +92,8 @@ TEST_F(DataPathTest, AnInterruptedCopyIsMadeAgain) {
 TEST_F(DataPathTest, DeliveredFolderNamedInSmallLetters) {
     QTemporaryDir other;
     writeFile(other.filePath(QStringLiteral("data/kvl.lst")), "x");
-    EXPECT_EQ(prepareDataPath(other.path(), userCopy, true), other.filePath(QStringLiteral("data")));
+    EXPECT_EQ(prepareDataPath(other.path(), userCopy, true),
+              other.filePath(QStringLiteral("data")));
 }
 
 }  // namespace

@@ -126,14 +126,22 @@ void MainWindowTest::savedPaneAndLevelComeBack_data() {
     QTest::addColumn<QString>("selLevel");
     QTest::addColumn<int>("openPane");
     QTest::addColumn<int>("level");
-    QTest::newRow("key drill at level 3") << "1" << "3" << 1 << 3;
-    QTest::newRow("short practice at level 4") << "2" << "4" << 2 << 4;
-    QTest::newRow("level the list lacks is ignored") << "2" << "9" << 2 << 0;
-    QTest::newRow("long practice") << "3" << "3" << 3 << -1;
-    QTest::newRow("progress chart") << "5" << "0" << 5 << -1;
-    QTest::newRow("stored 8 does not close the program") << "8" << "0" << 0 << -1;
-    QTest::newRow("stored options panel opens the guide") << "6" << "0" << 0 << -1;
-    QTest::newRow("not a number") << "x" << "0" << 0 << -1;
+    QTest::newRow("key drill at level 3") << "1"
+                                          << "3" << 1 << 3;
+    QTest::newRow("short practice at level 4") << "2"
+                                               << "4" << 2 << 4;
+    QTest::newRow("level the list lacks is ignored") << "2"
+                                                     << "9" << 2 << 0;
+    QTest::newRow("long practice") << "3"
+                                   << "3" << 3 << -1;
+    QTest::newRow("progress chart") << "5"
+                                    << "0" << 5 << -1;
+    QTest::newRow("stored 8 does not close the program") << "8"
+                                                         << "0" << 0 << -1;
+    QTest::newRow("stored options panel opens the guide") << "6"
+                                                          << "0" << 0 << -1;
+    QTest::newRow("not a number") << "x"
+                                  << "0" << 0 << -1;
 }
 
 void MainWindowTest::savedPaneAndLevelComeBack() {
@@ -149,7 +157,8 @@ void MainWindowTest::savedPaneAndLevelComeBack() {
         Started started(world, 1);
         QCOMPARE(started.window->currentPane(), qint16(openPane));
         QVERIFY(started.pane(static_cast<qint16>(openPane))->isVisible());
-        if (level >= 0) QCOMPARE(started.pane(static_cast<qint16>(openPane))->mLevel, qint16(level));
+        if (level >= 0)
+            QCOMPARE(started.pane(static_cast<qint16>(openPane))->mLevel, qint16(level));
         started.window->close();
     }
     // Quitting writes the pane (and the level) back, so the next start opens the same again.
@@ -216,7 +225,8 @@ void MainWindowTest::tenCharacterNameShowsEight() {
 void MainWindowTest::noUserChosenUsesUser0() {
     World world;
     world.store.setValue(QStringLiteral("user0"), QStringLiteral("SelPan"), QStringLiteral("3"));
-    world.store.setValue(QStringLiteral("user0"), QStringLiteral("IsKorean"), QStringLiteral("False"));
+    world.store.setValue(QStringLiteral("user0"), QStringLiteral("IsKorean"),
+                         QStringLiteral("False"));
     {
         Started started(world);
         QCOMPARE(world.state.CurUserNo, qint16(0));
@@ -226,8 +236,10 @@ void MainWindowTest::noUserChosenUsesUser0() {
         world.state.IsKorean = true;
         started.window->close();
     }
-    QCOMPARE(world.store.value(QStringLiteral("user0"), QStringLiteral("SelPan")), QStringLiteral("2"));
-    QCOMPARE(world.store.value(QStringLiteral("user0"), QStringLiteral("IsKorean")), QStringLiteral("True"));
+    QCOMPARE(world.store.value(QStringLiteral("user0"), QStringLiteral("SelPan")),
+             QStringLiteral("2"));
+    QCOMPARE(world.store.value(QStringLiteral("user0"), QStringLiteral("IsKorean")),
+             QStringLiteral("True"));
     QCOMPARE(world.store.value(QStringLiteral("CurrentUser"), QStringLiteral("Name")), QString());
     QVERIFY(!world.store.contains(QStringLiteral("user1"), QStringLiteral("SelPan")));
 }
@@ -258,9 +270,12 @@ void MainWindowTest::quittingWritesTheStore() {
     QCOMPARE(world.store.value(user, QStringLiteral("SelPan")), QStringLiteral("1"));
     QCOMPARE(world.store.value(user, QStringLiteral("SelLevel")), QStringLiteral("3"));
     QCOMPARE(world.store.value(user, QStringLiteral("IsKorean")), QStringLiteral("False"));
-    QCOMPARE(world.store.value(QStringLiteral("CurrentUser"), QStringLiteral("Name")), QStringLiteral("나"));
-    QCOMPARE(world.store.value(QStringLiteral("Config"), QStringLiteral("Sound")), QStringLiteral("OFF"));
-    QCOMPARE(world.store.value(QStringLiteral("Config"), QStringLiteral("Recur")), QStringLiteral("3"));
+    QCOMPARE(world.store.value(QStringLiteral("CurrentUser"), QStringLiteral("Name")),
+             QStringLiteral("나"));
+    QCOMPARE(world.store.value(QStringLiteral("Config"), QStringLiteral("Sound")),
+             QStringLiteral("OFF"));
+    QCOMPARE(world.store.value(QStringLiteral("Config"), QStringLiteral("Recur")),
+             QStringLiteral("3"));
     // The day record folds the shown values into today's entry.
     QCOMPARE(world.store.value(user, QStringLiteral("Speed0")), QStringLiteral("200"));
     QCOMPARE(world.store.value(user, QStringLiteral("Accur0")), QStringLiteral("94"));
@@ -278,14 +293,17 @@ void MainWindowTest::quittingFromOptionsKeepsTheSavedPane() {
         click(started.window->paneButton(6));
         started.window->close();
     }
-    QCOMPARE(world.store.value(QStringLiteral("user1"), QStringLiteral("SelPan")), QStringLiteral("2"));
-    QCOMPARE(world.store.value(QStringLiteral("user1"), QStringLiteral("SelLevel")), QStringLiteral("4"));
+    QCOMPARE(world.store.value(QStringLiteral("user1"), QStringLiteral("SelPan")),
+             QStringLiteral("2"));
+    QCOMPARE(world.store.value(QStringLiteral("user1"), QStringLiteral("SelLevel")),
+             QStringLiteral("4"));
     {
         Started started(world, 1);
         click(started.window->paneButton(7));
         started.window->close();
     }
-    QCOMPARE(world.store.value(QStringLiteral("user1"), QStringLiteral("SelPan")), QStringLiteral("2"));
+    QCOMPARE(world.store.value(QStringLiteral("user1"), QStringLiteral("SelPan")),
+             QStringLiteral("2"));
     // No speed was shown in these runs: no history entry.
     QVERIFY(!world.store.contains(QStringLiteral("user1"), QStringLiteral("Speed0")));
 }
@@ -295,9 +313,11 @@ void MainWindowTest::exitButtonClosesOnce() {
     Started started(world);
     click(started.window->winButton(0));
     QVERIFY(!started.window->isVisible());
-    world.store.setValue(QStringLiteral("Config"), QStringLiteral("Recur"), QStringLiteral("marker"));
+    world.store.setValue(QStringLiteral("Config"), QStringLiteral("Recur"),
+                         QStringLiteral("marker"));
     started.window->close();
-    QCOMPARE(world.store.value(QStringLiteral("Config"), QStringLiteral("Recur")), QStringLiteral("marker"));
+    QCOMPARE(world.store.value(QStringLiteral("Config"), QStringLiteral("Recur")),
+             QStringLiteral("marker"));
 }
 
 void MainWindowTest::panesAreKeptExceptTheOptionsPanel() {
@@ -463,7 +483,8 @@ void MainWindowTest::userChangeChosenRestartsTheClockAndOpensTheGuide() {
     World world;
     addUser(world, 1, QStringLiteral("가"));
     addUser(world, 2, QStringLiteral("나"));
-    world.store.setValue(QStringLiteral("user2"), QStringLiteral("IsKorean"), QStringLiteral("False"));
+    world.store.setValue(QStringLiteral("user2"), QStringLiteral("IsKorean"),
+                         QStringLiteral("False"));
     Started started(world, 1);
     click(started.window->paneButton(3));
     started.window->ShowSpeed(150);
@@ -505,8 +526,10 @@ void MainWindowTest::deletingUsersFollowsTheCurrentUser() {
     QCOMPARE(world.state.CurUserName, QStringLiteral("다"));
     click(started.window->paneButton(5));
     started.window->close();
-    QCOMPARE(world.store.value(QStringLiteral("user2"), QStringLiteral("SelPan")), QStringLiteral("5"));
-    QCOMPARE(world.store.value(QStringLiteral("user2"), QStringLiteral("Name")), QStringLiteral("다"));
+    QCOMPARE(world.store.value(QStringLiteral("user2"), QStringLiteral("SelPan")),
+             QStringLiteral("5"));
+    QCOMPARE(world.store.value(QStringLiteral("user2"), QStringLiteral("Name")),
+             QStringLiteral("다"));
     QCOMPARE(world.store.value(QStringLiteral("user3"), QStringLiteral("SelPan")), QString());
 }
 
@@ -528,9 +551,11 @@ void MainWindowTest::deletingTheCurrentUserLeavesNoUser() {
     QCOMPARE(world.state.CurUserName, QString());
     started.window->close();
     // "나" is user 1 now and keeps its own record.
-    QCOMPARE(world.store.value(QStringLiteral("user1"), QStringLiteral("Name")), QStringLiteral("나"));
+    QCOMPARE(world.store.value(QStringLiteral("user1"), QStringLiteral("Name")),
+             QStringLiteral("나"));
     QCOMPARE(world.store.value(QStringLiteral("user1"), QStringLiteral("SelPan")), QString());
-    QCOMPARE(world.store.value(QStringLiteral("user0"), QStringLiteral("SelPan")), QStringLiteral("0"));
+    QCOMPARE(world.store.value(QStringLiteral("user0"), QStringLiteral("SelPan")),
+             QStringLiteral("0"));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -43,12 +43,8 @@ struct AccuracyCase {
 
 const AccuracyCase kAccuracyCases[] = {
     {19.0f / 20.0f, "94%"},  // 0.94999999 in single precision.
-    {1.0f, "100%"},
-    {0.0f, "0%"},
-    {0.5f, "50%"},
-    {0.999f, "99%"},
-    {1.0f / 3.0f, "33%"},
-    {0.07f, "7%"},  // 0.07f * 100 = 7.0000005.
+    {1.0f, "100%"},         {0.0f, "0%"},         {0.5f, "50%"},
+    {0.999f, "99%"},        {1.0f / 3.0f, "33%"}, {0.07f, "7%"},  // 0.07f * 100 = 7.0000005.
 };
 
 class AccuracyTest : public testing::TestWithParam<AccuracyCase> {};
@@ -78,7 +74,8 @@ TEST(FirstUserName, LoginNameUpTo22Characters) {
 }
 
 TEST(FirstCharacters, CountsCharactersNotUnits) {
-    EXPECT_EQ(firstCharacters(QStringLiteral("가나다라마바사아자차"), 8), QStringLiteral("가나다라마바사아"));
+    EXPECT_EQ(firstCharacters(QStringLiteral("가나다라마바사아자차"), 8),
+              QStringLiteral("가나다라마바사아"));
     EXPECT_EQ(firstCharacters(QStringLiteral("abc"), 8), QStringLiteral("abc"));
     // A character outside the basic plane is one character of two UTF-16 units.
     const QString wide = QString::fromUcs4(U"\U0001F600abcdefgh", 9);
@@ -88,7 +85,8 @@ TEST(FirstCharacters, CountsCharactersNotUnits) {
 
 QList<QString> titles(int count, const QString& twelfth = QString()) {
     QList<QString> list;
-    for (int i = 1; i <= count; ++i) list.append(i == 12 ? twelfth : QStringLiteral("글 %1").arg(i));
+    for (int i = 1; i <= count; ++i)
+        list.append(i == 12 ? twelfth : QStringLiteral("글 %1").arg(i));
     return list;
 }
 
@@ -98,7 +96,8 @@ TEST(ExampleQuestion, AskedUnlessTheTwelfthKoreanTextIsTheDeliveredOne) {
     EXPECT_FALSE(needsExampleQuestion(titles(12, QStringLiteral("파란남비"))));
     EXPECT_FALSE(needsExampleQuestion(titles(20, QStringLiteral("  파란남비   "))));
     EXPECT_TRUE(needsExampleQuestion(titles(12, QStringLiteral("파란 남비"))));
-    EXPECT_TRUE(needsExampleQuestion(titles(12, QStringLiteral("\t파란남비"))));  // Only spaces are removed.
+    EXPECT_TRUE(needsExampleQuestion(
+        titles(12, QStringLiteral("\t파란남비"))));  // Only spaces are removed.
     EXPECT_TRUE(needsExampleQuestion(titles(12, QString())));
 }
 
@@ -114,8 +113,8 @@ TEST(WebAddress, OnlyHttpAndHttps) {
 }
 
 TEST(StringTable, NumberTabText) {
-    const QHash<int, QString> table = parseStringTable(
-        QStringLiteral("1\tKerovan으로 연습합니다.\r\n11\t케로반\n\nnot a line\n12 no tab\n7\t\n1\t다시\n"));
+    const QHash<int, QString> table = parseStringTable(QStringLiteral(
+        "1\tKerovan으로 연습합니다.\r\n11\t케로반\n\nnot a line\n12 no tab\n7\t\n1\t다시\n"));
     EXPECT_EQ(table.value(1), QStringLiteral("다시"));  // A later line replaces an earlier one.
     EXPECT_EQ(table.value(11), QStringLiteral("케로반"));
     EXPECT_TRUE(table.contains(7));

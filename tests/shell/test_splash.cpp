@@ -49,9 +49,12 @@ void SplashTest::freshStoreCreatesTheFirstUserFromTheLogin() {
     frmSplash splash(world.state, nullptr, QStringLiteral("kim"));
     QCOMPARE(entries(splash.Combo1), QStringList{QStringLiteral("kim")});
     QCOMPARE(splash.Combo1->currentIndex(), 0);
-    QCOMPARE(world.store.value(QStringLiteral("user1"), QStringLiteral("Name")), QStringLiteral("kim"));
-    QCOMPARE(world.store.value(QStringLiteral("user1"), QStringLiteral("Level")), QStringLiteral("0"));
-    QCOMPARE(world.store.value(QStringLiteral("user1"), QStringLiteral("IsKorean")), QStringLiteral("True"));
+    QCOMPARE(world.store.value(QStringLiteral("user1"), QStringLiteral("Name")),
+             QStringLiteral("kim"));
+    QCOMPARE(world.store.value(QStringLiteral("user1"), QStringLiteral("Level")),
+             QStringLiteral("0"));
+    QCOMPARE(world.store.value(QStringLiteral("user1"), QStringLiteral("IsKorean")),
+             QStringLiteral("True"));
     splash.show();
     QTest::keyClick(splash.Combo1, Qt::Key_Return);
     QCOMPARE(splash.choice(), frmSplash::Choice::Confirmed);
@@ -65,7 +68,8 @@ void SplashTest::unreadableOrLongLoginGivesTheDefaultName_data() {
     QTest::addColumn<QString>("name");
     QTest::newRow("unreadable") << QString() << QStringLiteral("사용자");
     QTest::newRow("23 characters") << QString(23, QLatin1Char('a')) << QStringLiteral("사용자");
-    QTest::newRow("22 characters") << QString(22, QLatin1Char('b')) << QString(22, QLatin1Char('b'));
+    QTest::newRow("22 characters")
+        << QString(22, QLatin1Char('b')) << QString(22, QLatin1Char('b'));
 }
 
 void SplashTest::unreadableOrLongLoginGivesTheDefaultName() {
@@ -99,7 +103,8 @@ void SplashTest::preselectsTheLastRunsUser() {
     World world;
     addUser(world, 1, QStringLiteral("가"));
     addUser(world, 2, QStringLiteral("나"));
-    world.store.setValue(QStringLiteral("CurrentUser"), QStringLiteral("Name"), QStringLiteral("나"));
+    world.store.setValue(QStringLiteral("CurrentUser"), QStringLiteral("Name"),
+                         QStringLiteral("나"));
     frmSplash splash(world.state);
     QCOMPARE(splash.Combo1->currentIndex(), 1);
 }
@@ -118,7 +123,8 @@ void SplashTest::withoutALastRunNameTheFirstEntryIsSelected() {
 void SplashTest::lastRunNameNoLongerListedSelectsNothing() {
     World world;
     addUser(world, 1, QStringLiteral("가"));
-    world.store.setValue(QStringLiteral("CurrentUser"), QStringLiteral("Name"), QStringLiteral("gone"));
+    world.store.setValue(QStringLiteral("CurrentUser"), QStringLiteral("Name"),
+                         QStringLiteral("gone"));
     frmSplash splash(world.state);
     QCOMPARE(splash.Combo1->currentIndex(), -1);
     splash.show();
@@ -143,7 +149,8 @@ void SplashTest::confirmingKeys() {
     World world;
     addUser(world, 1, QStringLiteral("가"));
     addUser(world, 2, QStringLiteral("나"));
-    world.store.setValue(QStringLiteral("CurrentUser"), QStringLiteral("Name"), QStringLiteral("나"));
+    world.store.setValue(QStringLiteral("CurrentUser"), QStringLiteral("Name"),
+                         QStringLiteral("나"));
     frmSplash splash(world.state);
     splash.show();
     QWidget* target = onButton ? static_cast<QWidget*>(splash.Command1) : splash.Combo1;
@@ -177,7 +184,8 @@ void SplashTest::userManagementButton() {
 void SplashTest::lastRunNameGoneThenDialogCancelledLeavesNoUser() {
     World world;
     addUser(world, 1, QStringLiteral("가"));
-    world.store.setValue(QStringLiteral("CurrentUser"), QStringLiteral("Name"), QStringLiteral("gone"));
+    world.store.setValue(QStringLiteral("CurrentUser"), QStringLiteral("Name"),
+                         QStringLiteral("gone"));
     world.store.setValue(QStringLiteral("user0"), QStringLiteral("SelPan"), QStringLiteral("2"));
     PaneLog log;
     shell::MainWindowParts parts;
@@ -188,7 +196,8 @@ void SplashTest::lastRunNameGoneThenDialogCancelledLeavesNoUser() {
         whenModal([](QWidget* dialog) {
             QCOMPARE(dialog->objectName(), QStringLiteral("frmUserSel"));
             // No user chosen yet in this run: there is no Cancel button, and Esc does nothing.
-            QVERIFY(!dialog->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->isVisibleTo(dialog));
+            QVERIFY(
+                !dialog->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->isVisibleTo(dialog));
             QTest::keyClick(dialog, Qt::Key_Escape);
             QVERIFY(dialog->isVisible());
             dialog->close();

@@ -159,7 +159,8 @@ void StartupTest::readmeMissingEndsTheStart() {
     shell::MessageScript messages;
     QVERIFY(!shell::CheckReadme(world.state));
     QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown.first().text, QStringLiteral("README파일이 없습니다. 실행할 수 없습니다"));
+    QCOMPARE(messages.shown.first().text,
+             QStringLiteral("README파일이 없습니다. 실행할 수 없습니다"));
     QCOMPARE(messages.shown.first().icon, MsgIcon::Warning);
     QCOMPARE(messages.shown.first().buttons, MsgButtons::Ok);
     QCOMPARE(messages.shown.first().title, QStringLiteral("Kerovan"));
@@ -190,7 +191,8 @@ void StartupTest::exampleQuestion() {
     shell::AskForExampleFiles(world.state);
     QCOMPARE(messages.shown.size(), asked ? 1 : 0);
     if (asked) {
-        QCOMPARE(messages.shown.first().text, QStringLiteral("더많은 양의 예제 파일을 다운받으시겠습니까?"));
+        QCOMPARE(messages.shown.first().text,
+                 QStringLiteral("더많은 양의 예제 파일을 다운받으시겠습니까?"));
         QCOMPARE(messages.shown.first().icon, MsgIcon::Question);
         QCOMPARE(messages.shown.first().buttons, MsgButtons::YesNo);
         QCOMPARE(messages.shown.first().title, QStringLiteral("Kerovan"));
@@ -204,7 +206,8 @@ void StartupTest::exampleAnswerYesOpensOnlyWebAddresses_data() {
     QTest::newRow("default address") << QString() << QStringLiteral("https://kerovan.example.org/");
     QTest::newRow("own https address") << QStringLiteral("https://example.net/kerovan")
                                        << QStringLiteral("https://example.net/kerovan");
-    QTest::newRow("http") << QStringLiteral(" http://example.net/ ") << QStringLiteral("http://example.net/");
+    QTest::newRow("http") << QStringLiteral(" http://example.net/ ")
+                          << QStringLiteral("http://example.net/");
     QTest::newRow("a local file") << QStringLiteral("file:///etc/passwd") << QString();
     QTest::newRow("a program") << QStringLiteral("/usr/bin/xterm") << QString();
     QTest::newRow("empty setting") << QStringLiteral(" ") << QString();
@@ -215,7 +218,8 @@ void StartupTest::exampleAnswerYesOpensOnlyWebAddresses() {
     QFETCH(QString, opened);
     World world;
     setKoreanTitles(world.state, 3);
-    if (!setting.isEmpty()) world.store.setValue(QStringLiteral("config"), QStringLiteral("HOMEPAGE"), setting);
+    if (!setting.isEmpty())
+        world.store.setValue(QStringLiteral("config"), QStringLiteral("HOMEPAGE"), setting);
     shell::MessageScript messages;
     messages.answers = {MsgAnswer::Yes};
     OpenedUrls urls;
@@ -252,7 +256,8 @@ void StartupTest::realMessageBoxHasTheProgramsTitle() {
         QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
         QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
     });
-    QCOMPARE(shell::Messages::show(nullptr, QStringLiteral("더많은 양의 예제 파일을 다운받으시겠습니까?"),
+    QCOMPARE(shell::Messages::show(nullptr,
+                                   QStringLiteral("더많은 양의 예제 파일을 다운받으시겠습니까?"),
                                    MsgIcon::Question, MsgButtons::YesNo),
              MsgAnswer::No);
 
@@ -418,8 +423,9 @@ void StartupTest::openReadmeIgnoresLetterCase() {
     world.state.AppPath = program.path();
     OpenedUrls opened;
     shell::OpenReadme(world.state);
-    QCOMPARE(opened.urls,
-             QList<QUrl>{QUrl::fromLocalFile(program.filePath(QStringLiteral("README/README.HTM")))});
+    QCOMPARE(
+        opened.urls,
+        QList<QUrl>{QUrl::fromLocalFile(program.filePath(QStringLiteral("README/README.HTM")))});
     world.state.AppPath = program.filePath(QStringLiteral("nowhere"));
     shell::OpenReadme(world.state);
     QCOMPARE(opened.urls.size(), 1);

@@ -71,10 +71,10 @@ TEST(WavImage, CutsADataChunkThatClaimsTooMuch) {
 TEST(WavImage, RefusesWhatItCannotPlay) {
     EXPECT_FALSE(parseWav(QByteArray()));
     EXPECT_FALSE(parseWav(QByteArray("RIFF\0\0\0\0WAVE", 12)));
-    EXPECT_FALSE(parseWav(wav(QByteArray(10, 'x'), 11025, 1, 8, 3)));     // Not PCM.
-    EXPECT_FALSE(parseWav(wav(QByteArray(10, 'x'), 11025, 1, 24)));       // 24 bits.
-    EXPECT_FALSE(parseWav(wav(QByteArray())));                            // No samples.
-    EXPECT_FALSE(parseWav(wav(QByteArray(10, 'x')).left(30)));             // Cut in the header.
+    EXPECT_FALSE(parseWav(wav(QByteArray(10, 'x'), 11025, 1, 8, 3)));  // Not PCM.
+    EXPECT_FALSE(parseWav(wav(QByteArray(10, 'x'), 11025, 1, 24)));    // 24 bits.
+    EXPECT_FALSE(parseWav(wav(QByteArray())));                         // No samples.
+    EXPECT_FALSE(parseWav(wav(QByteArray(10, 'x')).left(30)));         // Cut in the header.
     EXPECT_FALSE(parseWav(QByteArray("RIFX\0\0\0\0WAVEfmt ", 16)));
 }
 
@@ -83,11 +83,11 @@ TEST(ConvertPcm, EightBitMonoToSixteenBitStereoAtTwiceTheRate) {
     const QByteArray out = convertPcm(sound, 22050, 2, SampleFormat::Int16);
     ASSERT_EQ(out.size(), 6 * 2 * 2);
     const auto* values = reinterpret_cast<const qint16*>(out.constData());
-    EXPECT_EQ(values[0], 0);        // 0x80 is silence.
+    EXPECT_EQ(values[0], 0);  // 0x80 is silence.
     EXPECT_EQ(values[1], 0);
     EXPECT_EQ(values[4], 127 * 256);  // 0xff, both channels, held for two frames.
     EXPECT_EQ(values[5], 127 * 256);
-    EXPECT_EQ(values[8], -32768);   // 0x00.
+    EXPECT_EQ(values[8], -32768);  // 0x00.
 }
 
 TEST(ConvertPcm, FloatKeepsTheShape) {

@@ -173,7 +173,8 @@ void UserDialogTest::refusesLongNames() {
         QCOMPARE(listed(dialog), QStringList{QStringLiteral("가")});
         QVERIFY(!world.store.contains(QStringLiteral("user2"), QStringLiteral("Name")));
         QCOMPARE(world.messages.shown.size(), 1);
-        QCOMPARE(world.messages.shown.first().text, QStringLiteral("이름은 8글자 까지만 입력이 가능합니다"));
+        QCOMPARE(world.messages.shown.first().text,
+                 QStringLiteral("이름은 8글자 까지만 입력이 가능합니다"));
         QCOMPARE(world.messages.shown.first().icon, MsgIcon::Information);
         QCOMPARE(world.messages.shown.first().title, QStringLiteral("Kerovan"));
     }
@@ -189,7 +190,8 @@ void UserDialogTest::refusesADuplicateName() {
     click(dialog.cmdAddUser);
     QCOMPARE(listed(dialog), (QStringList{"kim", "Kim"}));
     QCOMPARE(world.messages.shown.size(), 1);
-    QCOMPARE(world.messages.shown.first().text, QStringLiteral("이미 등록된 이름이므로 추가할 수 없습니다"));
+    QCOMPARE(world.messages.shown.first().text,
+             QStringLiteral("이미 등록된 이름이므로 추가할 수 없습니다"));
     QCOMPARE(world.messages.shown.first().icon, MsgIcon::Critical);
     QVERIFY(!world.store.contains(QStringLiteral("user3"), QStringLiteral("Name")));
 }
@@ -206,7 +208,8 @@ void UserDialogTest::refusesANinthUser() {
     QCOMPARE(dialog.lstUser->count(), 8);
     QCOMPARE(world.messages.prompted.size(), 1);  // Refused before asking for a name.
     QCOMPARE(world.messages.shown.size(), 1);
-    QCOMPARE(world.messages.shown.first().text, QStringLiteral("사용자는 8명까지 등록할 수 있습니다."));
+    QCOMPARE(world.messages.shown.first().text,
+             QStringLiteral("사용자는 8명까지 등록할 수 있습니다."));
     QCOMPARE(world.messages.shown.first().icon, MsgIcon::Information);
     QVERIFY(!world.store.contains(QStringLiteral("user9"), QStringLiteral("Name")));
 }
@@ -217,7 +220,8 @@ void UserDialogTest::aNewUserStartsWithoutAnEarlierHistory() {
     // Left behind in section 2 by a learner who was there before.
     world.store.setValue(QStringLiteral("user2"), QStringLiteral("Speed0"), QStringLiteral("180"));
     world.store.setValue(QStringLiteral("user2"), QStringLiteral("Accur0"), QStringLiteral("97"));
-    world.store.setValue(QStringLiteral("user2"), QStringLiteral("SDate"), QStringLiteral("2024-03-14"));
+    world.store.setValue(QStringLiteral("user2"), QStringLiteral("SDate"),
+                         QStringLiteral("2024-03-14"));
     world.store.setValue(QStringLiteral("user2"), QStringLiteral("SelPan"), QStringLiteral("4"));
     frmUserSel dialog(world.state);
     world.messages.typed = {QStringLiteral("나")};
@@ -237,7 +241,8 @@ void UserDialogTest::deleteRenumbersTheLaterUsers() {
     world.store.setValue(QStringLiteral("user3"), QStringLiteral("Level"), QStringLiteral("5"));
     world.store.setValue(QStringLiteral("user3"), QStringLiteral("Speed0"), QStringLiteral("210"));
     world.store.setValue(QStringLiteral("user3"), QStringLiteral("Accur0"), QStringLiteral("96"));
-    world.store.setValue(QStringLiteral("user3"), QStringLiteral("SDate"), QStringLiteral("2024-03-15"));
+    world.store.setValue(QStringLiteral("user3"), QStringLiteral("SDate"),
+                         QStringLiteral("2024-03-15"));
     world.store.setValue(QStringLiteral("user3"), QStringLiteral("SelPan"), QStringLiteral("3"));
     world.store.setValue(QStringLiteral("user2"), QStringLiteral("Speed0"), QStringLiteral("99"));
     world.state.CurUserName = QStringLiteral("가");
@@ -313,7 +318,8 @@ void UserDialogTest::deleteWithoutSelection() {
     frmUserSel dialog(world.state);
     click(dialog.cmdDelUser);
     QCOMPARE(world.messages.shown.size(), 1);
-    QCOMPARE(world.messages.shown.first().text, QStringLiteral("삭제할 사용자가 선택되지 않았습니다."));
+    QCOMPARE(world.messages.shown.first().text,
+             QStringLiteral("삭제할 사용자가 선택되지 않았습니다."));
     QCOMPARE(world.messages.shown.first().title, QStringLiteral("삭제 확인"));
     QCOMPARE(world.messages.shown.first().buttons, MsgButtons::Ok);
     QCOMPARE(listed(dialog), QStringList{QStringLiteral("가")});

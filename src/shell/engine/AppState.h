@@ -25,8 +25,8 @@ struct AppState {
     QString CurUserName;
     qint16 CurUserNo = 0;  // 1 to 8; 0 while no user is chosen (the store section "user0").
     bool IsKorean = true;
-    bool SoundOn = false;    // Read from the store when the main window loads.
-    qint16 RecurCount = 0;   // Read from the store when the main window loads.
+    bool SoundOn = false;   // Read from the store when the main window loads.
+    qint16 RecurCount = 0;  // Read from the store when the main window loads.
 
     // Today's running averages as decimal text, restored when a user becomes current.
     QString TodaySpeed;

@@ -13,10 +13,10 @@
 namespace shell::chrome {
 
 inline constexpr int kTwipsPerPixel = 15;
-inline constexpr int kSnapDistance = 20;      // 300 twips.
+inline constexpr int kSnapDistance = 20;          // 300 twips.
 inline constexpr QSize kMinimumWindow{670, 450};  // 10050 x 6750 twips.
 inline constexpr QSize kPaneSize{576, 329};       // 8640 x 4935 twips.
-inline constexpr int kMiniatureSize = 32;          // 480 twips.
+inline constexpr int kMiniatureSize = 32;         // 480 twips.
 inline constexpr int kMiniatureSteps = 9;
 
 // Where a dropped window goes. window is its outer geometry, workArea the screen's available

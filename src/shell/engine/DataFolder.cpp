@@ -10,8 +10,8 @@ namespace shell {
 
 QString findCaseInsensitive(const QString& folder, const QString& relativePath) {
     QString current = folder;
-    const QStringList parts = relativePath.split(QRegularExpression(QStringLiteral("[/\\\\]")),
-                                                 Qt::SkipEmptyParts);
+    const QStringList parts =
+        relativePath.split(QRegularExpression(QStringLiteral("[/\\\\]")), Qt::SkipEmptyParts);
     for (const QString& part : parts) {
         const QDir dir(current);
         if (!dir.exists()) return {};
@@ -68,8 +68,8 @@ QString prepareDataPath(const QString& appPath, const QString& userCopy, bool be
 
     const QString partial = userCopy + QStringLiteral(".partial");
     QDir(partial).removeRecursively();
-    const bool copied = QFileInfo(delivered).isDir() ? copyTree(delivered, partial)
-                                                     : QDir().mkpath(partial);
+    const bool copied =
+        QFileInfo(delivered).isDir() ? copyTree(delivered, partial) : QDir().mkpath(partial);
     if (copied && QDir().rename(partial, userCopy)) return userCopy;
     QDir(partial).removeRecursively();
     return delivered;

@@ -23,9 +23,7 @@ QString accuracyText(float fraction) {
     return QString::number(static_cast<qint64>(std::floor(percent))) + QLatin1Char('%');
 }
 
-QString LangTag(bool isKorean) {
-    return isKorean ? QStringLiteral("Kor") : QStringLiteral("Eng");
-}
+QString LangTag(bool isKorean) { return isKorean ? QStringLiteral("Kor") : QStringLiteral("Eng"); }
 
 QString firstUserName(const QString& loginName) {
     if (loginName.isEmpty() || characterCount(loginName) > 22) return QStringLiteral("사용자");

@@ -76,19 +76,21 @@ QByteArray convertPcm(const PcmSound& sound, int sampleRate, int channels, Sampl
         for (int channel = 0; channel < channels; ++channel) {
             const float value = sampleAt(sound, source, qMin(channel, sound.channels - 1));
             switch (format) {
-            case SampleFormat::UInt8: {
-                const quint8 v = static_cast<quint8>(qBound(0, static_cast<int>(value * 128) + 128, 255));
-                *write = static_cast<char>(v);
-                break;
-            }
-            case SampleFormat::Int16: {
-                const qint16 v = static_cast<qint16>(qBound(-32768, static_cast<int>(value * 32768), 32767));
-                std::memcpy(write, &v, 2);
-                break;
-            }
-            case SampleFormat::Float:
-                std::memcpy(write, &value, 4);
-                break;
+                case SampleFormat::UInt8: {
+                    const quint8 v =
+                        static_cast<quint8>(qBound(0, static_cast<int>(value * 128) + 128, 255));
+                    *write = static_cast<char>(v);
+                    break;
+                }
+                case SampleFormat::Int16: {
+                    const qint16 v =
+                        static_cast<qint16>(qBound(-32768, static_cast<int>(value * 32768), 32767));
+                    std::memcpy(write, &v, 2);
+                    break;
+                }
+                case SampleFormat::Float:
+                    std::memcpy(write, &value, 4);
+                    break;
             }
             write += outBytes;
         }

@@ -48,7 +48,7 @@ void DrawShadow(Pane* pane, bool withFrames) {
     // Design sizes in pixels: the bottom strip 576 x 9 at y 320, the right strip 8 x 321 at x 568.
     constexpr int kRightStripWidth = 8;
     constexpr int kBottomStripHeight = 9;
-    const int bodyRight = pane->width() - kRightStripWidth;     // lnBody(0)'s end x.
+    const int bodyRight = pane->width() - kRightStripWidth;      // lnBody(0)'s end x.
     const int bodyBottom = pane->height() - kBottomStripHeight;  // lnBody(1)'s end y.
 
     auto* lineTop = namedChild<QFrame>(pane, QStringLiteral("lnBody0"));
@@ -100,10 +100,14 @@ void DrawPracticeFrames(Pane* pane) {
         const QColor grey(128, 128, 128);
         const QColor light(187, 192, 192);
         const Line lines[] = {
-            {2, 2, 2, sh - 4, grey},           {2, 2, sw - 4, 2, grey},
-            {3, 3, sw - 5, 3, light},          {3, 3, 3, sh - 5, light},
-            {0, sh - 2, sw - 2, sh - 2, grey}, {sw - 2, 0, sw - 2, sh - 1, grey},
-            {1, sh - 1, sw - 1, sh - 1, light}, {sw - 1, 1, sw - 1, sh - 1, light},
+            {2, 2, 2, sh - 4, grey},
+            {2, 2, sw - 4, 2, grey},
+            {3, 3, sw - 5, 3, light},
+            {3, 3, 3, sh - 5, light},
+            {0, sh - 2, sw - 2, sh - 2, grey},
+            {sw - 2, 0, sw - 2, sh - 1, grey},
+            {1, sh - 1, sw - 1, sh - 1, light},
+            {sw - 1, 1, sw - 1, sh - 1, light},
         };
         for (const Line& line : lines) {
             painter.setPen(QPen(line.colour, 1));

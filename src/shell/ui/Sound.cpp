@@ -5,11 +5,11 @@
 #include <QAudioSink>
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMediaDevices>
+#include <QThread>
 
 #include "shell/engine/AppState.h"
 #include "shell/engine/WavImage.h"
@@ -53,9 +53,10 @@ void Sound::PlaySnd(const QString& name) {
         pcm = sound->samples;
     } else {
         format = device.preferredFormat();
-        const SampleFormat target = format.sampleFormat() == QAudioFormat::UInt8   ? SampleFormat::UInt8
-                                    : format.sampleFormat() == QAudioFormat::Float ? SampleFormat::Float
-                                                                                   : SampleFormat::Int16;
+        const SampleFormat target =
+            format.sampleFormat() == QAudioFormat::UInt8   ? SampleFormat::UInt8
+            : format.sampleFormat() == QAudioFormat::Float ? SampleFormat::Float
+                                                           : SampleFormat::Int16;
         if (target == SampleFormat::Int16) format.setSampleFormat(QAudioFormat::Int16);
         pcm = convertPcm(*sound, format.sampleRate(), format.channelCount(), target);
         if (pcm.isEmpty()) return;

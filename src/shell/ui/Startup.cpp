@@ -15,8 +15,8 @@ namespace shell {
 void LoadPathsAndCatalogue(AppState& state, const QString& appPath, const QString& userDataCopy) {
     state.AppPath = QDir::cleanPath(appPath);
     const QString delivered = findCaseInsensitive(state.AppPath, QStringLiteral("DATA"));
-    const bool besideIsWritable = delivered.isEmpty() ? isWritableFolder(state.AppPath)
-                                                      : isWritableFolder(delivered);
+    const bool besideIsWritable =
+        delivered.isEmpty() ? isWritableFolder(state.AppPath) : isWritableFolder(delivered);
     state.DataPath = prepareDataPath(state.AppPath, userDataCopy, besideIsWritable);
 
     state.LongTexts = practice::LoadLongCatalogue(state.DataPath);
@@ -33,14 +33,15 @@ bool CheckReadme(const AppState& state, QWidget* parent) {
 
 void AskForExampleFiles(const AppState& state, QWidget* parent) {
     QList<QString> titles;
-    for (const practice::LongTextEntry& entry : state.LongTexts.KorLongTexts) titles.append(entry.Title);
+    for (const practice::LongTextEntry& entry : state.LongTexts.KorLongTexts)
+        titles.append(entry.Title);
     if (!needsExampleQuestion(titles)) return;
     if (Messages::show(parent, QStringLiteral("더많은 양의 예제 파일을 다운받으시겠습니까?"),
                        MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes) {
         return;
     }
-    const QUrl address(state.store->value(QStringLiteral("Config"), kHomepageKey, kDefaultHomepage)
-                           .trimmed());
+    const QUrl address(
+        state.store->value(QStringLiteral("Config"), kHomepageKey, kDefaultHomepage).trimmed());
     // Only web addresses: the setting must never make the start open a file or run a program.
     if (isOpenableWebAddress(address)) openExternal(address);
 }

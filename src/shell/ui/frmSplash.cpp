@@ -1,14 +1,14 @@
 #include "shell/ui/frmSplash.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-
-#include <pwd.h>
-#include <unistd.h>
 
 #include "shell/engine/AppState.h"
 #include "shell/engine/ShellText.h"
@@ -75,8 +75,8 @@ void frmSplash::fillList(const QString& loginName) {
         Combo1->addItem(name, 1);
         Combo1->setCurrentIndex(0);
     }
-    const QString lastName = store.value(QStringLiteral("CurrentUser"), QStringLiteral("Name"),
-                                         Combo1->itemText(0));
+    const QString lastName =
+        store.value(QStringLiteral("CurrentUser"), QStringLiteral("Name"), Combo1->itemText(0));
     for (int c = 0; c < users::kMaxUsers; ++c) {
         const QString entry = c < Combo1->count() ? Combo1->itemText(c) : QString();
         if (!lastName.isEmpty() && entry == lastName) {
@@ -98,15 +98,15 @@ void frmSplash::paintEvent(QPaintEvent*) {
 
 bool frmSplash::handleKey(QKeyEvent* event) {
     switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-    case Qt::Key_Escape:
-        if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) return false;
-        confirm();
-        return true;
-    default:
-        return false;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+        case Qt::Key_Escape:
+            if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) return false;
+            confirm();
+            return true;
+        default:
+            return false;
     }
 }
 

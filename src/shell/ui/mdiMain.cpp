@@ -46,9 +46,9 @@ struct PaneButtonText {
 };
 
 const PaneButtonText kPaneButtons[9] = {
-    {"시작하기전에", "준비"},       {"키보드익히기", "키보드연습"}, {"단문연습", "단문연습"},
-    {"장문연습", "장문연습"},       {"타자게임", "게임"},           {"학습상황", "학습상황"},
-    {"사용자설정", "사용자설정"},   {"추가하기", "추가하기"},       {"종료", "종료"},
+    {"시작하기전에", "준비"},     {"키보드익히기", "키보드연습"}, {"단문연습", "단문연습"},
+    {"장문연습", "장문연습"},     {"타자게임", "게임"},           {"학습상황", "학습상황"},
+    {"사용자설정", "사용자설정"}, {"추가하기", "추가하기"},       {"종료", "종료"},
 };
 
 // The status panel: {label index, x, y, width, height, caption, tooltip}.
@@ -110,10 +110,14 @@ protected:
             QColor colour;
         };
         const Line lines[] = {
-            {0, t, w, t, QColor(130, 171, 213)},         {0, t, 0, h, QColor(130, 171, 213)},
-            {1, 1, w - 1, 1, QColor(94, 148, 201)},      {1, 1, 1, h - 1, QColor(94, 148, 201)},
-            {w - 2, 2, w - 2, h - 1, QColor(21, 68, 114)}, {2, h - 2, w - 2, h - 2, QColor(21, 68, 114)},
-            {w - 1, 1, w - 1, h, QColor(8, 27, 45)},     {1, h - 1, w - 1, h - 1, QColor(8, 27, 45)},
+            {0, t, w, t, QColor(130, 171, 213)},
+            {0, t, 0, h, QColor(130, 171, 213)},
+            {1, 1, w - 1, 1, QColor(94, 148, 201)},
+            {1, 1, 1, h - 1, QColor(94, 148, 201)},
+            {w - 2, 2, w - 2, h - 1, QColor(21, 68, 114)},
+            {2, h - 2, w - 2, h - 2, QColor(21, 68, 114)},
+            {w - 1, 1, w - 1, h, QColor(8, 27, 45)},
+            {1, h - 1, w - 1, h - 1, QColor(8, 27, 45)},
         };
         for (const Line& line : lines) {
             painter.setPen(line.colour);
@@ -370,7 +374,8 @@ void mdiMain::Form_Load() {
 
     bFirstTime_ = true;
     const QString section = userSection(state_.CurUserNo);
-    qint32 selPan = core::readInteger(store.value(section, QStringLiteral("SelPan"), QStringLiteral("0")));
+    qint32 selPan =
+        core::readInteger(store.value(section, QStringLiteral("SelPan"), QStringLiteral("0")));
     // The program stores only 0 to 5; anything else opens the guide pages.
     if (selPan < 0 || selPan > 5) selPan = 0;
     state_.IsKorean = store.value(section, QStringLiteral("IsKorean"), QStringLiteral("True")) !=
@@ -394,9 +399,14 @@ void mdiMain::runStartupChooser() {
     frmSplash splash(state_);
     splash.exec();
     switch (splash.choice()) {
-    case frmSplash::Choice::Confirmed: GotUserInfo(); break;
-    case frmSplash::Choice::ManageUsers: GetUserInfo(); break;
-    case frmSplash::Choice::None: break;
+        case frmSplash::Choice::Confirmed:
+            GotUserInfo();
+            break;
+        case frmSplash::Choice::ManageUsers:
+            GetUserInfo();
+            break;
+        case frmSplash::Choice::None:
+            break;
     }
 }
 
@@ -627,10 +637,20 @@ Qt::Edges mdiMain::bordersAt(const QPoint& position) const {
     Qt::Edges edges;
     if (border_ == 0) return edges;
     constexpr int kCorner = 12;  // Corners are easier to hit a little beyond the border.
-    if (position.x() < border_ || (position.x() < kCorner && (position.y() < border_ || position.y() >= height() - border_))) edges |= Qt::LeftEdge;
-    if (position.x() >= width() - border_ || (position.x() >= width() - kCorner && (position.y() < border_ || position.y() >= height() - border_))) edges |= Qt::RightEdge;
-    if (position.y() < border_ || (position.y() < kCorner && (position.x() < border_ || position.x() >= width() - border_))) edges |= Qt::TopEdge;
-    if (position.y() >= height() - border_ || (position.y() >= height() - kCorner && (position.x() < border_ || position.x() >= width() - border_))) edges |= Qt::BottomEdge;
+    if (position.x() < border_ ||
+        (position.x() < kCorner && (position.y() < border_ || position.y() >= height() - border_)))
+        edges |= Qt::LeftEdge;
+    if (position.x() >= width() - border_ ||
+        (position.x() >= width() - kCorner &&
+         (position.y() < border_ || position.y() >= height() - border_)))
+        edges |= Qt::RightEdge;
+    if (position.y() < border_ ||
+        (position.y() < kCorner && (position.x() < border_ || position.x() >= width() - border_)))
+        edges |= Qt::TopEdge;
+    if (position.y() >= height() - border_ ||
+        (position.y() >= height() - kCorner &&
+         (position.x() < border_ || position.x() >= width() - border_)))
+        edges |= Qt::BottomEdge;
     return edges;
 }
 
@@ -665,27 +685,28 @@ bool mdiMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == picTitleBar) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         switch (event->type()) {
-        case QEvent::MouseMove:
-            if (mouse->buttons() & Qt::LeftButton) {
-                if (manualDrag_) {
-                    dragMoved(mouse->globalPosition().toPoint());
-                } else if (!systemMoving_) {
-                    idMoveForms(this, true);
+            case QEvent::MouseMove:
+                if (mouse->buttons() & Qt::LeftButton) {
+                    if (manualDrag_) {
+                        dragMoved(mouse->globalPosition().toPoint());
+                    } else if (!systemMoving_) {
+                        idMoveForms(this, true);
+                    }
+                    return true;
                 }
+                break;
+            case QEvent::MouseButtonPress:
+                if (mouse->button() == Qt::LeftButton)
+                    pressPosition_ = mouse->globalPosition().toPoint();
+                break;
+            case QEvent::MouseButtonRelease:
+                dragEnded();
+                break;
+            case QEvent::MouseButtonDblClick:
+                // Double-clicking the title strip does nothing.
                 return true;
-            }
-            break;
-        case QEvent::MouseButtonPress:
-            if (mouse->button() == Qt::LeftButton) pressPosition_ = mouse->globalPosition().toPoint();
-            break;
-        case QEvent::MouseButtonRelease:
-            dragEnded();
-            break;
-        case QEvent::MouseButtonDblClick:
-            // Double-clicking the title strip does nothing.
-            return true;
-        default:
-            break;
+            default:
+                break;
         }
     } else if ((watched == lblUserName[0] || watched == lblUserName[1]) &&
                event->type() == QEvent::MouseButtonDblClick) {

@@ -50,9 +50,11 @@ frmUserSel::frmUserSel(shell::AppState& state, QWidget* parent)
     lstUser->setSelectionMode(QAbstractItemView::SingleSelection);
     lstUser->installEventFilter(this);
 
-    cmdAddUser = makeButton(QStringLiteral("사용자 추가(&A)"), {2, 204, 97, 21}, this, "cmdAddUser");
+    cmdAddUser =
+        makeButton(QStringLiteral("사용자 추가(&A)"), {2, 204, 97, 21}, this, "cmdAddUser");
     cmdCancel = makeButton(QStringLiteral("취소(&C)"), {102, 204, 67, 21}, this, "cmdCancel");
-    cmdDelUser = makeButton(QStringLiteral("사용자 삭제(&D)"), {2, 228, 97, 21}, this, "cmdDelUser");
+    cmdDelUser =
+        makeButton(QStringLiteral("사용자 삭제(&D)"), {2, 228, 97, 21}, this, "cmdDelUser");
     cmdOK = makeButton(QStringLiteral("확인(&O)"), {102, 228, 67, 21}, this, "cmdOK");
 
     connect(cmdAddUser, &QPushButton::clicked, this, &frmUserSel::cmdAddUser_Click);
@@ -118,7 +120,8 @@ void frmUserSel::cmdAddUser_Click() {
     }
     QString name;
     for (;;) {
-        name = Messages::prompt(this, QStringLiteral("사용자 이름을 입력하십시요")).value_or(QString());
+        name = Messages::prompt(this, QStringLiteral("사용자 이름을 입력하십시요"))
+                   .value_or(QString());
         // Back from the prompt, the dialog takes the keys again (its Alt shortcuts need that).
         activateWindow();
         if (!(lstUser->count() == 0 && name.isEmpty())) break;
