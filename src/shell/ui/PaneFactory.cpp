@@ -3,7 +3,8 @@
 #include "shell/ui/PlaceholderPane.h"
 
 // Each factory below is one screen's entry. A screen that is built replaces the body of its own
-// function (for example `return new frmKeyboard(host, parent);`) and nothing else.
+// function (for example `return new keyboard::frmKeyboard(host, parent);`) and puts its include
+// just above that function, so that screens built side by side never touch the same lines.
 
 namespace shell {
 
