@@ -66,14 +66,17 @@ int mappedDoubleByteCount() { return tables().doubleByteCount; }
 
 QString decode(const QByteArray& bytes) {
     const Tables& t = tables();
-    QString out;
-    out.reserve(bytes.size());
+    // Every byte yields at most one character: write into a buffer of that size and shrink it,
+    // instead of appending character by character (the long-text reader decodes megabytes).
     const qsizetype n = bytes.size();
+    QString out(n, Qt::Uninitialized);
+    QChar* dst = out.data();
+    qsizetype k = 0;
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
     for (qsizetype i = 0; i < n;) {
         unsigned char b = p[i];
         if (b < 0x80) {
-            out.append(QChar(b));
+            dst[k++] = QChar(b);
             ++i;
             continue;
         }
@@ -81,19 +84,20 @@ QString decode(const QByteArray& bytes) {
             unsigned char trail = p[i + 1];
             quint16 u = t.toUnicode[static_cast<quint16>(b << 8 | trail)];
             if (u != 0) {
-                out.append(QChar(u));
+                dst[k++] = QChar(u);
                 i += 2;
                 continue;
             }
             // An unmapped pair: a non-ASCII trail byte belongs to the broken character; an ASCII
             // byte after a stray lead byte is kept as itself.
-            out.append(QChar(0xFFFD));
+            dst[k++] = QChar(0xFFFD);
             i += (b >= 0x81 && b <= 0xFE && trail >= 0x80) ? 2 : 1;
             continue;
         }
-        out.append(QChar(0xFFFD));
+        dst[k++] = QChar(0xFFFD);
         ++i;
     }
+    out.truncate(k);
     return out;
 }
 

@@ -1,0 +1,1 @@
+list(APPEND KEROVAN_BENCH_SOURCES bench_practice_files.cpp)

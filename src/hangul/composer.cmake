@@ -1,0 +1,3 @@
+list(APPEND KEROVAN_CORE_SOURCES
+  src/hangul/HangulComposer.h src/hangul/HangulComposer.cpp
+)

@@ -1,0 +1,152 @@
+#include "practice/engine/PracticeFiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+
+#include "core/Cp949.h"
+#include "practice/engine/LineReader.h"
+
+namespace practice {
+namespace {
+
+const QString kLineEnd = QStringLiteral("\r\n");
+
+// Opens an existing regular file for reading; false for a missing one, a folder or one that
+// cannot be opened.
+bool openForReading(QFile& file) {
+    if (QFileInfo(file.fileName()).isDir()) return false;
+    return file.open(QIODevice::ReadOnly);
+}
+
+// The text without blanks (U+0020 only) at either end.
+QStringView trimBlanks(QStringView text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == u' ') ++begin;
+    while (end > begin && text[end - 1] == u' ') --end;
+    return text.sliced(begin, end - begin);
+}
+
+// Whether a file of `size` bytes ends its last line: its last byte is a CR, or it ends in CR LF.
+// A lone LF does not end a line.
+bool endsWithLineEnd(QFile& file, qint64 size) {
+    if (size == 0) return true;
+    const qint64 from = std::max<qint64>(size - 2, 0);
+    if (!file.seek(from)) return false;
+    const QByteArray tail = file.read(size - from);
+    return tail.endsWith('\r') || tail.endsWith("\r\n");
+}
+
+}  // namespace
+
+QString levelFileName(const QString& tag, int level) {
+    return tag + QString::number(level) + QStringLiteral(".kvd");
+}
+
+QString sayingsFileName(const QString& tag) { return tag + QStringLiteral("WS.kvl"); }
+
+QString proverbsFileName(const QString& tag) { return tag + QStringLiteral("Prov.kvl"); }
+
+QString gameWordFileName(const QString& tag) { return tag + QStringLiteral("GAME.kvd"); }
+
+QString dataFilePath(const QString& dataPath, const QString& fileName) {
+    if (dataPath.endsWith(u'/')) return dataPath + fileName;
+    return dataPath + u'/' + fileName;
+}
+
+std::optional<QStringList> readLineList(const QString& path, int limit) {
+    QFile file(path);
+    if (!openForReading(file)) return std::nullopt;
+    QStringList entries;
+    LineReader reader(file, kMaxLineListEntryChars);
+    QString line;
+    while (entries.size() < limit && reader.next(line)) entries.append(line);
+    return entries;
+}
+
+std::optional<QString> LoadText(const QString& path) {
+    QFile file(path);
+    if (!openForReading(file)) return std::nullopt;
+    QString text;
+    // Most practice text is double-byte, so the file's size in bytes is room enough.
+    text.reserve(static_cast<qsizetype>(std::min<qint64>(file.size(), kMaxLongTextChars)));
+    LineReader reader(file, kMaxLongTextChars);
+    QString line;
+    // At the top of the loop the text holds at most kMaxLongTextChars - 2 characters, so a
+    // paragraph, if only an empty one, still fits with its line end.
+    while (reader.next(line)) {
+        if (line.isEmpty()) continue;
+        const QStringView paragraph = trimBlanks(line);
+        const qsizetype room = kMaxLongTextChars - 2 - text.size();
+        if (paragraph.size() > room) {
+            text.append(paragraph.first(room));
+            text.append(kLineEnd);
+            break;
+        }
+        text.append(paragraph);
+        text.append(kLineEnd);
+        if (text.size() > kMaxLongTextChars - 2) break;
+    }
+    return text;
+}
+
+WriteResult appendLine(const QString& path, const QString& text) {
+    const std::optional<QByteArray> encoded = core::cp949::encode(text);
+    if (!encoded) return WriteResult::Unencodable;
+    if (QFileInfo(path).isDir()) return WriteResult::Failed;
+
+    const bool existed = QFileInfo::exists(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)) return WriteResult::Failed;  // Creates a missing file.
+    const qint64 oldSize = file.size();
+
+    QByteArray bytes;
+    bytes.reserve(encoded->size() + 4);
+    if (!endsWithLineEnd(file, oldSize)) bytes.append("\r\n");
+    bytes.append(*encoded);
+    bytes.append("\r\n");
+
+    const bool written = file.seek(oldSize) && file.write(bytes) == bytes.size() && file.flush();
+    if (written) return WriteResult::Ok;
+    // Take back a partly written line, so that the file holds only whole entries.
+    if (existed) {
+        file.resize(oldSize);
+        file.close();
+    } else {
+        file.close();
+        QFile::remove(path);
+    }
+    return WriteResult::Failed;
+}
+
+WriteResult writeLongText(const QString& path, const QString& body) {
+    QString text;
+    text.reserve(body.size() + body.size() / 16 + 2);
+    for (qsizetype i = 0; i < body.size(); ++i) {
+        const QChar c = body.at(i);
+        if (c == u'\r') {
+            if (i + 1 < body.size() && body.at(i + 1) == u'\n') ++i;
+            text.append(kLineEnd);
+        } else if (c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+            text.append(kLineEnd);
+        } else {
+            text.append(c);
+        }
+    }
+    text.append(kLineEnd);
+
+    const std::optional<QByteArray> encoded = core::cp949::encode(text);
+    if (!encoded) return WriteResult::Unencodable;
+    if (QFileInfo(path).isDir()) return WriteResult::Failed;
+
+    // The new file is written beside the old one and renamed over it only when complete.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return WriteResult::Failed;
+    // An unfinished QSaveFile is discarded when it goes out of scope.
+    if (file.write(*encoded) != encoded->size()) return WriteResult::Failed;
+    return file.commit() ? WriteResult::Ok : WriteResult::Failed;
+}
+
+}  // namespace practice

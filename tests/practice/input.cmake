@@ -1,0 +1,3 @@
+kerovan_qtest(practice_input_tests
+  tests/practice/test_input.cpp
+)

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <vector>
+
+#include "practice/FileFixture.h"
+#include "practice/engine/LongCatalogue.h"
+
+namespace practice {
+namespace {
+
+using testing::cp949;
+using testing::FileFixture;
+
+QString utf16(const char16_t* text) { return QString::fromUtf16(text); }
+
+// An entry as a test expects it: the code (file base name) and the title.
+struct Expected {
+    QString code;
+    QString title;
+};
+
+class Catalogue : public FileFixture {
+protected:
+    void writeCatalogue(const QString& text) { writeBytes("kvl.lst", cp949(text)); }
+
+    void expectList(const QList<LongTextEntry>& list, const std::vector<Expected>& expected) {
+        ASSERT_EQ(list.size(), static_cast<qsizetype>(expected.size()));
+        for (size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(list[i].FileName, dataPath() + "/" + expected[i].code + ".kvl") << i;
+            EXPECT_EQ(list[i].Title, expected[i].title) << i;
+        }
+    }
+};
+
+struct CatalogueCase {
+    const char* name;
+    QString file;
+    std::vector<Expected> korean;
+    std::vector<Expected> english;
+};
+
+const CatalogueCase kCatalogueCases[] = {
+    {"two_languages",
+     "Kor01:첫 글\r\nEng01:First\r\nKor02:둘째 글\r\n",
+     {{"Kor01", utf16(u"첫 글")}, {"Kor02", utf16(u"둘째 글")}},
+     {{"Eng01", "First"}}},
+    {"fields_after_the_second_colon_are_ignored",
+     utf16(u"Kor03:봄:여름\r\n"),
+     {{"Kor03", utf16(u"봄")}},
+     {}},
+    {"only_exact_kor_is_korean",
+     "kor04:x\r\nXYZ05:y\r\nKOR06:z\r\nKorean:w\r\n",
+     {{"Korean", "w"}},
+     {{"kor04", "x"}, {"XYZ05", "y"}, {"KOR06", "z"}}},
+    {"empty_lines_between",
+     "\r\n\r\nKor01:a\r\n\r\nEng01:b\r\n\r\n\r\nKor02:c\r\n\r\n",
+     {{"Kor01", "a"}, {"Kor02", "c"}},
+     {{"Eng01", "b"}}},
+    {"line_without_colon", "Kor07\r\nEng08", {{"Kor07", ""}}, {{"Eng08", ""}}},
+    {"title_kept_as_stored",
+     "Eng02:  my  text \r\nKor01:\r\n",
+     {{"Kor01", ""}},
+     {{"Eng02", "  my  text "}}},
+    {"last_line_without_end", "Kor01:a\r\nKor02:b", {{"Kor01", "a"}, {"Kor02", "b"}}, {}},
+    {"empty_file", "", {}, {}},
+};
+
+class CatalogueCases : public Catalogue, public ::testing::WithParamInterface<CatalogueCase> {};
+
+TEST_P(CatalogueCases, Load) {
+    writeCatalogue(GetParam().file);
+    const LongCatalogue catalogue = LoadLongCatalogue(dataPath());
+    expectList(catalogue.KorLongTexts, GetParam().korean);
+    expectList(catalogue.EngLongTexts, GetParam().english);
+    EXPECT_EQ(catalogue.KorLongCount(), static_cast<qint16>(GetParam().korean.size()));
+    EXPECT_EQ(catalogue.EngLongCount(), static_cast<qint16>(GetParam().english.size()));
+}
+INSTANTIATE_TEST_SUITE_P(Cases, CatalogueCases, ::testing::ValuesIn(kCatalogueCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Catalogue, EachLanguageKeepsItsFirstTwenty) {
+    // 25 Korean lines, then 3 English ones: the English lines still count after Korean is full.
+    QString text;
+    std::vector<Expected> korean;
+    for (int i = 1; i <= 25; ++i) {
+        const QString code = QString("Kor%1").arg(i, 2, 10, QLatin1Char('0'));
+        text += code + ":t" + QString::number(i) + "\r\n";
+        if (i <= 20) korean.push_back({code, "t" + QString::number(i)});
+    }
+    text += "Eng01:a\r\nEng02:b\r\nEng03:c\r\n";
+    writeCatalogue(text);
+
+    const LongCatalogue catalogue = LoadLongCatalogue(dataPath());
+    EXPECT_EQ(catalogue.KorLongCount(), 20);
+    EXPECT_EQ(catalogue.EngLongCount(), 3);
+    expectList(catalogue.KorLongTexts, korean);
+    expectList(catalogue.EngLongTexts, {{"Eng01", "a"}, {"Eng02", "b"}, {"Eng03", "c"}});
+}
+
+TEST_F(Catalogue, MissingCatalogueGivesEmptyLists) {
+    const LongCatalogue catalogue = LoadLongCatalogue(dataPath());
+    EXPECT_EQ(catalogue.KorLongCount(), 0);
+    EXPECT_EQ(catalogue.EngLongCount(), 0);
+}
+
+TEST_F(Catalogue, TrailingSeparatorOfTheDataFolderIsNotDoubled) {
+    writeCatalogue("Kor01:a\r\n");
+    const LongCatalogue catalogue = LoadLongCatalogue(dataPath() + "/");
+    expectList(catalogue.KorLongTexts, {{"Kor01", "a"}});
+}
+
+struct CodeCase {
+    const char* name;
+    int korean;
+    int english;
+    const char* tag;
+    const char* code;  // nullptr: the language is full.
+};
+
+const CodeCase kCodeCases[] = {
+    {"first_korean", 0, 3, "Kor", "Kor01"},
+    {"fifth_korean", 4, 0, "Kor", "Kor05"},
+    {"tenth_english", 2, 9, "Eng", "Eng10"},
+    {"twentieth", 19, 0, "Kor", "Kor20"},
+    {"korean_full", 20, 0, "Kor", nullptr},
+    {"english_free_while_korean_full", 20, 0, "Eng", "Eng01"},
+};
+
+class NextCode : public ::testing::TestWithParam<CodeCase> {};
+
+TEST_P(NextCode, CountsTheLanguagesTexts) {
+    LongCatalogue catalogue;
+    for (int i = 0; i < GetParam().korean; ++i)
+        catalogue.KorLongTexts.append(LongTextEntry{"f", "t"});
+    for (int i = 0; i < GetParam().english; ++i)
+        catalogue.EngLongTexts.append(LongTextEntry{"f", "t"});
+    const auto code = nextLongTextCode(catalogue, GetParam().tag);
+    if (GetParam().code == nullptr) {
+        EXPECT_FALSE(code.has_value());
+    } else {
+        EXPECT_EQ(code.value_or("(none)"), GetParam().code);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Cases, NextCode, ::testing::ValuesIn(kCodeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Catalogue, AddingToAFullLanguageChangesNothing) {
+    LongCatalogue catalogue;
+    for (int i = 1; i <= 20; ++i) {
+        ASSERT_TRUE(addLongTextEntry(catalogue, dataPath(), "Kor" + QString::number(i), "t"));
+    }
+    EXPECT_FALSE(addLongTextEntry(catalogue, dataPath(), "Kor21", "t"));
+    EXPECT_EQ(catalogue.KorLongCount(), 20);
+    EXPECT_TRUE(addLongTextEntry(catalogue, dataPath(), "Eng01", "e"));
+    expectList(catalogue.EngLongTexts, {{"Eng01", "e"}});
+}
+
+TEST_F(Catalogue, SavedEntryReadsBackAfterTheOthers) {
+    writeCatalogue("Kor01:a\r\nKor02:b\r\nEng01:x\r\nKor03:c\r\nKor04:d\r\n");
+    LongCatalogue catalogue = LoadLongCatalogue(dataPath());
+    const auto code = nextLongTextCode(catalogue, "Kor");
+    ASSERT_EQ(code.value_or(""), "Kor05");
+
+    ASSERT_EQ(appendCatalogueLine(dataPath(), *code, "My story"), WriteResult::Ok);
+    ASSERT_TRUE(addLongTextEntry(catalogue, dataPath(), *code, "My story"));
+    EXPECT_TRUE(readBytes("kvl.lst").endsWith("Kor04:d\r\nKor05:My story\r\n"));
+
+    const LongCatalogue reloaded = LoadLongCatalogue(dataPath());
+    ASSERT_EQ(reloaded.KorLongCount(), 5);
+    EXPECT_EQ(reloaded.KorLongTexts[4].FileName, catalogue.KorLongTexts[4].FileName);
+    EXPECT_EQ(reloaded.KorLongTexts[4].FileName, dataPath() + "/Kor05.kvl");
+    EXPECT_EQ(reloaded.KorLongTexts[4].Title, "My story");
+}
+
+TEST_F(Catalogue, TitleWithColonIsWrittenWholeAndReadUpToTheColon) {
+    ASSERT_EQ(appendCatalogueLine(dataPath(), "Eng01", "Part 1: Spring"), WriteResult::Ok);
+    EXPECT_EQ(readBytes("kvl.lst"), QByteArray("Eng01:Part 1: Spring\r\n"));
+    expectList(LoadLongCatalogue(dataPath()).EngLongTexts, {{"Eng01", "Part 1"}});
+}
+
+TEST_F(Catalogue, UnencodableTitleIsRefused) {
+    writeCatalogue("Kor01:a\r\n");
+    EXPECT_EQ(appendCatalogueLine(dataPath(), "Kor02", utf16(u"눈 ☃")), WriteResult::Unencodable);
+    EXPECT_EQ(readBytes("kvl.lst"), QByteArray("Kor01:a\r\n"));
+}
+
+TEST_F(Catalogue, BadBytesAndHugeLinesDoNotBreakTheCatalogue) {
+    QByteArray bytes("\xFF\xFE:\x80\r\n");
+    bytes += QByteArray(1 << 20, 'K') + ":long\r\n";
+    bytes += "Kor01:a\r\n";
+    writeBytes("kvl.lst", bytes);
+    const LongCatalogue catalogue = LoadLongCatalogue(dataPath());
+    ASSERT_EQ(catalogue.EngLongCount(), 2);
+    EXPECT_EQ(catalogue.EngLongTexts[0].Title, QString(QChar(0xFFFD)));
+    EXPECT_LT(catalogue.EngLongTexts[1].FileName.size(), 5000);  // The 1 MB line was cut.
+    expectList(catalogue.KorLongTexts, {{"Kor01", "a"}});
+}
+
+}  // namespace
+}  // namespace practice
