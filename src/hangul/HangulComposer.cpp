@@ -23,9 +23,7 @@ void HangulComposer::ContextDeleter::operator()(_HangulInputContext* context) co
     hangul_ic_delete(context);
 }
 
-HangulComposer::HangulComposer() : context_(hangul_ic_new(kTwoSetKeyboard)) {
-    Q_ASSERT(context_);
-}
+HangulComposer::HangulComposer() : context_(hangul_ic_new(kTwoSetKeyboard)) { Q_ASSERT(context_); }
 
 HangulComposer::~HangulComposer() = default;
 

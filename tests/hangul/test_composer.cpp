@@ -52,7 +52,8 @@ TEST_P(Keys, CommittedAndPreeditAfterEachKey) {
             EXPECT_TRUE(composer.feed(key));
         }
         const QString got = composer.committed() + u'|' + composer.preedit();
-        EXPECT_EQ(got.toStdString(), steps[i].toStdString()) << "after key " << i + 1 << " '" << key << "'";
+        EXPECT_EQ(got.toStdString(), steps[i].toStdString())
+            << "after key " << i + 1 << " '" << key << "'";
     }
 }
 

@@ -103,24 +103,42 @@ void TestPracticeInput::typedAfterEachKey_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("typed");  // typedText() after each key, separated by '|'
 
-    QTest::newRow("open syllables") << "r k s k e k" << "ㄱ|가|간|가나|가낟|가나다";
-    QTest::newRow("shift gives double consonant") << "d m l Q k d" << "ㅇ|으|의|의ㅃ|의빠|의빵";
-    QTest::newRow("shifted vowels") << "r O r P" << "ㄱ|걔|걕|걔계";
-    QTest::newRow("other shifted letters plain") << "A k S G" << "ㅁ|마|만|많";
-    QTest::newRow("backspace by jamo") << "r k s < < <" << "ㄱ|가|간|가|ㄱ|";
-    QTest::newRow("backspace then whole characters") << "r k s k < < < <" << "ㄱ|가|간|가나|가ㄴ|가||";
-    QTest::newRow("backspace then go on composing") << "r k s < s k" << "ㄱ|가|간|가|간|가나";
-    QTest::newRow("digit commits") << "r k 1 k" << "ㄱ|가|가1|가1ㅏ";
-    QTest::newRow("space commits") << "r k _ k" << "ㄱ|가|가 |가 ㅏ";
-    QTest::newRow("punctuation commits") << "r k s . s" << "ㄱ|가|간|간.|간.ㄴ";
-    QTest::newRow("enter commits") << "r k ENTER s" << "ㄱ|가|가|가ㄴ";
-    QTest::newRow("caps lock keeps plain jamo") << "^r ^k ^s" << "ㄱ|가|간";
-    QTest::newRow("shift space toggles") << "r S_ r S_ r" << "ㄱ|ㄱ|ㄱr|ㄱr|ㄱrㄱ";
-    QTest::newRow("latin mode caps lock") << "S_ ^r r S_ k" << "|R|Rr|Rr|Rrㅏ";
-    QTest::newRow("hangul key toggles") << "r HAN k HAN k" << "ㄱ|ㄱ|ㄱk|ㄱk|ㄱkㅏ";
-    QTest::newRow("altgr toggles") << "r ALTGR k" << "ㄱ|ㄱ|ㄱk";
-    QTest::newRow("right alt toggles") << "r k RALT s" << "ㄱ|가|가|가s";
-    QTest::newRow("left alt does not") << "r LALT k" << "ㄱ|ㄱ|가";
+    QTest::newRow("open syllables") << "r k s k e k"
+                                    << "ㄱ|가|간|가나|가낟|가나다";
+    QTest::newRow("shift gives double consonant") << "d m l Q k d"
+                                                  << "ㅇ|으|의|의ㅃ|의빠|의빵";
+    QTest::newRow("shifted vowels") << "r O r P"
+                                    << "ㄱ|걔|걕|걔계";
+    QTest::newRow("other shifted letters plain") << "A k S G"
+                                                 << "ㅁ|마|만|많";
+    QTest::newRow("backspace by jamo") << "r k s < < <"
+                                       << "ㄱ|가|간|가|ㄱ|";
+    QTest::newRow("backspace then whole characters") << "r k s k < < < <"
+                                                     << "ㄱ|가|간|가나|가ㄴ|가||";
+    QTest::newRow("backspace then go on composing") << "r k s < s k"
+                                                    << "ㄱ|가|간|가|간|가나";
+    QTest::newRow("digit commits") << "r k 1 k"
+                                   << "ㄱ|가|가1|가1ㅏ";
+    QTest::newRow("space commits") << "r k _ k"
+                                   << "ㄱ|가|가 |가 ㅏ";
+    QTest::newRow("punctuation commits") << "r k s . s"
+                                         << "ㄱ|가|간|간.|간.ㄴ";
+    QTest::newRow("enter commits") << "r k ENTER s"
+                                   << "ㄱ|가|가|가ㄴ";
+    QTest::newRow("caps lock keeps plain jamo") << "^r ^k ^s"
+                                                << "ㄱ|가|간";
+    QTest::newRow("shift space toggles") << "r S_ r S_ r"
+                                         << "ㄱ|ㄱ|ㄱr|ㄱr|ㄱrㄱ";
+    QTest::newRow("latin mode caps lock") << "S_ ^r r S_ k"
+                                          << "|R|Rr|Rr|Rrㅏ";
+    QTest::newRow("hangul key toggles") << "r HAN k HAN k"
+                                        << "ㄱ|ㄱ|ㄱk|ㄱk|ㄱkㅏ";
+    QTest::newRow("altgr toggles") << "r ALTGR k"
+                                   << "ㄱ|ㄱ|ㄱk";
+    QTest::newRow("right alt toggles") << "r k RALT s"
+                                       << "ㄱ|가|가|가s";
+    QTest::newRow("left alt does not") << "r LALT k"
+                                       << "ㄱ|ㄱ|가";
 }
 
 void TestPracticeInput::typedAfterEachKey() {
@@ -144,7 +162,8 @@ void TestPracticeInput::typedAfterEachKey() {
 void TestPracticeInput::signalFiresOncePerChangeWithTheNewText() {
     QSignalSpy spy(box_, &PracticeInput::typedTextChanged);
     // Shift (pressed before Q) and the commit by the space change nothing by themselves.
-    for (const char* key : {"d", "m", "l", "Q", "k", "d", "_"}) press(box_, QString::fromLatin1(key));
+    for (const char* key : {"d", "m", "l", "Q", "k", "d", "_"})
+        press(box_, QString::fromLatin1(key));
     QStringList seen;
     for (const QList<QVariant>& args : spy) seen << args.at(0).toString();
     QCOMPARE(seen, QStringList({"ㅇ", "으", "의", "의ㅃ", "의빠", "의빵", "의빵 "}));
@@ -280,6 +299,11 @@ void TestPracticeInput::enterTurnedIntoSpaceFiresOnce() {
     press(box_, QStringLiteral("ENTER"));
     QCOMPARE(spy.count(), 1);
     QCOMPARE(box_->typedText(), QStringLiteral(" "));
+
+    // A finished line's box is disabled: nothing more is typed into it.
+    box_->setEnabled(false);
+    box_->typeSpace();
+    QCOMPARE(box_->typedText(), QStringLiteral(" "));
 }
 
 void TestPracticeInput::typingInTheMiddleComposesThere() {
@@ -308,7 +332,8 @@ void TestPracticeInput::systemPreeditCountsAsTyped() {
     box_->setHangulMode(false);  // the desktop's input method composes instead
     QSignalSpy spy(box_, &PracticeInput::typedTextChanged);
     box_->setText(QStringLiteral("a "));
-    for (const char* preedit : {"ㅎ", "하", "한"}) sendInputMethod(box_, QString::fromUtf8(preedit));
+    for (const char* preedit : {"ㅎ", "하", "한"})
+        sendInputMethod(box_, QString::fromUtf8(preedit));
     QCOMPARE(box_->text(), QStringLiteral("a "));
     QCOMPARE(box_->typedText(), QStringLiteral("a 한"));
     sendInputMethod(box_, QString(), QStringLiteral("한"));
@@ -359,7 +384,8 @@ void TestPracticeInput::markShowsTheModeAndKeepsTextClear() {
     for (int y = 0; y < hangul.height(); ++y) {
         for (int x = 0; x < markLeft; ++x) {
             if (hangul.pixel(x, y) != latin.pixel(x, y)) {
-                QFAIL(qPrintable(QStringLiteral("mark drawn at %1,%2, left of its room").arg(x).arg(y)));
+                QFAIL(qPrintable(
+                    QStringLiteral("mark drawn at %1,%2, left of its room").arg(x).arg(y)));
             }
         }
     }

@@ -200,3 +200,38 @@ TEST_F(Catalogue, BadBytesAndHugeLinesDoNotBreakTheCatalogue) {
 
 }  // namespace
 }  // namespace practice
+
+namespace practice {
+namespace {
+
+// The data folder delivered with the program reads through these readers: every catalogue
+// entry names a text that exists and holds paragraphs, and every line list has entries.
+TEST(DeliveredData, CatalogueTextsAndListsRead) {
+    const QString dataPath = QStringLiteral(KEROVAN_SOURCE_DIR "/DATA");
+    const LongCatalogue catalogue = LoadLongCatalogue(dataPath);
+    EXPECT_GT(catalogue.KorLongCount(), 0);
+    EXPECT_GT(catalogue.EngLongCount(), 0);
+    for (const auto* list : {&catalogue.KorLongTexts, &catalogue.EngLongTexts}) {
+        for (const LongTextEntry& entry : *list) {
+            EXPECT_FALSE(entry.Title.isEmpty()) << entry.FileName.toStdString();
+            const auto text = LoadText(entry.FileName);
+            ASSERT_TRUE(text.has_value()) << entry.FileName.toStdString();
+            EXPECT_TRUE(text->endsWith(QStringLiteral("\r\n"))) << entry.FileName.toStdString();
+        }
+    }
+    for (const QString& tag : {QStringLiteral("Kor"), QStringLiteral("Eng")}) {
+        const auto game =
+            readLineList(dataFilePath(dataPath, gameWordFileName(tag)), kGameWordLineLimit);
+        ASSERT_TRUE(game.has_value());
+        EXPECT_FALSE(game->isEmpty());
+        for (const QString& name :
+             {levelFileName(tag, 0), sayingsFileName(tag), proverbsFileName(tag)}) {
+            const auto list = readLineList(dataFilePath(dataPath, name), kShortPracticeLineLimit);
+            ASSERT_TRUE(list.has_value()) << name.toStdString();
+            EXPECT_FALSE(list->isEmpty()) << name.toStdString();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace practice

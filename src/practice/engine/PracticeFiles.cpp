@@ -21,7 +21,7 @@ bool openForReading(QFile& file) {
 }
 
 // The text without blanks (U+0020 only) at either end.
-QStringView trimBlanks(QStringView text) {
+QStringView withoutOuterBlanks(QStringView text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && text[begin] == u' ') ++begin;
@@ -78,7 +78,7 @@ std::optional<QString> LoadText(const QString& path) {
     // paragraph, if only an empty one, still fits with its line end.
     while (reader.next(line)) {
         if (line.isEmpty()) continue;
-        const QStringView paragraph = trimBlanks(line);
+        const QStringView paragraph = withoutOuterBlanks(line);
         const qsizetype room = kMaxLongTextChars - 2 - text.size();
         if (paragraph.size() > room) {
             text.append(paragraph.first(room));

@@ -100,6 +100,7 @@ void PracticeInput::setHangulMode(bool on) {
 void PracticeInput::setKeyFilter(KeyFilter filter) { keyFilter_ = std::move(filter); }
 
 void PracticeInput::typeSpace() {
+    if (!isEnabled()) return;
     QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     event(&space);
 }
@@ -179,7 +180,8 @@ void PracticeInput::showComposition() {
     const int oldLength = preeditLength_;
 
     QString expected = text();
-    if (oldLength == 0 && hasSelectedText()) expected.remove(selectionStart(), selectedText().size());
+    if (oldLength == 0 && hasSelectedText())
+        expected.remove(selectionStart(), selectedText().size());
     expected.replace(start, oldLength, committed + preedit);
 
     composeStart_ = start + int(committed.size());
@@ -251,16 +253,19 @@ QFont PracticeInput::markFont() const {
 
 void PracticeInput::updateMarkMargin() {
     const QFontMetrics metrics(markFont());
-    markWidth_ = qMax(metrics.horizontalAdvance(kHangulMark), metrics.horizontalAdvance(kLatinMark)) + 6;
+    markWidth_ =
+        qMax(metrics.horizontalAdvance(kHangulMark), metrics.horizontalAdvance(kLatinMark)) + 6;
     // Text never runs under the mark.
     setTextMargins(0, 0, markWidth_ + 2, 0);
 }
 
 QRect PracticeInput::markRect() const {
-    const int frame = hasFrame() ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) : 0;
+    const int frame =
+        hasFrame() ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) : 0;
     const QRect inner = rect().adjusted(frame, frame, -frame, -frame);
     const int height = qMin(inner.height(), QFontMetrics(markFont()).height() + 2);
-    return QRect(inner.right() - markWidth_, inner.center().y() - height / 2 + 1, markWidth_, height);
+    return QRect(inner.right() - markWidth_, inner.center().y() - height / 2 + 1, markWidth_,
+                 height);
 }
 
 void PracticeInput::paintEvent(QPaintEvent* event) {

@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 #include <QString>
-
 #include <functional>
 
 #include "hangul/HangulComposer.h"
@@ -96,7 +95,8 @@ private:
 
     hangul::HangulComposer composer_;
     KeyFilter keyFilter_;
-    // The syllable being composed lies in the text at [composeStart_, composeStart_ + preeditLength_).
+    // The syllable being composed lies in the text at [composeStart_, composeStart_ +
+    // preeditLength_).
     int composeStart_ = 0;
     int preeditLength_ = 0;
     // The text as the last composing step left it; any other text means the program replaced it.

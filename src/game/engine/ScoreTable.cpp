@@ -1,0 +1,58 @@
+#include "game/engine/ScoreTable.h"
+
+#include "core/LegacyNumbers.h"
+
+namespace game {
+
+namespace {
+
+QString rankSection(int rank) { return QStringLiteral("Score") + QString::number(rank); }
+
+qint16 readSmallInteger(const core::SettingsStore& store, const QString& section,
+                        const QString& key) {
+    // Missing or unreadable numbers read as 0.
+    return core::clampToInt16(core::readInteger(store.value(section, key)));
+}
+
+}  // namespace
+
+ScoreTable ScoreTable::read(const core::SettingsStore& store) {
+    ScoreTable table;
+    for (int rank = 1; rank <= kRows; ++rank) {
+        const QString section = rankSection(rank);
+        const QString name = store.value(section, QStringLiteral("Name"));
+        if (name.isEmpty()) break;  // Filled rows come first; the rest stay empty.
+        ScoreEntry& entry = table.rows_[rank - 1];
+        entry.name = name;
+        entry.score = readSmallInteger(store, section, QStringLiteral("Score"));
+        entry.level = readSmallInteger(store, section, QStringLiteral("Level"));
+    }
+    return table;
+}
+
+int ScoreTable::insert(const QString& name, qint16 score, qint16 level) {
+    // A row without a name is an empty row and ends the table when it is read again, so a result
+    // without a player (no user chosen) would hide every row below it and then erase them at the
+    // next write. Such a result is not entered.
+    if (name.isEmpty()) return 0;
+    for (int index = 0; index < kRows; ++index) {
+        if (rows_[index].score < score) {
+            rows_.insert(index, ScoreEntry{name, score, level});
+            rows_.removeLast();
+            return index + 1;
+        }
+    }
+    return 0;
+}
+
+void ScoreTable::write(core::SettingsStore& store) const {
+    for (int rank = 1; rank <= kRows; ++rank) {
+        const QString section = rankSection(rank);
+        const ScoreEntry& entry = rows_[rank - 1];
+        store.setValue(section, QStringLiteral("Name"), entry.name);
+        store.setValue(section, QStringLiteral("Score"), QString::number(entry.score));
+        store.setValue(section, QStringLiteral("Level"), QString::number(entry.level));
+    }
+}
+
+}  // namespace game

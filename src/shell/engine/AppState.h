@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "core/Clock.h"
+#include "core/Random.h"
+#include "core/SettingsStore.h"
+#include "practice/engine/PracticeFiles.h"
+#include "shell/engine/ShellText.h"
+
+namespace shell {
+
+// The values every screen shares for the whole run. main owns the one instance and hands it to the
+// main window, which hands it to the panes; everything runs on the user-interface thread, so
+// nothing here is locked. The clock, random source and store are owned by main as well.
+struct AppState {
+    QString AppPath;   // The program's folder, without a trailing separator.
+    QString DataPath;  // The data folder in use: "DATA" beside the program, or the per-user copy.
+
+    QString CurUserName;
+    qint16 CurUserNo = 0;  // 1 to 8; 0 while no user is chosen (the store section "user0").
+    bool IsKorean = true;
+    bool SoundOn = false;    // Read from the store when the main window loads.
+    qint16 RecurCount = 0;   // Read from the store when the main window loads.
+
+    // Today's running averages as decimal text, restored when a user becomes current.
+    QString TodaySpeed;
+    QString TodayAccuracy;
+
+    // When the open pane was opened, in the clock's milliseconds; empty before the first pane.
+    std::optional<qint64> CourseStart;
+
+    // The bytes of the sound last started.
+    QByteArray SoundData;
+
+    // The long-text catalogue, at most 20 texts per language.
+    QList<practice::LongTextEntry> KorLongTexts;
+    QList<practice::LongTextEntry> EngLongTexts;
+    qsizetype KorLongCount() const { return KorLongTexts.size(); }
+    qsizetype EngLongCount() const { return EngLongTexts.size(); }
+
+    core::Clock* clock = nullptr;
+    core::Random* random = nullptr;
+    core::SettingsStore* store = nullptr;
+    // The calendar day of the history records.
+    std::function<QDate()> today = [] { return QDate::currentDate(); };
+
+    QString LangTag() const { return shell::LangTag(IsKorean); }
+    qint64 nowMs() const { return clock ? clock->nowMs() : 0; }
+};
+
+}  // namespace shell

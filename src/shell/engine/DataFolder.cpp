@@ -1,0 +1,78 @@
+#include "shell/engine/DataFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTemporaryFile>
+
+namespace shell {
+
+QString findCaseInsensitive(const QString& folder, const QString& relativePath) {
+    QString current = folder;
+    const QStringList parts = relativePath.split(QRegularExpression(QStringLiteral("[/\\\\]")),
+                                                 Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        const QDir dir(current);
+        if (!dir.exists()) return {};
+        if (QFileInfo::exists(dir.filePath(part))) {
+            current = dir.filePath(part);
+            continue;
+        }
+        QString found;
+        const QStringList entries =
+            dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString& entry : entries) {
+            if (entry.compare(part, Qt::CaseInsensitive) == 0) {
+                found = dir.filePath(entry);
+                break;
+            }
+        }
+        if (found.isEmpty()) return {};
+        current = found;
+    }
+    return current;
+}
+
+bool isWritableFolder(const QString& folder) {
+    if (!QFileInfo(folder).isDir()) return false;
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".kerovan-probe-XXXXXX")));
+    return probe.open();
+}
+
+namespace {
+
+bool copyTree(const QString& from, const QString& to) {
+    const QDir source(from);
+    if (!QDir().mkpath(to)) return false;
+    const QFileInfoList entries =
+        source.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        const QString target = QDir(to).filePath(entry.fileName());
+        if (entry.isDir()) {
+            if (!copyTree(entry.filePath(), target)) return false;
+        } else if (!QFile::copy(entry.filePath(), target)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+QString prepareDataPath(const QString& appPath, const QString& userCopy, bool besideIsWritable) {
+    QString delivered = findCaseInsensitive(appPath, QStringLiteral("DATA"));
+    if (delivered.isEmpty()) delivered = QDir(appPath).filePath(QStringLiteral("DATA"));
+    if (besideIsWritable || userCopy.isEmpty()) return delivered;
+    if (QFileInfo(userCopy).isDir()) return userCopy;
+
+    const QString partial = userCopy + QStringLiteral(".partial");
+    QDir(partial).removeRecursively();
+    const bool copied = QFileInfo(delivered).isDir() ? copyTree(delivered, partial)
+                                                     : QDir().mkpath(partial);
+    if (copied && QDir().rename(partial, userCopy)) return userCopy;
+    QDir(partial).removeRecursively();
+    return delivered;
+}
+
+}  // namespace shell

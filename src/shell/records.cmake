@@ -1,0 +1,3 @@
+list(APPEND KEROVAN_CORE_SOURCES
+  src/shell/engine/UserRecords.h src/shell/engine/UserRecords.cpp
+)

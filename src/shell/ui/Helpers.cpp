@@ -1,0 +1,166 @@
+#include "shell/ui/Helpers.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QFrame>
+#include <QHash>
+#include <QLabel>
+#include <QMetaObject>
+#include <QPainter>
+#include <QPixmap>
+
+#include "shell/engine/AppState.h"
+#include "shell/engine/DataFolder.h"
+#include "shell/engine/ShellText.h"
+#include "shell/ui/Pane.h"
+#include "shell/ui/Pixmaps.h"
+
+namespace shell {
+
+void SetImeMode(QWidget* window, bool hangul) {
+    if (!window) return;
+    const QMetaObject* meta = window->metaObject();
+    if (meta->indexOfMethod("setHangulMode(bool)") < 0) return;
+    QMetaObject::invokeMethod(window, "setHangulMode", Q_ARG(bool, hangul));
+}
+
+namespace {
+
+template <typename T>
+T* namedChild(QWidget* parent, const QString& name) {
+    T* child = parent->findChild<T*>(name, Qt::FindDirectChildrenOnly);
+    if (!child) {
+        child = new T(parent);
+        child->setObjectName(name);
+    }
+    return child;
+}
+
+}  // namespace
+
+void DrawShadow(Pane* pane, bool withFrames) {
+    if (!pane) return;
+    pane->setAutoFillBackground(true);
+    QPalette palette = pane->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    pane->setPalette(palette);
+
+    // Design sizes in pixels: the bottom strip 576 x 9 at y 320, the right strip 8 x 321 at x 568.
+    constexpr int kRightStripWidth = 8;
+    constexpr int kBottomStripHeight = 9;
+    const int bodyRight = pane->width() - kRightStripWidth;     // lnBody(0)'s end x.
+    const int bodyBottom = pane->height() - kBottomStripHeight;  // lnBody(1)'s end y.
+
+    auto* lineTop = namedChild<QFrame>(pane, QStringLiteral("lnBody0"));
+    auto* lineLeft = namedChild<QFrame>(pane, QStringLiteral("lnBody1"));
+    for (QFrame* line : {lineTop, lineLeft}) {
+        line->setAutoFillBackground(true);
+        QPalette linePalette = line->palette();
+        linePalette.setColor(QPalette::Window, Qt::black);
+        line->setPalette(linePalette);
+    }
+    lineTop->setGeometry(0, 0, bodyRight + 1, 1);
+    lineLeft->setGeometry(0, 0, 1, bodyBottom + 1);
+
+    auto* bottom = namedChild<QLabel>(pane, QStringLiteral("imgShadow0"));
+    auto* right = namedChild<QLabel>(pane, QStringLiteral("imgShadow1"));
+    const qreal ratio = pane->devicePixelRatioF();
+    bottom->setGeometry(0, bodyBottom, pane->width(), kBottomStripHeight);
+    bottom->setPixmap(pixmap(QStringLiteral("ShadowWidth"), bottom->size(), ratio));
+    right->setGeometry(bodyRight, 0, kRightStripWidth, bodyBottom + 1);
+    right->setPixmap(pixmap(QStringLiteral("ShadowHeight"), right->size(), ratio));
+    bottom->setScaledContents(true);
+    right->setScaledContents(true);
+
+    for (QWidget* part : {static_cast<QWidget*>(lineTop), static_cast<QWidget*>(lineLeft),
+                          static_cast<QWidget*>(bottom), static_cast<QWidget*>(right)}) {
+        part->setAttribute(Qt::WA_TransparentForMouseEvents);
+        part->show();
+        part->raise();
+    }
+    if (withFrames) DrawPracticeFrames(pane);
+}
+
+void DrawPracticeFrames(Pane* pane) {
+    if (!pane) return;
+    if (QWidget* frame = pane->picFrame(0)) {
+        const int sw = frame->width();
+        const int sh = frame->height();
+        const qreal ratio = frame->devicePixelRatioF();
+        QPixmap image(QSize(sw, sh) * ratio);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(240, 255, 255));
+        QPainter painter(&image);
+        painter.setPen(QPen(QColor(225, 225, 225), 2));
+        painter.drawRect(QRect(QPoint(1, 1), QPoint(sw - 3, sh - 3)));
+        struct Line {
+            int x1, y1, x2, y2;
+            QColor colour;
+        };
+        const QColor grey(128, 128, 128);
+        const QColor light(187, 192, 192);
+        const Line lines[] = {
+            {2, 2, 2, sh - 4, grey},           {2, 2, sw - 4, 2, grey},
+            {3, 3, sw - 5, 3, light},          {3, 3, 3, sh - 5, light},
+            {0, sh - 2, sw - 2, sh - 2, grey}, {sw - 2, 0, sw - 2, sh - 1, grey},
+            {1, sh - 1, sw - 1, sh - 1, light}, {sw - 1, 1, sw - 1, sh - 1, light},
+        };
+        for (const Line& line : lines) {
+            painter.setPen(QPen(line.colour, 1));
+            painter.drawLine(line.x1, line.y1, line.x2, line.y2);
+        }
+        painter.end();
+        frame->setAutoFillBackground(true);
+        QPalette palette = frame->palette();
+        palette.setBrush(QPalette::Window, QBrush(image));
+        frame->setPalette(palette);
+    }
+    if (QWidget* inputs = pane->picFrame(1)) {
+        inputs->setAutoFillBackground(true);
+        QPalette palette = inputs->palette();
+        palette.setColor(QPalette::Window, QColor(244, 244, 244));
+        inputs->setPalette(palette);
+        if (auto* frame = qobject_cast<QFrame*>(inputs)) {
+            frame->setFrameShape(QFrame::Box);
+            frame->setFrameShadow(QFrame::Plain);
+            frame->setLineWidth(1);
+        }
+    }
+}
+
+namespace {
+
+UrlOpener& urlOpener() {
+    static UrlOpener opener;
+    return opener;
+}
+
+const QHash<int, QString>& stringTable() {
+    static const QHash<int, QString> table = [] {
+        QFile file(QStringLiteral(":/strings/StringTable.txt"));
+        if (!file.open(QIODevice::ReadOnly)) return QHash<int, QString>();
+        return parseStringTable(QString::fromUtf8(file.readAll()));
+    }();
+    return table;
+}
+
+}  // namespace
+
+bool openExternal(const QUrl& url) {
+    if (urlOpener()) return urlOpener()(url);
+    return QDesktopServices::openUrl(url);
+}
+
+void setUrlOpener(UrlOpener opener) { urlOpener() = std::move(opener); }
+
+void OpenReadme(const AppState& state) {
+    const QString path = findCaseInsensitive(state.AppPath, QStringLiteral("README/README.htm"));
+    if (path.isEmpty()) return;
+    openExternal(QUrl::fromLocalFile(path));
+}
+
+QString PromoText(qint16 n) { return stringTable().value(n); }
+
+QString PromoWord(qint16 n) { return stringTable().value(n + 10); }
+
+}  // namespace shell

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+class QWidget;
+
+namespace shell {
+
+class Pane;
+struct AppState;
+
+// Asks an input box for Hangul (true) or Latin (false) input. The practice input boxes honour it
+// through their invokable setHangulMode(bool); other widgets ignore it.
+void SetImeMode(QWidget* window, bool hangul);
+
+// Gives a pane its white body with a black top and left edge and the soft shadow strips along its
+// bottom ("ShadowWidth") and right ("ShadowHeight") edges; the text practice panes pass
+// withFrames = true and also get DrawPracticeFrames. Safe to call again.
+void DrawShadow(Pane* pane, bool withFrames);
+
+// Draws the sunken frame about the text to be typed into the pane's picFrame(0) (background
+// (240,255,255)) and gives picFrame(1) the background (244,244,244) and a single-line border. The
+// drawing is kept as the frame's background, so it survives repainting.
+void DrawPracticeFrames(Pane* pane);
+
+// Opens README/README.htm of the program folder (letter case ignored) with the desktop's handler
+// for documents. Failures are ignored.
+void OpenReadme(const AppState& state);
+
+// Entry n (1 to 7) of the string table's promotional sentences, and entry n + 10, the short
+// words. Empty for an entry the table does not have.
+QString PromoText(qint16 n);
+QString PromoWord(qint16 n);
+
+// Hands a file or web address to the desktop (QDesktopServices). Tests replace the opener; an
+// empty opener restores the desktop's.
+using UrlOpener = std::function<bool(const QUrl&)>;
+bool openExternal(const QUrl& url);
+void setUrlOpener(UrlOpener opener);
+
+}  // namespace shell

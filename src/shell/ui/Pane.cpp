@@ -1,0 +1,24 @@
+#include "shell/ui/Pane.h"
+
+#include "shell/engine/Chrome.h"
+
+namespace shell {
+
+Pane::Pane(PaneHost& host, QWidget* parent) : QWidget(parent), host_(host) {
+    setFixedSize(chrome::kPaneSize);
+}
+
+void Pane::SetLevel(qint16 level) { Q_UNUSED(level); }
+
+void Pane::Form_Deactivate() {}
+
+std::optional<qint16> Pane::savedLevel() const { return std::nullopt; }
+
+void Pane::selectSavedLevel(int index) { Q_UNUSED(index); }
+
+QWidget* Pane::picFrame(int index) const {
+    Q_UNUSED(index);
+    return nullptr;
+}
+
+}  // namespace shell

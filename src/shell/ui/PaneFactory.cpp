@@ -1,0 +1,55 @@
+#include "shell/ui/PaneFactory.h"
+
+#include "shell/ui/PlaceholderPane.h"
+
+// Each factory below is one screen's entry. A screen that is built replaces the body of its own
+// function (for example `return new frmKeyboard(host, parent);`) and nothing else.
+
+namespace shell {
+
+Pane* createFrmReady(PaneHost& host, QWidget* parent) {
+    return new PlaceholderPane(host, QStringLiteral("frmReady"), QStringLiteral("시작하기전에"), parent);
+}
+
+
+Pane* createFrmKeyboard(PaneHost& host, QWidget* parent) {
+    return new PlaceholderPane(host, QStringLiteral("frmKeyboard"), QStringLiteral("키보드익히기"), parent);
+}
+
+
+Pane* createFrmShort(PaneHost& host, QWidget* parent) {
+    return new PlaceholderPane(host, QStringLiteral("frmShort"), QStringLiteral("단문연습"), parent);
+}
+
+
+Pane* createFrmLong(PaneHost& host, QWidget* parent) {
+    return new PlaceholderPane(host, QStringLiteral("frmLong"), QStringLiteral("장문연습"), parent);
+}
+
+
+Pane* createFrmGame(PaneHost& host, QWidget* parent) {
+    return new PlaceholderPane(host, QStringLiteral("frmGame"), QStringLiteral("타자게임"), parent);
+}
+
+
+Pane* createFrmResult(PaneHost& host, QWidget* parent) {
+    return new PlaceholderPane(host, QStringLiteral("frmResult"), QStringLiteral("학습상황"), parent);
+}
+
+
+Pane* createFrmUser(PaneHost& host, QWidget* parent) {
+    return new PlaceholderPane(host, QStringLiteral("frmUser"), QStringLiteral("사용자설정"), parent);
+}
+
+
+Pane* createFrmAddSel(PaneHost& host, QWidget* parent) {
+    return new PlaceholderPane(host, QStringLiteral("frmAddSel"), QStringLiteral("추가하기"), parent);
+}
+
+
+std::array<PaneFactory, 8> defaultPaneFactories() {
+    return {createFrmReady, createFrmKeyboard, createFrmShort, createFrmLong,
+            createFrmGame,  createFrmResult,   createFrmUser,  createFrmAddSel};
+}
+
+}  // namespace shell

@@ -1,0 +1,147 @@
+#include "shell/ui/frmSplash.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include "shell/engine/AppState.h"
+#include "shell/engine/ShellText.h"
+#include "shell/engine/UserRecords.h"
+#include "shell/ui/Pixmaps.h"
+#include "users/engine/UserList.h"
+
+namespace shell {
+
+QString currentLoginName() {
+    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_name) {
+        return QString::fromLocal8Bit(entry->pw_name);
+    }
+    QString name = qEnvironmentVariable("USER");
+    if (name.isEmpty()) name = qEnvironmentVariable("LOGNAME");
+    return name;
+}
+
+frmSplash::frmSplash(AppState& state, QWidget* parent, const QString& loginName)
+    : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint), state_(state) {
+    setObjectName(QStringLiteral("frmSplash"));
+    setModal(true);
+    setFixedSize(397, 275);
+
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setEditable(false);
+    Combo1->setGeometry(269, 207, 121, 20);
+
+    Command2 = new QPushButton(QStringLiteral("확인(Enter)"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setGeometry(268, 227, 120, 20);
+    Command2->setDefault(true);
+
+    Command1 = new QPushButton(QStringLiteral("이용자 관리(&U)"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(268, 250, 120, 20);
+    Command1->setAutoDefault(false);
+
+    connect(Command2, &QPushButton::clicked, this, &frmSplash::confirm);
+    connect(Command1, &QPushButton::clicked, this, &frmSplash::manageUsers);
+    for (QWidget* child : {static_cast<QWidget*>(Combo1), static_cast<QWidget*>(Command1),
+                           static_cast<QWidget*>(Command2)}) {
+        child->installEventFilter(this);
+    }
+
+    fillList(loginName);
+
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+void frmSplash::fillList(const QString& loginName) {
+    core::SettingsStore& store = *state_.store;
+    Combo1->clear();
+    for (const users::UserEntry& user : users::readNamedUsers(store)) {
+        Combo1->addItem(user.name, static_cast<int>(user.number));
+    }
+    Combo1->setCurrentIndex(-1);
+    if (Combo1->count() == 0) {
+        const QString name = firstUserName(loginName);
+        InitUserSettings(store, 1, name, state_.IsKorean);
+        Combo1->addItem(name, 1);
+        Combo1->setCurrentIndex(0);
+    }
+    const QString lastName = store.value(QStringLiteral("CurrentUser"), QStringLiteral("Name"),
+                                         Combo1->itemText(0));
+    for (int c = 0; c < users::kMaxUsers; ++c) {
+        const QString entry = c < Combo1->count() ? Combo1->itemText(c) : QString();
+        if (!lastName.isEmpty() && entry == lastName) {
+            Combo1->setCurrentIndex(c);
+            break;
+        }
+    }
+}
+
+void frmSplash::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    Combo1->setFocus();
+}
+
+void frmSplash::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(rect(), pixmap(QStringLiteral("Kerovan"), size(), devicePixelRatioF()));
+}
+
+bool frmSplash::handleKey(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Escape:
+        if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) return false;
+        confirm();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void frmSplash::keyPressEvent(QKeyEvent* event) {
+    if (!handleKey(event)) QDialog::keyPressEvent(event);
+}
+
+bool frmSplash::eventFilter(QObject* watched, QEvent* event) {
+    // The window sees the keys before its controls.
+    if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent*>(event))) return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmSplash::mousePressEvent(QMouseEvent* event) {
+    QDialog::mousePressEvent(event);
+    confirm();
+}
+
+void frmSplash::confirm() {
+    if (choice_ != Choice::None) return;
+    const int selected = Combo1->currentIndex();
+    if (selected < 0 || Combo1->currentText().isEmpty()) {
+        manageUsers();
+        return;
+    }
+    state_.CurUserName = Combo1->currentText();
+    state_.CurUserNo = static_cast<qint16>(Combo1->itemData(selected).toInt());
+    choice_ = Choice::Confirmed;
+    accept();
+}
+
+void frmSplash::manageUsers() {
+    if (choice_ != Choice::None) return;
+    choice_ = Choice::ManageUsers;
+    accept();
+}
+
+}  // namespace shell

@@ -1,0 +1,164 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "shell/ui/PaneFactory.h"
+#include "shell/ui/PaneHost.h"
+
+class QLabel;
+
+namespace shell {
+
+class Pane;
+class PictureButton;
+class Sound;
+struct AppState;
+class mdiMain;
+
+// What the main window is built from; tests replace parts of it.
+struct MainWindowParts {
+    // The eight panes by button index.
+    std::array<PaneFactory, 8> panes = defaultPaneFactories();
+    // The start-up chooser, run while the window loads. Empty: the chooser frmSplash, which
+    // sets CurUserName / CurUserNo and calls GotUserInfo, or opens the user dialog.
+    std::function<void(mdiMain&)> startupChooser;
+};
+
+// The program's one main window: nine picture buttons along its own title strip, the work area
+// where one pane at a time is shown, the helper line and the status panel with its two clocks.
+// Frameless with a sizing border of its own; dragged through the window system's move, snapped to
+// the work area, and shrinkable to a 32 x 32 miniature.
+class mdiMain final : public QWidget, public PaneHost {
+    Q_OBJECT
+
+public:
+    static constexpr qint16 kPaneCount = 9;
+    static constexpr qint16 kGamePane = 4;
+    static constexpr qint16 kOptionsPane = 6;
+    static constexpr qint16 kExitPane = 8;
+
+    explicit mdiMain(AppState& state, MainWindowParts parts = {}, QWidget* parent = nullptr);
+    ~mdiMain() override;
+
+    // The loading: options, start sound, start-up chooser, clocks, chrome, the saved pane and
+    // level. Called once, before the window is shown.
+    void Form_Load();
+
+    // PaneHost.
+    AppState& state() override { return state_; }
+    void setHelperSay(const QString& text) override;
+    QString helperSay() const override;
+    void ShowSpeed(qint16 strokesPerMinute) override;
+    void ShowAccuracy(float fraction) override;
+    QString lblToolText(int index) const override;
+    void imgSelPan_Click(qint16 index) override;
+    bool bFirstTime() const override { return bFirstTime_; }
+    void PlaySnd(const QString& name) override;
+    bool GetUserInfo() override;
+    void GotUserInfo() override;
+    void SaveDayRecord() override;
+
+    // The clock timer's tick (every 200 ms): the total time since ProgramStart and the course
+    // time since the state's CourseStart.
+    void tmrLTime_Timer();
+
+    // Chrome.
+    void SetupChrome();
+    void CenterChild(Pane* pane);
+    // Lets the learner drag the window; with vSetWall it snaps to the work area afterwards.
+    void idMoveForms(QWidget* vForm, bool vSetWall);
+    void SnapToWorkArea();
+    void enterMiniature();  // The miniature button.
+    void leaveMiniature();  // Double-click on the miniature.
+
+    // The user change of a double-click on the name.
+    void lblUserName_DblClick();
+
+    // State for the screens and tests.
+    qint16 currentPane() const { return CurPane; }
+    Pane* pane(qint16 index) const;
+    Pane* activePane() const;
+    bool isMiniature() const { return IsMiniature; }
+    bool isHovering() const { return IsHovering; }
+    QString userNameShown() const;
+    PictureButton* paneButton(int index) const { return imgSelPan[static_cast<size_t>(index)]; }
+    PictureButton* winButton(int index) const { return picWinButton[static_cast<size_t>(index)]; }
+    PictureButton* miniaturePicture() const { return picMiniature; }
+    QLabel* userNameLabel(int index) const { return lblUserName[static_cast<size_t>(index)]; }
+    QWidget* workArea() const { return workArea_; }
+    QWidget* titleBar() const { return picTitleBar; }
+    QRect normalRect() const { return NormalRect; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildWidgets();
+    void applyBorder(bool withBorder);
+    void layoutClient();
+    void layoutTopPane();
+    void layoutBottomStrip();
+    void paneButtonMoved(int index, const QPoint& position);
+    void runStartupChooser();
+    void dragMoved(const QPoint& globalPosition);
+    void dragEnded();
+    Qt::Edges bordersAt(const QPoint& position) const;
+    void saveOnClose();
+
+    AppState& state_;
+    MainWindowParts parts_;
+    Sound* sound_ = nullptr;
+
+    // Window state.
+    qint16 CurPane = 0;
+    bool IsHovering = false;
+    qint64 ProgramStart = 0;
+    bool bFirstTime_ = false;
+    bool IsMiniature = false;
+    QRect NormalRect;
+    QPoint MiniPos{0, 0};
+    qint16 activePane_ = -1;
+    std::array<Pane*, 8> panes_{};
+    bool closed_ = false;
+    int border_ = 0;
+
+    // Dragging: by the window system when it can, else by hand.
+    bool systemMoving_ = false;
+    bool snapAfterMove_ = false;
+    bool manualDrag_ = false;
+    QPoint dragOffset_;
+    QTimer moveSettle_;
+
+    // Parts of the window.
+    QWidget* client_ = nullptr;
+    QWidget* picPans = nullptr;
+    QWidget* picTitleBar = nullptr;
+    QLabel* imgTitle = nullptr;
+    QLabel* lblTitle = nullptr;
+    std::array<PictureButton*, 2> picWinButton{};
+    std::array<PictureButton*, 9> imgSelPan{};
+    std::array<QLabel*, 9> lblSelPan{};
+    std::array<QLabel*, 2> lblUserName{};
+    PictureButton* picMiniature = nullptr;
+    QWidget* workArea_ = nullptr;
+    QWidget* picHelper = nullptr;
+    QLabel* lblHelperSay = nullptr;
+    QWidget* picStatus = nullptr;
+    std::array<QLabel*, 8> lblTool{};
+    QTimer tmrLTime;
+};
+
+}  // namespace shell

@@ -1,0 +1,79 @@
+#include "users/engine/UserList.h"
+
+#include <QStringList>
+
+#include "shell/engine/UserRecords.h"
+
+namespace users {
+
+namespace {
+
+// Keys moved with a user after the profile keys: the pane and level of the last exit, the date
+// of the newest history entry and the 14 history entries.
+QStringList recordKeys() {
+    QStringList keys{QStringLiteral("SDate"), QStringLiteral("SelPan"), QStringLiteral("SelLevel")};
+    for (int entry = 0; entry < 14; ++entry) {
+        keys << QStringLiteral("Speed") + QString::number(entry)
+             << QStringLiteral("Accur") + QString::number(entry);
+    }
+    return keys;
+}
+
+// Copies user `from`'s whole record over user `to`'s.
+void copyRecord(core::SettingsStore& store, qint16 from, qint16 to) {
+    const QString source = shell::userSection(from);
+    const QString target = shell::userSection(to);
+    for (const char* key : {"Name", "Level", "Speed", "Accur"}) {
+        store.setValue(target, QLatin1String(key), store.value(source, QLatin1String(key)));
+    }
+    store.setValue(target, QStringLiteral("IsKorean"),
+                   store.value(source, QStringLiteral("IsKorean"), QStringLiteral("False")));
+    static const QStringList kRecordKeys = recordKeys();
+    for (const QString& key : kRecordKeys) {
+        if (store.contains(source, key)) {
+            store.setValue(target, key, store.value(source, key));
+        } else if (store.contains(target, key)) {
+            // Absent and empty read alike; no key is created for nothing.
+            store.setValue(target, key, QString());
+        }
+    }
+}
+
+}  // namespace
+
+QString storedUserName(const core::SettingsStore& store, qint16 userNo) {
+    return store.value(shell::userSection(userNo), QStringLiteral("Name")).remove(QChar(0));
+}
+
+QList<UserEntry> readContiguousUsers(const core::SettingsStore& store) {
+    QList<UserEntry> users;
+    for (qint16 number = 1; number <= kMaxUsers; ++number) {
+        QString name = storedUserName(store, number);
+        if (name.isEmpty()) break;
+        users.append({number, name});
+    }
+    return users;
+}
+
+QList<UserEntry> readNamedUsers(const core::SettingsStore& store) {
+    QList<UserEntry> users;
+    for (qint16 number = 1; number <= kMaxUsers; ++number) {
+        QString name = storedUserName(store, number);
+        if (!name.isEmpty()) users.append({number, name});
+    }
+    return users;
+}
+
+void deleteUserAndRenumber(core::SettingsStore& store, qint16 userNo) {
+    if (userNo < 1) return;
+    // Each user from the deleted one up to the last moves down by one; the section after the
+    // last user is empty, so copying it clears the vacated section. The walk ends at the first
+    // empty section: a user stored beyond a gap (a hand-edited store) is left as it is rather
+    // than overwritten by the empty section before it.
+    for (qint16 number = userNo; number <= kMaxUsers; ++number) {
+        if (storedUserName(store, number).isEmpty()) break;
+        copyRecord(store, static_cast<qint16>(number + 1), number);
+    }
+}
+
+}  // namespace users

@@ -1,0 +1,3 @@
+kerovan_gtest(records_tests
+  tests/shell/test_user_records.cpp
+)

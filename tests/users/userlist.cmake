@@ -1,0 +1,3 @@
+kerovan_gtest(userlist_tests
+  tests/users/test_user_list.cpp
+)
