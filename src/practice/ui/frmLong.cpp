@@ -125,7 +125,7 @@ void frmLong::FormActivate() {
 
 void frmLong::chooseText() {
     const shell::AppState& state = host().state();
-    const QList<LongTextEntry>& texts = state.IsKorean ? state.KorLongTexts : state.EngLongTexts;
+    const QList<LongTextEntry>& texts = state.IsKorean ? state.LongTexts.KorLongTexts : state.LongTexts.EngLongTexts;
     frmLongSel chooser(texts, this);
     chooser.exec();
     if (chooser.OK) {
