@@ -2,6 +2,9 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QStringList>
 
 #include <cmath>
@@ -75,6 +78,17 @@ QFont practiceFont(int pixelSize) {
     font.setStyleHint(QFont::TypeWriter);
     font.setKerning(false);
     return font;
+}
+
+int textOffsetOf(const QLineEdit* box) {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->rect();
+    option.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    constexpr int kLineEditMargin = 2;  // QLineEdit's own horizontal margin inside its contents.
+    return contents.x() + box->textMargins().left() + kLineEditMargin;
 }
 
 }  // namespace practice

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QString>
 
+class QLineEdit;
+
 namespace practice {
 
 // The font of the example, the check line and the input boxes of the text practice screens.
@@ -16,5 +18,9 @@ bool practiceFontHasExactCells();
 
 // The chosen family at the given pixel size.
 QFont practiceFont(int pixelSize);
+
+// Where a one-line box starts drawing its text, in pixels from its own left edge, so that an
+// example label can be placed at the same column.
+int textOffsetOf(const QLineEdit* box);
 
 }  // namespace practice

@@ -4,7 +4,6 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyleOptionFrame>
 #include <QTimer>
 
 #include "practice/engine/LongPages.h"
@@ -30,18 +29,6 @@ constexpr int kBoxHeight = 26;
 
 const QString kHelperText = QStringLiteral("하나의 완성된 글을 입력합니다.");
 
-// Where a line box starts drawing its text, from its own left edge, so that the example above
-// can start at the same column.
-int textOffset(const QLineEdit* box) {
-    QStyleOptionFrame option;
-    option.initFrom(box);
-    option.rect = box->rect();
-    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
-    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
-    constexpr int kLineEditMargin = 2;  // QLineEdit's own horizontal margin inside its contents.
-    return contents.x() + box->textMargins().left() + kLineEditMargin;
-}
-
 }  // namespace
 
 frmLong::frmLong(shell::PaneHost& host, QWidget* parent)
@@ -64,7 +51,7 @@ frmLong::frmLong(shell::PaneHost& host, QWidget* parent)
         box->installEventFilter(this);
         txtInput[i] = box;
 
-        const int left = kBoxLeft + textOffset(box);
+        const int left = kBoxLeft + textOffsetOf(box);
         auto* view = new QLabel(picFrame_[0]);
         view->setObjectName(QStringLiteral("lblView%1").arg(i));
         view->setTextFormat(Qt::PlainText);
@@ -124,6 +111,9 @@ void frmLong::FormActivate() {
 }
 
 void frmLong::chooseText() {
+    // A pane button that still holds the mouse (its hover look) would keep the chooser from
+    // getting any click.
+    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
     const shell::AppState& state = host().state();
     const QList<LongTextEntry>& texts = state.IsKorean ? state.LongTexts.KorLongTexts : state.LongTexts.EngLongTexts;
     frmLongSel chooser(texts, this);

@@ -42,7 +42,7 @@ frmShort::frmShort(shell::PaneHost& host, QWidget* parent)
     lstLevel = new QListWidget(this);
     lstLevel->setObjectName(QStringLiteral("lstLevel"));
     lstLevel->setToolTip(QStringLiteral("단계를 조절합니다"));
-    lstLevel->setGeometry(24, 16, 520, 124);
+    lstLevel->setGeometry(24, 18, 520, 5 * 23 + 4);
     // Two columns of five levels.
     lstLevel->setFlow(QListView::TopToBottom);
     lstLevel->setWrapping(true);
@@ -56,7 +56,7 @@ frmShort::frmShort(shell::PaneHost& host, QWidget* parent)
 
     picFrame_[0] = new QWidget(this);
     picFrame_[0]->setObjectName(QStringLiteral("picFrame0"));
-    picFrame_[0]->setGeometry(24, 156, 520, 66);
+    picFrame_[0]->setGeometry(24, 160, 520, 66);
     exampleView_ = new QWidget(picFrame_[0]);
     exampleView_->setGeometry(kFrameBorder, kFrameBorder, 520 - 2 * kFrameBorder, 66 - 2 * kFrameBorder);
 
@@ -81,11 +81,13 @@ frmShort::frmShort(shell::PaneHost& host, QWidget* parent)
 
     picFrame_[1] = new QWidget(this);
     picFrame_[1]->setObjectName(QStringLiteral("picFrame1"));
-    picFrame_[1]->setGeometry(24, 238, 520, 48);
+    picFrame_[1]->setGeometry(24, 244, 520, 48);
     txtInput = new PracticeInput(picFrame_[1]);
     txtInput->setObjectName(QStringLiteral("txtInput"));
     txtInput->setFont(font);
     txtInput->setGeometry(6, 6, 508, 36);
+    // Typed text starts in the example's column.
+    txtInput->move(qMax(1, kExampleStart - textOffsetOf(txtInput)), 6);
 
     // On load: no level is loaded yet.
     mLevel = -1;
