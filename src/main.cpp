@@ -14,6 +14,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kerovan2"));
+    shell::initResources();
     QApplication::setWindowIcon(shell::programIcon());
 
     core::SteadyClock clock;

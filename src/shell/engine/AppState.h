@@ -11,7 +11,7 @@
 #include "core/Random.h"
 #include "core/SettingsStore.h"
 #include "practice/engine/LineMatcher.h"
-#include "practice/engine/PracticeFiles.h"
+#include "practice/engine/LongCatalogue.h"
 #include "shell/engine/ShellText.h"
 
 namespace shell {
@@ -39,11 +39,9 @@ struct AppState {
     // The bytes of the sound last started.
     QByteArray SoundData;
 
-    // The long-text catalogue, at most 20 texts per language.
-    QList<practice::LongTextEntry> KorLongTexts;
-    QList<practice::LongTextEntry> EngLongTexts;
-    qsizetype KorLongCount() const { return KorLongTexts.size(); }
-    qsizetype EngLongCount() const { return EngLongTexts.size(); }
+    // The long-text catalogue (KorLongTexts, EngLongTexts, at most 20 per language), loaded at
+    // the start and extended by the content editor.
+    practice::LongCatalogue LongTexts;
 
     core::Clock* clock = nullptr;
     core::Random* random = nullptr;

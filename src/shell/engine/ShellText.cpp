@@ -17,7 +17,9 @@ QString formatElapsed(qint64 elapsedMs) {
 QString speedText(qint16 strokesPerMinute) { return QString::number(strokesPerMinute); }
 
 QString accuracyText(float fraction) {
-    const float percent = fraction * 100.0f;
+    // The single-precision fraction, multiplied exactly (in double): a float product would round
+    // 0.94999999 * 100 up to 95.
+    const double percent = static_cast<double>(fraction) * 100.0;
     return QString::number(static_cast<qint64>(std::floor(percent))) + QLatin1Char('%');
 }
 

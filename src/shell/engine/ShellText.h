@@ -18,8 +18,8 @@ QString formatElapsed(qint64 elapsedMs);
 // The speed field: strokes per minute in decimal digits without unit ("123").
 QString speedText(qint16 strokesPerMinute);
 
-// The accuracy field: the largest integer not above fraction * 100, the product taken in single
-// precision, followed by "%". 19/20 held as a float (0.94999999) shows "94%"; 1 shows "100%".
+// The accuracy field: the largest integer not above fraction * 100, the product formed from the
+// single-precision value of fraction (and not rounded back to single), followed by "%". 19/20 held as a float (0.94999999) shows "94%"; 1 shows "100%".
 QString accuracyText(float fraction);
 
 // "Kor" for Korean practice, "Eng" otherwise: the prefix of the practice file names.

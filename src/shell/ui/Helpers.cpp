@@ -137,6 +137,7 @@ UrlOpener& urlOpener() {
 
 const QHash<int, QString>& stringTable() {
     static const QHash<int, QString> table = [] {
+        initResources();
         QFile file(QStringLiteral(":/strings/StringTable.txt"));
         if (!file.open(QIODevice::ReadOnly)) return QHash<int, QString>();
         return parseStringTable(QString::fromUtf8(file.readAll()));

@@ -10,6 +10,7 @@
 
 #include "shell/engine/AppState.h"
 #include "shell/engine/WavImage.h"
+#include "shell/ui/Pixmaps.h"
 
 namespace shell {
 
@@ -18,6 +19,7 @@ Sound::Sound(AppState& state, QObject* parent) : QObject(parent), state_(state) 
 Sound::~Sound() { stop(); }
 
 QByteArray Sound::resourceBytes(const QString& name) {
+    initResources();
     const QString wanted = name + QStringLiteral(".wav");
     const QDir dir(QStringLiteral(":/sounds"));
     for (const QString& entry : dir.entryList(QDir::Files)) {

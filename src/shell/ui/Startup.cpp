@@ -19,9 +19,7 @@ void LoadPathsAndCatalogue(AppState& state, const QString& appPath, const QStrin
                                                       : isWritableFolder(delivered);
     state.DataPath = prepareDataPath(state.AppPath, userDataCopy, besideIsWritable);
 
-    const practice::LongCatalogue catalogue = practice::LoadLongCatalogue(state.DataPath);
-    state.KorLongTexts = catalogue.korean;
-    state.EngLongTexts = catalogue.english;
+    state.LongTexts = practice::LoadLongCatalogue(state.DataPath);
 }
 
 bool CheckReadme(const AppState& state, QWidget* parent) {
@@ -35,7 +33,7 @@ bool CheckReadme(const AppState& state, QWidget* parent) {
 
 void AskForExampleFiles(const AppState& state, QWidget* parent) {
     QList<QString> titles;
-    for (const practice::LongTextEntry& entry : state.KorLongTexts) titles.append(entry.Title);
+    for (const practice::LongTextEntry& entry : state.LongTexts.KorLongTexts) titles.append(entry.Title);
     if (!needsExampleQuestion(titles)) return;
     if (Messages::show(parent, QStringLiteral("더많은 양의 예제 파일을 다운받으시겠습니까?"),
                        MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes) {

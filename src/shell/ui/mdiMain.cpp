@@ -243,6 +243,9 @@ void mdiMain::buildWidgets() {
             }
         }
     });
+    connect(picMiniature, &PictureButton::pressed, this, [this](QMouseEvent* event) {
+        if (event->button() == Qt::LeftButton) pressPosition_ = event->globalPosition().toPoint();
+    });
     connect(picMiniature, &PictureButton::released, this, [this](QMouseEvent*) { dragEnded(); });
     connect(picMiniature, &PictureButton::doubleClicked, this, [this] {
         if (IsMiniature) leaveMiniature();
@@ -267,7 +270,7 @@ void mdiMain::buildWidgets() {
     picStatus->setObjectName(QStringLiteral("picStatus"));
     picStatus->resize(kStatusSize);
     fillBackground(picStatus, Qt::black);
-    const QFont statusFont = pixelFont(QStringLiteral("NanumGothicCoding"), 11);
+    const QFont statusFont = pixelFont(QStringLiteral("NanumGothicCoding"), 12);
     for (const StatusCell& cell : kStatusCells) {
         auto* label = new QLabel(QString::fromUtf8(cell.caption), picStatus);
         label->setObjectName(QStringLiteral("lblTool%1").arg(cell.index));
@@ -670,6 +673,9 @@ bool mdiMain::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
             break;
+        case QEvent::MouseButtonPress:
+            if (mouse->button() == Qt::LeftButton) pressPosition_ = mouse->globalPosition().toPoint();
+            break;
         case QEvent::MouseButtonRelease:
             dragEnded();
             break;
@@ -701,8 +707,11 @@ void mdiMain::idMoveForms(QWidget* vForm, bool vSetWall) {
         return;
     }
     // No interactive move from the window system (no window manager): follow the mouse here.
+    // The window follows from where the button went down, not from where the first move arrived.
     manualDrag_ = true;
-    dragOffset_ = QCursor::pos() - frameGeometry().topLeft();
+    const QPoint grip = pressPosition_ ? *pressPosition_ : QCursor::pos();
+    dragOffset_ = grip - frameGeometry().topLeft();
+    dragMoved(QCursor::pos());
 }
 
 void mdiMain::dragMoved(const QPoint& globalPosition) {
@@ -710,6 +719,7 @@ void mdiMain::dragMoved(const QPoint& globalPosition) {
 }
 
 void mdiMain::dragEnded() {
+    pressPosition_.reset();
     if (!manualDrag_) return;
     manualDrag_ = false;
     if (snapAfterMove_) SnapToWorkArea();

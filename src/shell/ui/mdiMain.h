@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "shell/ui/PaneFactory.h"
 #include "shell/ui/PaneHost.h"
@@ -140,6 +141,7 @@ private:
     bool snapAfterMove_ = false;
     bool manualDrag_ = false;
     QPoint dragOffset_;
+    std::optional<QPoint> pressPosition_;
     QTimer moveSettle_;
 
     // Parts of the window.

@@ -119,6 +119,8 @@ void frmUserSel::cmdAddUser_Click() {
     QString name;
     for (;;) {
         name = Messages::prompt(this, QStringLiteral("사용자 이름을 입력하십시요")).value_or(QString());
+        // Back from the prompt, the dialog takes the keys again (its Alt shortcuts need that).
+        activateWindow();
         if (!(lstUser->count() == 0 && name.isEmpty())) break;
     }
     if (shell::characterCount(name) > kMaxNameLength) {

@@ -1,0 +1,3 @@
+list(APPEND KEROVAN_UI_SOURCES
+  src/shell/ui/Pixmaps.cpp
+)

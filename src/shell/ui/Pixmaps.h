@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+namespace shell {
+
+// Makes the program's resources (":/images", ":/sounds", ":/strings") available. They are
+// compiled into a static library, so a program must call this (or pixmap()) before it reads
+// any of them. Safe to call many times.
+void initResources();
+
+// The program's picture called name (e.g. "Button3U", "WinTitle"), matched without regard to
+// letter case, rendered from its SVG at logicalSize (the picture's own size when empty) times
+// devicePixelRatio, with that ratio set on the pixmap so it paints at logicalSize. Rendered
+// pictures are cached. An unknown name gives a null pixmap.
+QPixmap pixmap(const QString& name, QSize logicalSize = {}, qreal devicePixelRatio = 1.0);
+
+// The program's own size of picture name (its SVG view box), or an invalid size when unknown.
+QSize pictureSize(const QString& name);
+
+// The program icon (the key cap bearing 가), at the usual icon sizes.
+QIcon programIcon();
+
+}  // namespace shell

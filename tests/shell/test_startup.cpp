@@ -1,0 +1,410 @@
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ShellTestSupport.h"
+#include "shell/ui/Helpers.h"
+#include "shell/ui/MessageBoxes.h"
+#include "shell/ui/PlaceholderPane.h"
+#include "shell/ui/Sound.h"
+#include "shell/ui/Startup.h"
+
+using namespace shelltest;
+using shell::MsgAnswer;
+using shell::MsgButtons;
+using shell::MsgIcon;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Records the addresses handed to the desktop instead of opening them.
+struct OpenedUrls {
+    OpenedUrls() {
+        shell::setUrlOpener([this](const QUrl& url) {
+            urls.append(url);
+            return true;
+        });
+    }
+    ~OpenedUrls() { shell::setUrlOpener({}); }
+    QList<QUrl> urls;
+};
+
+void setKoreanTitles(shell::AppState& state, int count, const QString& twelfth = QString()) {
+    state.LongTexts.KorLongTexts.clear();
+    for (int i = 1; i <= count; ++i) {
+        state.LongTexts.KorLongTexts.append(
+            {QStringLiteral("Kor%1").arg(i, 2, 10, QLatin1Char('0')),
+             i == 12 ? twelfth : QStringLiteral("글%1").arg(i)});
+    }
+}
+
+// A pane with the two practice frames.
+class FramedPane final : public shell::Pane {
+public:
+    explicit FramedPane(shell::PaneHost& host) : Pane(host) {
+        text_ = new QWidget(this);
+        text_->setGeometry(10, 10, 100, 50);
+        inputs_ = new QFrame(this);
+        inputs_->setGeometry(10, 70, 100, 40);
+    }
+    void FormActivate() override {}
+    QWidget* picFrame(int index) const override { return index == 0 ? text_ : inputs_; }
+
+private:
+    QWidget* text_;
+    QFrame* inputs_;
+};
+
+// The smallest host a pane needs.
+class NullHost final : public shell::PaneHost {
+public:
+    explicit NullHost(shell::AppState& state) : state_(state) {}
+    shell::AppState& state() override { return state_; }
+    void setHelperSay(const QString& text) override { helper = text; }
+    QString helperSay() const override { return helper; }
+    void ShowSpeed(qint16) override {}
+    void ShowAccuracy(float) override {}
+    QString lblToolText(int) const override { return {}; }
+    void imgSelPan_Click(qint16) override {}
+    bool bFirstTime() const override { return false; }
+    void PlaySnd(const QString&) override {}
+    bool GetUserInfo() override { return false; }
+    void GotUserInfo() override {}
+    void SaveDayRecord() override {}
+    QString helper;
+
+private:
+    shell::AppState& state_;
+};
+
+// An input box that honours SetImeMode, as the practice input boxes do.
+class ModeBox final : public QLineEdit {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void setHangulMode(bool on) { modes.append(on); }
+    QList<bool> modes;
+};
+
+QColor pixelOf(QWidget* widget, int x, int y) {
+    const QBrush brush = widget->palette().brush(QPalette::Window);
+    return brush.textureImage().isNull() ? brush.texture().toImage().pixelColor(x, y)
+                                         : brush.textureImage().pixelColor(x, y);
+}
+
+}  // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readmeFound_data();
+    void readmeFound();
+    void readmeMissingEndsTheStart();
+    void exampleQuestion_data();
+    void exampleQuestion();
+    void exampleAnswerYesOpensOnlyWebAddresses_data();
+    void exampleAnswerYesOpensOnlyWebAddresses();
+    void pathsAndCatalogue();
+    void realMessageBoxHasTheProgramsTitle();
+    void realPromptReturnsTheTypedName();
+    void soundOffTouchesNothing();
+    void soundOnKeepsTheBytesOfTheResource();
+    void quickSuccessionOfSounds();
+    void unknownSoundIsSilent();
+    void promoTexts();
+    void shadowAndFrames();
+    void placeholderPane();
+    void imeModeReachesInputBoxesOnly();
+    void openReadmeIgnoresLetterCase();
+};
+
+void StartupTest::readmeFound_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("as delivered") << QStringLiteral("README/README.HTM");
+    QTest::newRow("small letters") << QStringLiteral("readme/readme.htm");
+    QTest::newRow("mixed") << QStringLiteral("ReadMe/README.htm");
+}
+
+void StartupTest::readmeFound() {
+    QFETCH(QString, file);
+    QTemporaryDir program;
+    writeFile(program.filePath(file), "<html></html>");
+    World world;
+    world.state.AppPath = program.path();
+    shell::MessageScript messages;
+    QVERIFY(shell::CheckReadme(world.state));
+    QVERIFY(messages.shown.isEmpty());
+}
+
+void StartupTest::readmeMissingEndsTheStart() {
+    QTemporaryDir program;
+    writeFile(program.filePath(QStringLiteral("README/OTHER.HTM")), "x");
+    World world;
+    world.state.AppPath = program.path();
+    shell::MessageScript messages;
+    QVERIFY(!shell::CheckReadme(world.state));
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown.first().text, QStringLiteral("README파일이 없습니다. 실행할 수 없습니다"));
+    QCOMPARE(messages.shown.first().icon, MsgIcon::Warning);
+    QCOMPARE(messages.shown.first().buttons, MsgButtons::Ok);
+    QCOMPARE(messages.shown.first().title, QStringLiteral("Kerovan"));
+    QCOMPARE(world.store.size(), 0);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void StartupTest::exampleQuestion_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("twelfth");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("eleven texts") << 11 << QString() << true;
+    QTest::newRow("no catalogue") << 0 << QString() << true;
+    QTest::newRow("the delivered twelfth text") << 12 << QStringLiteral("파란남비") << false;
+    QTest::newRow("with spaces around it") << 20 << QStringLiteral("  파란남비 ") << false;
+    QTest::newRow("another twelfth text") << 12 << QStringLiteral("노란남비") << true;
+}
+
+void StartupTest::exampleQuestion() {
+    QFETCH(int, count);
+    QFETCH(QString, twelfth);
+    QFETCH(bool, asked);
+    World world;
+    setKoreanTitles(world.state, count, twelfth);
+    shell::MessageScript messages;
+    messages.answers = {MsgAnswer::No};
+    OpenedUrls opened;
+    shell::AskForExampleFiles(world.state);
+    QCOMPARE(messages.shown.size(), asked ? 1 : 0);
+    if (asked) {
+        QCOMPARE(messages.shown.first().text, QStringLiteral("더많은 양의 예제 파일을 다운받으시겠습니까?"));
+        QCOMPARE(messages.shown.first().icon, MsgIcon::Question);
+        QCOMPARE(messages.shown.first().buttons, MsgButtons::YesNo);
+        QCOMPARE(messages.shown.first().title, QStringLiteral("Kerovan"));
+    }
+    QVERIFY(opened.urls.isEmpty());
+}
+
+void StartupTest::exampleAnswerYesOpensOnlyWebAddresses_data() {
+    QTest::addColumn<QString>("setting");  // Empty: not stored.
+    QTest::addColumn<QString>("opened");   // Empty: nothing opened.
+    QTest::newRow("default address") << QString() << QStringLiteral("https://kerovan.example.org/");
+    QTest::newRow("own https address") << QStringLiteral("https://example.net/kerovan")
+                                       << QStringLiteral("https://example.net/kerovan");
+    QTest::newRow("http") << QStringLiteral(" http://example.net/ ") << QStringLiteral("http://example.net/");
+    QTest::newRow("a local file") << QStringLiteral("file:///etc/passwd") << QString();
+    QTest::newRow("a program") << QStringLiteral("/usr/bin/xterm") << QString();
+    QTest::newRow("empty setting") << QStringLiteral(" ") << QString();
+}
+
+void StartupTest::exampleAnswerYesOpensOnlyWebAddresses() {
+    QFETCH(QString, setting);
+    QFETCH(QString, opened);
+    World world;
+    setKoreanTitles(world.state, 3);
+    if (!setting.isEmpty()) world.store.setValue(QStringLiteral("config"), QStringLiteral("HOMEPAGE"), setting);
+    shell::MessageScript messages;
+    messages.answers = {MsgAnswer::Yes};
+    OpenedUrls urls;
+    shell::AskForExampleFiles(world.state);
+    if (opened.isEmpty()) {
+        QVERIFY(urls.urls.isEmpty());
+    } else {
+        QCOMPARE(urls.urls, QList<QUrl>{QUrl(opened)});
+    }
+}
+
+void StartupTest::pathsAndCatalogue() {
+    QTemporaryDir program;
+    QTemporaryDir home;
+    writeFile(program.filePath(QStringLiteral("DATA/kvl.lst")),
+              "Kor01:\xc6\xc4\xb6\xf5\r\nEng01:Blue\r\n");  // "파란" in code page 949.
+    World world;
+    shell::LoadPathsAndCatalogue(world.state, program.path() + QStringLiteral("/"),
+                                 home.filePath(QStringLiteral("Kerovan2/DATA")));
+    QCOMPARE(world.state.AppPath, QDir::cleanPath(program.path()));
+    QCOMPARE(world.state.DataPath, program.filePath(QStringLiteral("DATA")));
+    QCOMPARE(world.state.LongTexts.KorLongCount(), qint16(1));
+    QCOMPARE(world.state.LongTexts.KorLongTexts.first().Title, QStringLiteral("파란"));
+    QCOMPARE(world.state.LongTexts.EngLongTexts.first().Title, QStringLiteral("Blue"));
+}
+
+void StartupTest::realMessageBoxHasTheProgramsTitle() {
+    whenModal([](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Kerovan"));
+        QCOMPARE(box->text(), QStringLiteral("더많은 양의 예제 파일을 다운받으시겠습니까?"));
+        QCOMPARE(box->icon(), QMessageBox::Question);
+        QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+        QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+    });
+    QCOMPARE(shell::Messages::show(nullptr, QStringLiteral("더많은 양의 예제 파일을 다운받으시겠습니까?"),
+                                   MsgIcon::Question, MsgButtons::YesNo),
+             MsgAnswer::No);
+
+    whenModal([](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), QStringLiteral("삭제 확인"));
+        QCOMPARE(box->icon(), QMessageBox::NoIcon);
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QCOMPARE(shell::Messages::show(nullptr, QStringLiteral("가의 정보를 삭제합니다"), MsgIcon::None,
+                                   MsgButtons::OkCancel, QStringLiteral("삭제 확인")),
+             MsgAnswer::Cancel);
+}
+
+void StartupTest::realPromptReturnsTheTypedName() {
+    whenModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<QInputDialog*>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Kerovan"));
+        QCOMPARE(dialog->labelText(), QStringLiteral("사용자 이름을 입력하십시요"));
+        QCOMPARE(dialog->textValue(), QString());
+        dialog->setTextValue(QStringLiteral("가나"));
+        dialog->accept();
+    });
+    QCOMPARE(shell::Messages::prompt(nullptr, QStringLiteral("사용자 이름을 입력하십시요")),
+             std::optional<QString>(QStringLiteral("가나")));
+    whenModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    QCOMPARE(shell::Messages::prompt(nullptr, QStringLiteral("?")), std::optional<QString>());
+}
+
+void StartupTest::soundOffTouchesNothing() {
+    World world;
+    world.state.SoundOn = false;
+    world.state.SoundData = "earlier";
+    shell::Sound sound(world.state);
+    sound.PlaySnd(QStringLiteral("sndStart"));
+    QCOMPARE(world.state.SoundData, QByteArray("earlier"));
+    QVERIFY(!sound.isPlaying());
+}
+
+void StartupTest::soundOnKeepsTheBytesOfTheResource() {
+    World world;
+    world.state.SoundOn = true;
+    shell::Sound sound(world.state);
+    const QByteArray resource = shell::Sound::resourceBytes(QStringLiteral("sndKey"));
+    QVERIFY(resource.startsWith("RIFF"));
+    // Resource names are matched without regard to letter case.
+    QCOMPARE(shell::Sound::resourceBytes(QStringLiteral("SNDKEY")), resource);
+    sound.PlaySnd(QStringLiteral("SndKey"));
+    QCOMPARE(world.state.SoundData, resource);
+}
+
+void StartupTest::quickSuccessionOfSounds() {
+    World world;
+    world.state.SoundOn = true;
+    shell::Sound sound(world.state);
+    sound.PlaySnd(QStringLiteral("sndStart"));
+    sound.PlaySnd(QStringLiteral("sndWKey"));
+    QCOMPARE(world.state.SoundData, shell::Sound::resourceBytes(QStringLiteral("sndWKey")));
+    QTest::qWait(50);
+    sound.PlaySnd(QStringLiteral("sndEnd"));
+    QCOMPARE(world.state.SoundData, shell::Sound::resourceBytes(QStringLiteral("sndEnd")));
+}
+
+void StartupTest::unknownSoundIsSilent() {
+    World world;
+    world.state.SoundOn = true;
+    world.state.SoundData = "earlier";
+    shell::Sound sound(world.state);
+    sound.PlaySnd(QStringLiteral("sndNothing"));
+    QVERIFY(world.state.SoundData.isEmpty());
+    QVERIFY(!sound.isPlaying());
+}
+
+void StartupTest::promoTexts() {
+    for (qint16 n = 1; n <= 7; ++n) {
+        QVERIFY2(!shell::PromoText(n).isEmpty(), qPrintable(QString::number(n)));
+        QVERIFY2(!shell::PromoWord(n).isEmpty(), qPrintable(QString::number(n)));
+        QVERIFY(shell::PromoText(n) != shell::PromoWord(n));
+    }
+    QCOMPARE(shell::PromoText(8), QString());
+    QCOMPARE(shell::PromoWord(0), QString());
+    QCOMPARE(shell::PromoText(11), shell::PromoWord(1));
+}
+
+void StartupTest::shadowAndFrames() {
+    World world;
+    NullHost host(world.state);
+    FramedPane pane(host);
+    shell::DrawShadow(&pane, true);
+    QCOMPARE(pane.size(), QSize(576, 329));
+    QCOMPARE(pane.palette().color(QPalette::Window), QColor(Qt::white));
+    auto* bottom = pane.findChild<QLabel*>(QStringLiteral("imgShadow0"));
+    auto* right = pane.findChild<QLabel*>(QStringLiteral("imgShadow1"));
+    QVERIFY(bottom && right);
+    QCOMPARE(bottom->geometry(), QRect(0, 320, 576, 9));
+    QCOMPARE(right->geometry(), QRect(568, 0, 8, 321));
+    QCOMPARE(pane.findChild<QWidget*>(QStringLiteral("lnBody0"))->geometry(), QRect(0, 0, 569, 1));
+    QCOMPARE(pane.findChild<QWidget*>(QStringLiteral("lnBody1"))->geometry(), QRect(0, 0, 1, 321));
+
+    QWidget* text = pane.picFrame(0);
+    QCOMPARE(pixelOf(text, 50, 25), QColor(240, 255, 255));
+    QCOMPARE(pixelOf(text, 1, 20), QColor(225, 225, 225));   // The 2 px outline.
+    QCOMPARE(pixelOf(text, 2, 20), QColor(128, 128, 128));   // Line 1.
+    QCOMPARE(pixelOf(text, 3, 20), QColor(187, 192, 192));   // Line 4.
+    QCOMPARE(pixelOf(text, 98, 20), QColor(128, 128, 128));  // Line 6, SW - 2.
+    QCOMPARE(pixelOf(text, 99, 20), QColor(187, 192, 192));  // Line 8, SW - 1.
+    QCOMPARE(pixelOf(text, 50, 49), QColor(187, 192, 192));  // Line 7, SH - 1.
+    auto* inputs = static_cast<QFrame*>(pane.picFrame(1));
+    QCOMPARE(inputs->palette().color(QPalette::Window), QColor(244, 244, 244));
+    QCOMPARE(inputs->frameShape(), QFrame::Box);
+
+    // Drawing again does not pile up parts.
+    shell::DrawShadow(&pane, false);
+    QCOMPARE(pane.findChildren<QLabel*>(QStringLiteral("imgShadow0")).size(), 1);
+}
+
+void StartupTest::placeholderPane() {
+    World world;
+    NullHost host(world.state);
+    shell::Pane* pane = shell::createFrmGame(host, nullptr);
+    QCOMPARE(pane->objectName(), QStringLiteral("frmGame"));
+    QCOMPARE(pane->size(), QSize(576, 329));
+    QVERIFY(pane->findChild<QLabel*>(QStringLiteral("imgShadow1")));
+    pane->FormActivate();
+    QCOMPARE(host.helper, QStringLiteral("타자게임"));
+    delete pane;
+}
+
+void StartupTest::imeModeReachesInputBoxesOnly() {
+    ModeBox box;
+    shell::SetImeMode(&box, true);
+    shell::SetImeMode(&box, false);
+    QCOMPARE(box.modes, (QList<bool>{true, false}));
+    QLineEdit plain;
+    shell::SetImeMode(&plain, true);  // Nothing to do, nothing breaks.
+    shell::SetImeMode(nullptr, true);
+}
+
+void StartupTest::openReadmeIgnoresLetterCase() {
+    QTemporaryDir program;
+    writeFile(program.filePath(QStringLiteral("README/README.HTM")), "x");
+    World world;
+    world.state.AppPath = program.path();
+    OpenedUrls opened;
+    shell::OpenReadme(world.state);
+    QCOMPARE(opened.urls,
+             QList<QUrl>{QUrl::fromLocalFile(program.filePath(QStringLiteral("README/README.HTM")))});
+    world.state.AppPath = program.filePath(QStringLiteral("nowhere"));
+    shell::OpenReadme(world.state);
+    QCOMPARE(opened.urls.size(), 1);
+}
+
+QTEST_MAIN(StartupTest)
+#include "test_startup.moc"
