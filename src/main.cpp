@@ -38,5 +38,8 @@ int main(int argc, char* argv[]) {
     shell::mdiMain window(state);
     window.Form_Load();
     window.show();
-    return QApplication::exec();
+    const int result = QApplication::exec();
+    // The window is gone; the end sound is short and plays out before the process ends.
+    window.finishSound(1500);
+    return result;
 }

@@ -4,6 +4,9 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QDir>
 #include <QFile>
 #include <QMediaDevices>
@@ -68,6 +71,15 @@ void Sound::PlaySnd(const QString& name) {
 }
 
 bool Sound::isPlaying() const { return sink_ && sink_->state() == QAudio::ActiveState; }
+
+void Sound::finish(int maxMs) {
+    QElapsedTimer waited;
+    waited.start();
+    while (isPlaying() && waited.elapsed() < maxMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+}
 
 void Sound::stop() {
     if (sink_) {

@@ -30,6 +30,10 @@ public:
     // Whether a sound is playing now.
     bool isPlaying() const;
 
+    // Lets the sound that is playing end, waiting at most maxMs (the end sound as the program
+    // quits).
+    void finish(int maxMs);
+
     // The WAV image of a sound resource, empty when there is none.
     static QByteArray resourceBytes(const QString& name);
 

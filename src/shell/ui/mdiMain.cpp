@@ -417,6 +417,8 @@ QString mdiMain::lblToolText(int index) const {
 
 void mdiMain::PlaySnd(const QString& name) { sound_->PlaySnd(name); }
 
+void mdiMain::finishSound(int maxMs) { sound_->finish(maxMs); }
+
 Pane* mdiMain::pane(qint16 index) const {
     if (index < 0 || index >= static_cast<qint16>(panes_.size())) return nullptr;
     return panes_[static_cast<size_t>(index)];

@@ -60,6 +60,8 @@ public:
     void imgSelPan_Click(qint16 index) override;
     bool bFirstTime() const override { return bFirstTime_; }
     void PlaySnd(const QString& name) override;
+    // Lets the end sound play out after the window has closed, at most maxMs.
+    void finishSound(int maxMs);
     bool GetUserInfo() override;
     void GotUserInfo() override;
     void SaveDayRecord() override;
