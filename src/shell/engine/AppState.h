@@ -10,6 +10,7 @@
 #include "core/Clock.h"
 #include "core/Random.h"
 #include "core/SettingsStore.h"
+#include "practice/engine/LineMatcher.h"
 #include "practice/engine/LongCatalogue.h"
 #include "shell/engine/ShellText.h"
 
@@ -47,6 +48,9 @@ struct AppState {
     core::SettingsStore* store = nullptr;
     // The calendar day of the history records.
     std::function<QDate()> today = [] { return QDate::currentDate(); };
+
+    // The line timer both text practice screens share (only one of them is active at a time).
+    practice::LineTimer lineTimer;
 
     QString LangTag() const { return shell::LangTag(IsKorean); }
     qint64 nowMs() const { return clock ? clock->nowMs() : 0; }

@@ -1,5 +1,7 @@
 #include "shell/ui/PaneFactory.h"
 
+#include "practice/ui/frmLong.h"
+#include "practice/ui/frmShort.h"
 #include "shell/ui/PlaceholderPane.h"
 
 // Each factory below is one screen's entry. A screen that is built replaces the body of its own
@@ -19,12 +21,11 @@ Pane* createFrmKeyboard(PaneHost& host, QWidget* parent) {
 }
 
 Pane* createFrmShort(PaneHost& host, QWidget* parent) {
-    return new PlaceholderPane(host, QStringLiteral("frmShort"), QStringLiteral("단문연습"),
-                               parent);
+    return new practice::frmShort(host, parent);
 }
 
 Pane* createFrmLong(PaneHost& host, QWidget* parent) {
-    return new PlaceholderPane(host, QStringLiteral("frmLong"), QStringLiteral("장문연습"), parent);
+    return new practice::frmLong(host, parent);
 }
 
 Pane* createFrmGame(PaneHost& host, QWidget* parent) {

@@ -1,0 +1,92 @@
+#include "practice/ui/CheckLabel.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextLine>
+
+#include <cmath>
+
+namespace practice {
+
+CheckLabel::CheckLabel(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAutoFillBackground(false);
+    layoutExample();
+}
+
+void CheckLabel::setText(const QString& check) {
+    if (check == text_) return;
+    text_ = check;
+    update();
+}
+
+void CheckLabel::setExample(const QString& example) {
+    if (example == example_) return;
+    example_ = example;
+    layoutExample();
+    update();
+}
+
+void CheckLabel::setColor(const QColor& color) {
+    color_ = color;
+    update();
+}
+
+void CheckLabel::layoutExample() {
+    layout_ = std::make_unique<QTextLayout>(example_, font());
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout_->setTextOption(option);
+    layout_->beginLayout();
+    QTextLine line = layout_->createLine();
+    if (line.isValid()) line.setPosition(QPointF(0, 0));
+    layout_->endLayout();
+}
+
+qreal CheckLabel::characterX(qsizetype k) const {
+    if (k <= 0) return 0;
+    const QTextLine line = layout_->lineAt(0);
+    if (!line.isValid()) return 0;
+    if (k <= example_.size()) return line.cursorToX(int(k));
+    // Marks past the example (the matcher never makes any) go on in Latin cells.
+    return line.cursorToX(int(example_.size())) +
+           QFontMetricsF(font()).horizontalAdvance(QLatin1Char('_')) * qreal(k - example_.size());
+}
+
+void CheckLabel::paintEvent(QPaintEvent*) {
+    if (text_.isEmpty()) return;
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(color_);
+    const QFontMetricsF metrics(font());
+    const QTextLine line = layout_->lineAt(0);
+    const qreal baseline = line.isValid() ? line.ascent() : metrics.ascent();
+    for (qsizetype k = 0; k < text_.size(); ++k) {
+        const qreal left = characterX(k);
+        const QString mark(text_.at(k));
+        const qreal want = characterX(k + 1) - left;  // Width of the example character.
+        const qreal have = metrics.horizontalAdvance(mark);
+        if (have > 0 && want > 0 && std::abs(have - want) > 0.5) {
+            // In this font the mark is not as wide as its character: stretch it so that the
+            // underline covers the whole character.
+            painter.save();
+            painter.translate(left, baseline);
+            painter.scale(want / have, 1.0);
+            painter.drawText(QPointF(0, 0), mark);
+            painter.restore();
+        } else {
+            painter.drawText(QPointF(left, baseline), mark);
+        }
+    }
+}
+
+void CheckLabel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        layoutExample();
+        update();
+    }
+}
+
+}  // namespace practice

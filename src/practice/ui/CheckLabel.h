@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QColor>
+#include <QTextLayout>
+#include <memory>
+#include <QString>
+#include <QWidget>
+
+namespace practice {
+
+// The check line laid over an example label (a plain-text QLabel aligned to its top left, without
+// margin or indent, at the same place and in the same font). Its text holds one mark per typed character: the
+// low line "_" or "＿" for a right one, the example character itself for a wrong one. Each mark
+// is painted at the measured position of its example character, so it falls under that character
+// in any font, not only in one where a syllable is exactly two Latin cells wide. The background
+// is transparent: the example below shows through.
+class CheckLabel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CheckLabel(QWidget* parent = nullptr);
+
+    QString text() const { return text_; }
+    void setText(const QString& check);
+    // The example the marks belong to (the caption of the label below).
+    void setExample(const QString& example);
+    QString example() const { return example_; }
+    void setColor(const QColor& color);
+
+    // Left edge of character k (0-based) of the example in this widget, in pixels; k may equal
+    // the example's length (its right end).
+    qreal characterX(qsizetype k) const;
+    // Width of the first n characters of the example: how far the marks reach.
+    qreal markedWidth() const { return characterX(text_.size()); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void layoutExample();
+
+    std::unique_ptr<QTextLayout> layout_;  // The example laid out as the label below draws it.
+    QString text_;
+    QString example_;
+    QColor color_ = Qt::red;
+};
+
+}  // namespace practice

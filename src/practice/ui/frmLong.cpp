@@ -1,0 +1,267 @@
+#include "practice/ui/frmLong.h"
+
+#include <QEvent>
+#include <QHideEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "practice/engine/LongPages.h"
+#include "practice/engine/PracticeFiles.h"
+#include "practice/ui/CheckLabel.h"
+#include "practice/ui/PracticeFont.h"
+#include "practice/ui/PracticeInput.h"
+#include "practice/ui/PracticeKeys.h"
+#include "practice/ui/frmLongSel.h"
+#include "shell/engine/AppState.h"
+#include "shell/ui/Helpers.h"
+#include "shell/ui/MessageBoxes.h"
+
+namespace practice {
+namespace {
+
+constexpr int kFontPixels = 16;
+constexpr int kFrameLeft = 16, kFrameTop = 10, kFrameWidth = 536, kFrameHeight = 266;
+constexpr int kLineTop = 6;
+constexpr int kLinePitch = 51;
+constexpr int kBoxLeft = 8;
+constexpr int kBoxHeight = 26;
+
+const QString kHelperText = QStringLiteral("하나의 완성된 글을 입력합니다.");
+
+}  // namespace
+
+frmLong::frmLong(shell::PaneHost& host, QWidget* parent)
+    : shell::Pane(host, parent), matcher_(Screen::Long, host.state().lineTimer, *host.state().clock) {
+    setObjectName(QStringLiteral("frmLong"));
+
+    picFrame_[0] = new QWidget(this);
+    picFrame_[0]->setObjectName(QStringLiteral("picFrame0"));
+    picFrame_[0]->setGeometry(kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight);
+
+    const QFont font = practiceFont(kFontPixels);
+    const int lineHeight = QFontMetrics(font).height() + 2;
+    for (int i = 0; i < kLines; ++i) {
+        const int top = kLineTop + i * kLinePitch;
+        auto* box = new PracticeInput(picFrame_[0]);
+        box->setObjectName(QStringLiteral("txtInput%1").arg(i));
+        box->setFont(font);
+        box->setGeometry(kBoxLeft, top + lineHeight + 1, kFrameWidth - 2 * kBoxLeft, kBoxHeight);
+        box->setEnabled(false);
+        box->installEventFilter(this);
+        txtInput[i] = box;
+
+        const int left = kBoxLeft + textOffsetOf(box);
+        auto* view = new QLabel(picFrame_[0]);
+        view->setObjectName(QStringLiteral("lblView%1").arg(i));
+        view->setTextFormat(Qt::PlainText);
+        view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        view->setMargin(0);
+        view->setIndent(0);
+        view->setFont(font);
+        view->setAttribute(Qt::WA_TranslucentBackground);
+        view->setGeometry(left, top, kFrameWidth - left - 4, lineHeight);
+        lblView[i] = view;
+
+        auto* check = new CheckLabel(picFrame_[0]);
+        check->setObjectName(QStringLiteral("lblCheck%1").arg(i));
+        check->setFont(font);
+        check->setColor(QColor(128, 0, 0));
+        check->setGeometry(view->geometry());
+        lblCheck[i] = check;
+
+        installPracticeKeys(box, matcher_);
+        connect(box, &PracticeInput::typedTextChanged, this,
+                [this, i](const QString& typed) { inputChanged(i, typed); });
+    }
+
+    picFrame_[1] = new QWidget(this);
+    picFrame_[1]->setObjectName(QStringLiteral("picFrame1"));
+    picFrame_[1]->setGeometry(kFrameLeft, kFrameTop + kFrameHeight + 6, kFrameWidth, 32);
+    cmdOpen = new QPushButton(QStringLiteral("다른 글 선택"), picFrame_[1]);
+    cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
+    cmdOpen->setGeometry(kFrameWidth - 124, 3, 120, 26);
+    cmdOpen->setFocusPolicy(Qt::NoFocus);
+    connect(cmdOpen, &QPushButton::clicked, this, &frmLong::chooseText);
+
+    // On load.
+    TextBody.clear();
+    shell::DrawShadow(this, true);
+    const QColor inputBackground = picFrame_[1]->palette().color(QPalette::Window);
+    for (PracticeInput* box : txtInput) {
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, inputBackground);
+        box->setPalette(palette);
+    }
+}
+
+QWidget* frmLong::picFrame(int index) const {
+    return index == 0 || index == 1 ? picFrame_[index] : nullptr;
+}
+
+void frmLong::FormActivate() {
+    host().setHelperSay(kHelperText);
+    const bool korean = host().state().IsKorean;
+    for (PracticeInput* box : txtInput) shell::SetImeMode(box, korean);
+    if (TextFile.isEmpty()) {
+        chooseText();
+    } else {
+        LoadText();
+    }
+}
+
+void frmLong::chooseText() {
+    // A pane button that still holds the mouse (its hover look) would keep the chooser from
+    // getting any click.
+    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+    const shell::AppState& state = host().state();
+    const QList<LongTextEntry>& texts = state.IsKorean ? state.LongTexts.KorLongTexts : state.LongTexts.EngLongTexts;
+    frmLongSel chooser(texts, this);
+    chooser.exec();
+    if (chooser.OK) {
+        TextFile = texts.value(chooser.chosenIndex()).FileName;
+        LoadText();
+    }
+}
+
+void frmLong::LoadText() {
+    // A missing file reads nothing: the text held before stays.
+    if (std::optional<QString> body = practice::LoadText(TextFile)) TextBody = *body;
+    RepeatsLeft = host().state().RecurCount;
+    ShowPage(Page::First);
+}
+
+void frmLong::clearInput(int i) {
+    const bool wasProgram = programChange_;
+    programChange_ = true;
+    txtInput[i]->clear();
+    programChange_ = wasProgram;
+}
+
+void frmLong::clearPage() {
+    for (int i = 0; i < kLines; ++i) {
+        clearInput(i);
+        lblView[i]->clear();
+        lblCheck[i]->setExample(QString());
+        lblCheck[i]->setText(QString());
+    }
+}
+
+void frmLong::ShowPage(Page which) {
+    if (which == Page::First) NextPos = 0;
+    currentLine_ = -1;
+    clearPage();
+    const practice::Page page = buildPage(TextBody, NextPos);
+    for (int i = 0; i < page.lines.size() && i < kLines; ++i) {
+        lblView[i]->setText(page.lines.at(i));
+        lblCheck[i]->setExample(page.lines.at(i));
+    }
+    if (page.endOfText) {
+        EndOfText();
+        return;
+    }
+    LastLine = page.lastLine;
+    NextPos = page.nextPos;
+    startLine(0);
+}
+
+// Enables line i alone, gives it the focus and puts up its example.
+void frmLong::startLine(int i) {
+    for (int k = 0; k < kLines; ++k) txtInput[k]->setEnabled(k == i);
+    currentLine_ = i;
+    matcher_.beginLine(lblView[i]->text());
+    txtInput[i]->setFocus();
+    clearInput(i);
+}
+
+void frmLong::inputChanged(int i, const QString& typed) {
+    if (i != currentLine_) return;
+    // A system input method may change the text without any key reaching the key filter; its
+    // first change still starts the line timer.
+    if (!programChange_ && matcher_.timer().WaitFirstKey && !typed.isEmpty()) {
+        matcher_.keyDown(PracticeKey::Other);
+    }
+    const ChangeOutcome outcome = matcher_.textChanged(typed);
+    lblCheck[i]->setText(matcher_.checkLine());
+    if (outcome.wrongKey) host().PlaySnd(QStringLiteral("sndWKey"));
+    if (outcome.scored) ScoreLine(i, outcome);
+}
+
+void frmLong::ScoreLine(int i, const ChangeOutcome& outcome) {
+    if (outcome.speed) host().ShowSpeed(*outcome.speed);
+    if (outcome.accuracy) host().ShowAccuracy(*outcome.accuracy);
+    matcher_.timer().WaitFirstKey = true;
+    txtInput[i]->setEnabled(false);
+    currentLine_ = -1;
+    if (i == kLines - 1) {
+        ShowPage(Page::Next);
+        // The page may have ended the text; a box is only opened on a line that has one.
+        if (currentLine_ < 0 && !lblView[0]->text().isEmpty()) startLine(0);
+    } else if (LastLine < i + 1) {
+        EndOfText();
+    } else {
+        startLine(i + 1);
+    }
+}
+
+void frmLong::EndOfText() {
+    shell::PaneHost& window = host();
+    shell::Messages::show(this,
+                          QStringLiteral("속  도 : ") + window.lblToolText(shell::PaneHost::Speed) +
+                              QStringLiteral("\r\n정확도 : ") +
+                              window.lblToolText(shell::PaneHost::Accuracy),
+                          shell::MsgIcon::Information, shell::MsgButtons::Ok,
+                          QStringLiteral("연습 결과"));
+    matcher_.timer().TypedStrokes = 0;
+    matcher_.timer().WaitFirstKey = true;
+    RepeatsLeft = static_cast<qint16>(RepeatsLeft - 1);
+    if (RepeatsLeft > 0) {
+        const shell::MsgAnswer answer = shell::Messages::show(
+            this,
+            QStringLiteral("이 장문 연습을 ") + QString::number(RepeatsLeft) +
+                QStringLiteral("회 반복합니다.\r\n반복 연습하시겠습니까?"),
+            shell::MsgIcon::None, shell::MsgButtons::YesNo);
+        if (answer == shell::MsgAnswer::Yes) {
+            ShowPage(Page::First);
+        } else {
+            chooseText();
+        }
+        return;
+    }
+    const shell::MsgAnswer answer = shell::Messages::show(
+        this, QStringLiteral("끝났습니다.\r\n다른 글로 연습을 계속하시겠습니까?"),
+        shell::MsgIcon::None, shell::MsgButtons::YesNo);
+    if (answer == shell::MsgAnswer::Yes) chooseText();
+}
+
+void frmLong::Form_Deactivate() {
+    matcher_.timer().WaitFirstKey = true;
+    matcher_.timer().TypedStrokes = 0;
+    currentLine_ = -1;
+    clearPage();
+    for (PracticeInput* box : txtInput) box->setEnabled(false);
+    TextFile.clear();
+}
+
+void frmLong::hideEvent(QHideEvent* event) {
+    // The main window leaves a pane by hiding it.
+    if (!event->spontaneous()) Form_Deactivate();
+    shell::Pane::hideEvent(event);
+}
+
+bool frmLong::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        for (PracticeInput* box : txtInput) {
+            if (watched != box) continue;
+            // After the box has handled the release: the caret goes to the end, nothing stays
+            // selected.
+            QTimer::singleShot(0, box, [box] {
+                box->deselect();
+                box->end(false);
+            });
+        }
+    }
+    return shell::Pane::eventFilter(watched, event);
+}
+
+}  // namespace practice

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "practice/engine/LineMatcher.h"
+#include "shell/ui/Pane.h"
+
+class QLabel;
+class QPushButton;
+
+namespace practice {
+
+class CheckLabel;
+class PracticeInput;
+
+// Long-text practice: a text chosen in frmLongSel is typed line by line, five lines to a page,
+// each line marked while it is typed and scored when it ends; the end of the text shows the
+// results and offers to repeat it as many times as the repetition count says.
+class frmLong : public shell::Pane {
+    Q_OBJECT
+
+public:
+    static constexpr int kLines = 5;
+
+    explicit frmLong(shell::PaneHost& host, QWidget* parent = nullptr);
+
+    void FormActivate() override;
+    void Form_Deactivate() override;
+    QWidget* picFrame(int index) const override;
+
+    // Controls, for the program and its tests.
+    std::array<QLabel*, kLines> lblView{};
+    std::array<CheckLabel*, kLines> lblCheck{};
+    std::array<PracticeInput*, kLines> txtInput{};
+    QPushButton* cmdOpen = nullptr;
+
+    QString textFile() const { return TextFile; }
+    int repeatsLeft() const { return RepeatsLeft; }
+    const LineMatcher& matcher() const { return matcher_; }
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void chooseText();
+    void LoadText();
+    enum class Page { First, Next };
+    void ShowPage(Page which);
+    void ScoreLine(int i, const ChangeOutcome& outcome);
+    void EndOfText();
+    void inputChanged(int i, const QString& typed);
+    void startLine(int i);
+    void clearInput(int i);
+    void clearPage();
+
+    QWidget* picFrame_[2] = {nullptr, nullptr};
+    LineMatcher matcher_;
+    QString TextFile;
+    QString TextBody;
+    qsizetype NextPos = 0;  // 0-based position in TextBody where the next page begins.
+    int LastLine = 0;
+    qint16 RepeatsLeft = 0;
+    int currentLine_ = -1;        // The line being typed, whose box is enabled.
+    bool programChange_ = false;  // The program, not the learner, is changing an input box.
+};
+
+}  // namespace practice

@@ -1,0 +1,69 @@
+#include "practice/ui/frmLongSel.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace practice {
+
+frmLongSel::frmLongSel(const QList<LongTextEntry>& texts, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmLongSel"));
+    setWindowTitle(QStringLiteral("글 선택"));
+    setModal(true);
+
+    lstFile = new QListWidget(this);
+    lstFile->setObjectName(QStringLiteral("lstFile"));
+    QPalette listPalette = lstFile->palette();
+    listPalette.setColor(QPalette::Base, QColor(255, 255, 233));
+    lstFile->setPalette(listPalette);
+    for (int i = 0; i < texts.size(); ++i) {
+        if (texts.at(i).FileName.isEmpty()) continue;
+        lstFile->addItem(texts.at(i).Title);
+        catalogueIndex_.append(i);
+    }
+
+    cmdSelect = new QPushButton(QStringLiteral("확인"), this);
+    cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
+    cmdSelect->setDefault(true);
+    Command1 = new QPushButton(QStringLiteral("취소"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdSelect);
+    buttons->addWidget(Command1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lstFile);
+    layout->addLayout(buttons);
+    resize(300, 320);
+
+    connect(cmdSelect, &QPushButton::clicked, this, &frmLongSel::confirm);
+    connect(lstFile, &QListWidget::itemDoubleClicked, this, &frmLongSel::confirm);
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        OK = false;
+        reject();
+    });
+}
+
+int frmLongSel::chosenIndex() const { return OK ? chosen_ : -1; }
+
+void frmLongSel::confirm() {
+    const int row = lstFile->currentRow();
+    const QListWidgetItem* item = lstFile->currentItem();
+    if (row >= 0 && item && item->isSelected()) {
+        // The row maps to its own catalogue entry, also when entries without a file were
+        // left out of the list.
+        chosen_ = catalogueIndex_.value(row, -1);
+        OK = chosen_ >= 0;
+    } else {
+        OK = false;
+    }
+    if (OK) {
+        accept();
+    } else {
+        reject();
+    }
+}
+
+}  // namespace practice

@@ -1,0 +1,295 @@
+#include "practice/ui/frmShort.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QHideEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QTimer>
+
+#include "practice/engine/PracticeFiles.h"
+#include "practice/engine/ShortLevels.h"
+#include "practice/ui/CheckLabel.h"
+#include "practice/ui/PracticeFont.h"
+#include "practice/ui/PracticeInput.h"
+#include "practice/ui/PracticeKeys.h"
+#include "shell/engine/AppState.h"
+#include "shell/ui/Helpers.h"
+#include "shell/ui/MessageBoxes.h"
+
+namespace practice {
+namespace {
+
+constexpr int kExampleStart = 6;         // Pixels from the frame's left edge.
+constexpr int kScrollThreshold = 493;    // Wider examples slide left while they are typed.
+constexpr int kTypingColumn = 300;       // Where the typing position stays while they slide.
+constexpr int kFrameBorder = 4;          // The drawn border of the example frame.
+constexpr int kExamplesPerRepeat = 5;
+constexpr int kSentencePauseMs = 200;
+constexpr int kFontPixels = 18;
+
+const QString kHelperText = QStringLiteral(
+    "키보드의 자리별 낱말과 속담과 명언을 통해서 자판에 익숙해 지게 합니다.  입력에 따라 속도와 "
+    "정확도가 나타납니다.");
+
+}  // namespace
+
+frmShort::frmShort(shell::PaneHost& host, QWidget* parent)
+    : shell::Pane(host, parent),
+      matcher_(Screen::Short, host.state().lineTimer, *host.state().clock) {
+    setObjectName(QStringLiteral("frmShort"));
+
+    lstLevel = new QListWidget(this);
+    lstLevel->setObjectName(QStringLiteral("lstLevel"));
+    lstLevel->setToolTip(QStringLiteral("단계를 조절합니다"));
+    lstLevel->setGeometry(24, 18, 520, 5 * 23 + 4);
+    // Two columns of five levels.
+    lstLevel->setFlow(QListView::TopToBottom);
+    lstLevel->setWrapping(true);
+    lstLevel->setResizeMode(QListView::Adjust);
+    lstLevel->setGridSize(QSize(256, 23));
+    lstLevel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstLevel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette listPalette = lstLevel->palette();
+    listPalette.setColor(QPalette::Base, QColor(255, 255, 233));
+    lstLevel->setPalette(listPalette);
+
+    picFrame_[0] = new QWidget(this);
+    picFrame_[0]->setObjectName(QStringLiteral("picFrame0"));
+    picFrame_[0]->setGeometry(24, 160, 520, 66);
+    exampleView_ = new QWidget(picFrame_[0]);
+    exampleView_->setGeometry(kFrameBorder, kFrameBorder, 520 - 2 * kFrameBorder, 66 - 2 * kFrameBorder);
+
+    const QFont font = practiceFont(kFontPixels);
+    const int lineHeight = QFontMetrics(font).height() + 2;
+    const int exampleTop = (exampleView_->height() - lineHeight) / 2;
+    lblExm = new QLabel(exampleView_);
+    lblExm->setObjectName(QStringLiteral("lblExm"));
+    lblExm->setTextFormat(Qt::PlainText);
+    lblExm->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblExm->setMargin(0);
+    lblExm->setIndent(0);
+    lblExm->setFont(font);
+    lblExm->setAttribute(Qt::WA_TranslucentBackground);
+    lblExm->setGeometry(kExampleStart - kFrameBorder, exampleTop, 1, lineHeight);
+    lblCheck = new CheckLabel(exampleView_);
+    lblCheck->setObjectName(QStringLiteral("lblCheck"));
+    lblCheck->setFont(font);
+    lblCheck->setColor(QColor(255, 0, 0));
+    lblCheck->setGeometry(lblExm->geometry());
+    lblCheck->raise();
+
+    picFrame_[1] = new QWidget(this);
+    picFrame_[1]->setObjectName(QStringLiteral("picFrame1"));
+    picFrame_[1]->setGeometry(24, 244, 520, 48);
+    txtInput = new PracticeInput(picFrame_[1]);
+    txtInput->setObjectName(QStringLiteral("txtInput"));
+    txtInput->setFont(font);
+    txtInput->setGeometry(6, 6, 508, 36);
+    // Typed text starts in the example's column.
+    txtInput->move(qMax(1, kExampleStart - textOffsetOf(txtInput)), 6);
+
+    // On load: no level is loaded yet.
+    mLevel = -1;
+    shell::DrawShadow(this, true);
+    QPalette inputPalette = txtInput->palette();
+    inputPalette.setColor(QPalette::Base, picFrame_[1]->palette().color(QPalette::Window));
+    txtInput->setPalette(inputPalette);
+
+    installPracticeKeys(txtInput, matcher_);
+    connect(txtInput, &PracticeInput::typedTextChanged, this, &frmShort::inputChanged);
+    connect(lstLevel, &QListWidget::currentRowChanged, this, &frmShort::levelChange);
+    // A click or double click on the level already loaded only puts the focus into the box.
+    connect(lstLevel, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { levelChange(lstLevel->row(item)); });
+    connect(lstLevel, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { levelChange(lstLevel->row(item)); });
+}
+
+QWidget* frmShort::picFrame(int index) const {
+    return index == 0 || index == 1 ? picFrame_[index] : nullptr;
+}
+
+int frmShort::exampleLeft() const { return lblExm->x() + kFrameBorder; }
+
+void frmShort::FormActivate() {
+    const shell::AppState& state = host().state();
+    {
+        // Filling and selecting the list is not a level change; that follows below.
+        const QSignalBlocker blocker(lstLevel);
+        lstLevel->clear();
+        lstLevel->addItems(shortLevelCaptions(state.IsKorean));
+        // While the main window loads, it selects the user's saved level itself afterwards.
+        if (!host().bFirstTime()) lstLevel->setCurrentRow(0);
+    }
+    shell::SetImeMode(txtInput, state.IsKorean);
+    host().setHelperSay(kHelperText);
+    mLevel = -1;
+    levelChange(lstLevel->currentRow());
+}
+
+void frmShort::selectSavedLevel(int index) {
+    if (index < 0 || index >= lstLevel->count()) return;
+    lstLevel->setCurrentRow(index);
+}
+
+void frmShort::levelChange(int position) {
+    if (position == mLevel) {
+        txtInput->setFocus();
+        return;
+    }
+    const shell::AppState& state = host().state();
+    lstLevel->setCursor(Qt::BusyCursor);
+    mLevel = static_cast<qint16>(position);
+    LevelFile = dataFilePath(state.DataPath,
+                             shortLevelFileName(position, lstLevel->count(), state.LangTag()));
+    LoadSentences();
+    matcher_.timer().WaitFirstKey = true;
+    ShownCount = 0;
+    NextSentence();
+    txtInput->setEnabled(true);
+    clearInput();
+    txtInput->setFocus();
+    lstLevel->unsetCursor();
+}
+
+void frmShort::LoadSentences() {
+    std::optional<QStringList> lines = readLineList(LevelFile, kShortPracticeLineLimit);
+    if (!lines) {
+        // The entries of the level before stay in use.
+        shell::Messages::show(this, QStringLiteral("단문 연습에 필요한 파일이 없습니다."),
+                              shell::MsgIcon::Critical, shell::MsgButtons::Ok,
+                              QStringLiteral("치명적인 오류"));
+        return;
+    }
+    Sentences = *lines;
+}
+
+void frmShort::pause() {
+    // The learner's keys wait until the pause is over, as they would behind a sleeping thread;
+    // timers and painting go on.
+    QEventLoop loop;
+    QTimer::singleShot(kSentencePauseMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void frmShort::NextSentence() {
+    shell::AppState& state = host().state();
+    ++ShownCount;
+    const int levelCount = lstLevel->count();
+    if (ShownCount <= kExamplesPerRepeat * qint32(state.RecurCount)) {
+        matcher_.timer().WaitFirstKey = true;
+        pause();
+        clearInput();
+        lblCheck->setText(QString());
+        placeExample(kExampleStart);
+
+        QString example;
+        const std::optional<ExampleChoice> choice =
+            state.random ? chooseExample(*state.random, state.IsKorean,
+                                         isSentenceLevel(mLevel, levelCount), int(Sentences.size()))
+                         : std::nullopt;
+        if (choice) {
+            switch (choice->source) {
+                case ExampleChoice::Source::Entry:
+                    example = Sentences.value(choice->index);
+                    break;
+                case ExampleChoice::Source::PromoWord:
+                    example = shell::PromoWord(qint16(choice->index));
+                    break;
+                case ExampleChoice::Source::PromoSentence:
+                    example = shell::PromoText(qint16(choice->index));
+                    break;
+            }
+        }
+        showExample(trimBlanks(example));
+        return;
+    }
+
+    // The level is done.
+    if (mLevel < levelCount - 1) {
+        shell::Messages::show(this, QStringLiteral("다음 단계로 넘어갑니다."),
+                              shell::MsgIcon::Information);
+        lstLevel->setCurrentRow(mLevel + 1);
+        return;
+    }
+    const shell::MsgAnswer answer = shell::Messages::show(
+        this,
+        QStringLiteral("단문연습이 끝났습니다.\r\n\r\n다시 명언에서부터 연습을 하시겠습니까?\r\n"
+                       "'아니오'를 선택하면 장문연습으로 갑니다."),
+        shell::MsgIcon::None, shell::MsgButtons::YesNo);
+    if (answer == shell::MsgAnswer::Yes) {
+        lstLevel->setCurrentRow(levelCount - 2);
+    } else {
+        host().imgSelPan_Click(3);
+    }
+}
+
+void frmShort::showExample(const QString& text) {
+    lblExm->setText(text);
+    lblCheck->setExample(text);
+    // The label takes the width of its text.
+    const int width = qMax(1, QFontMetrics(lblExm->font()).horizontalAdvance(text) + 2);
+    lblExm->resize(width, lblExm->height());
+    lblCheck->resize(width, lblExm->height());
+    matcher_.beginLine(text);
+}
+
+void frmShort::ScoreSentence(const ChangeOutcome& outcome) {
+    if (outcome.speed) host().ShowSpeed(*outcome.speed);
+    if (outcome.accuracy) host().ShowAccuracy(*outcome.accuracy);
+    NextSentence();
+    // The pane may have been left (after the last level); only a shown pane takes the focus.
+    if (isVisible()) txtInput->setFocus();
+}
+
+void frmShort::inputChanged(const QString& typed) {
+    // A system input method may change the text without any key reaching the key filter; its
+    // first change still starts the line timer.
+    if (!programChange_ && matcher_.timer().WaitFirstKey && !typed.isEmpty()) {
+        matcher_.keyDown(PracticeKey::Other);
+    }
+    const ChangeOutcome outcome = matcher_.textChanged(typed);
+    lblCheck->setText(matcher_.checkLine());
+    if (outcome.wrongKey) host().PlaySnd(QStringLiteral("sndWKey"));
+    if (outcome.scored) ScoreSentence(outcome);
+    scrollStep();
+}
+
+void frmShort::scrollStep() {
+    if (lblExm->width() <= kScrollThreshold) return;
+    const int w = qRound(lblCheck->markedWidth());
+    if (w < kTypingColumn + 1) {
+        if (exampleLeft() != kExampleStart) placeExample(kExampleStart);
+    } else {
+        placeExample(kTypingColumn - w);
+    }
+}
+
+void frmShort::placeExample(int left) {
+    lblExm->move(left - kFrameBorder, lblExm->y());
+    lblCheck->move(lblExm->pos());
+}
+
+void frmShort::clearInput() {
+    const bool wasProgram = programChange_;
+    programChange_ = true;
+    txtInput->clear();
+    programChange_ = wasProgram;
+}
+
+void frmShort::Form_Deactivate() {
+    matcher_.timer().WaitFirstKey = true;
+    ShownCount = 0;
+    showExample(QString());
+    lblCheck->setText(QString());
+    clearInput();
+}
+
+void frmShort::hideEvent(QHideEvent* event) {
+    // The main window leaves a pane by hiding it.
+    if (!event->spontaneous()) Form_Deactivate();
+    shell::Pane::hideEvent(event);
+}
+
+}  // namespace practice

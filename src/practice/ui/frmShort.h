@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "practice/engine/LineMatcher.h"
+#include "shell/ui/Pane.h"
+
+class QLabel;
+class QListWidget;
+class QWidget;
+
+namespace practice {
+
+class CheckLabel;
+class PracticeInput;
+
+// Short-sentence practice: one level at a time (keyboard regions, then sayings and proverbs),
+// five examples per repetition, each marked while it is typed and scored when it is done.
+class frmShort : public shell::Pane {
+    Q_OBJECT
+
+public:
+    explicit frmShort(shell::PaneHost& host, QWidget* parent = nullptr);
+
+    void FormActivate() override;
+    void Form_Deactivate() override;
+    std::optional<qint16> savedLevel() const override { return mLevel; }
+    void selectSavedLevel(int index) override;
+    QWidget* picFrame(int index) const override;
+
+    // List position of the level whose entries are loaded; -1 when none is.
+    qint16 mLevel = -1;
+
+    // Controls, for the program and its tests.
+    QListWidget* lstLevel = nullptr;
+    QLabel* lblExm = nullptr;
+    CheckLabel* lblCheck = nullptr;
+    PracticeInput* txtInput = nullptr;
+
+    // Where the example and its check line start, in pixels from the frame's left edge.
+    int exampleLeft() const;
+    int shownCount() const { return ShownCount; }
+    const LineMatcher& matcher() const { return matcher_; }
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void levelChange(int position);
+    void LoadSentences();
+    void NextSentence();
+    void ScoreSentence(const ChangeOutcome& outcome);
+    void inputChanged(const QString& typed);
+    void scrollStep();
+    void placeExample(int left);
+    void showExample(const QString& text);
+    void clearInput();
+    void pause();
+
+    QWidget* picFrame_[2] = {nullptr, nullptr};
+    QWidget* exampleView_ = nullptr;  // Clips the example inside the frame's border.
+    LineMatcher matcher_;
+    QString LevelFile;
+    QStringList Sentences;
+    int ShownCount = 0;  // Wider than 16 bits: 5 x 9999 examples must not wrap.
+    bool programChange_ = false;  // The program, not the learner, is changing the input.
+};
+
+}  // namespace practice

@@ -1,0 +1,292 @@
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+
+#include "practice/PracticeScreenFixture.h"
+#include "practice/ui/CheckLabel.h"
+#include "practice/ui/PracticeFont.h"
+#include "practice/ui/PracticeInput.h"
+#include "practice/ui/frmShort.h"
+#include "shell/ui/MessageBoxes.h"
+
+using practice::frmShort;
+using shell::MsgAnswer;
+using shell::MsgButtons;
+using shell::MsgIcon;
+using testing_support::PracticeWorld;
+using testing_support::typeKeys;
+
+namespace {
+
+const QString kLevelDone = QStringLiteral("다음 단계로 넘어갑니다.");
+const QString kLastLevelQuestion = QStringLiteral(
+    "단문연습이 끝났습니다.\r\n\r\n다시 명언에서부터 연습을 하시겠습니까?\r\n"
+    "'아니오'를 선택하면 장문연습으로 갑니다.");
+
+// The ten Korean level files, each with one entry, so that every draw shows that entry.
+void writeKoreanLevels(PracticeWorld& world, const QStringList& entries) {
+    const QStringList files = {"Kor0.kvd", "Kor1.kvd", "Kor2.kvd", "Kor3.kvd", "Kor4.kvd",
+                               "Kor5.kvd", "Kor6.kvd", "Kor7.kvd", "KorWS.kvl", "KorProv.kvl"};
+    for (int i = 0; i < files.size(); ++i) world.writeLines(files.at(i), {entries.value(i)});
+}
+
+}  // namespace
+
+class TestShortScreen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void practiceFontPutsSyllablesOnTwoCells();
+    void wholeLevelWithOneError();
+    void lastLevelAsksWhereToGo_data();
+    void lastLevelAsksWhereToGo();
+    void missingLevelFile();
+    void leavingAndComingBackStartsAtTheFirstLevel();
+    void longExampleSlidesLeft();
+    void systemInputMethodStartsTheLineTimer();
+};
+
+void TestShortScreen::practiceFontPutsSyllablesOnTwoCells() {
+    if (!QFontDatabase::families().contains(QStringLiteral("NanumGothicCoding"))) {
+        QSKIP("NanumGothicCoding (fonts-nanum-coding) is not installed");
+    }
+    QCOMPARE(practice::practiceFontFamily(), QStringLiteral("NanumGothicCoding"));
+    QVERIFY(practice::practiceFontHasExactCells());
+    const QFontMetricsF metrics(practice::practiceFont(16));
+    QCOMPARE(metrics.horizontalAdvance(QStringLiteral("가")), 2 * metrics.horizontalAdvance(u'a'));
+    // The right-mark of a syllable covers it exactly.
+    QCOMPARE(metrics.horizontalAdvance(QStringLiteral("＿")), metrics.horizontalAdvance(QStringLiteral("가")));
+}
+
+void TestShortScreen::wholeLevelWithOneError() {
+    PracticeWorld world;
+    writeKoreanLevels(world, {"가나다", "다라"});
+    shell::MessageScript messages;
+    frmShort screen(world.host);
+    screen.show();
+    screen.FormActivate();
+
+    QCOMPARE(screen.mLevel, qint16(0));
+    QCOMPARE(screen.lstLevel->count(), 10);
+    QCOMPARE(screen.lstLevel->item(0)->text(), QStringLiteral("기본자리 단문 연습"));
+    QCOMPARE(world.host.helper, QStringLiteral("키보드의 자리별 낱말과 속담과 명언을 통해서 자판에 익숙해 "
+                                               "지게 합니다.  입력에 따라 속도와 정확도가 나타납니다."));
+    QCOMPARE(screen.lblExm->text(), QStringLiteral("가나다"));
+    QVERIFY(screen.txtInput->hangulMode());
+
+    // First example with 나 typed as 아: nothing is judged while a syllable is composed.
+    typeKeys(screen.txtInput, "rk", world.clock);
+    QCOMPARE(screen.txtInput->typedText(), QStringLiteral("가"));
+    QCOMPARE(screen.lblCheck->text(), QString());
+    typeKeys(screen.txtInput, "dk", world.clock);
+    QCOMPARE(screen.lblCheck->text(), QStringLiteral("＿"));
+    QVERIFY(world.host.sounds.isEmpty());
+    typeKeys(screen.txtInput, "ek", world.clock);
+    QCOMPARE(screen.txtInput->typedText(), QStringLiteral("가아다"));
+    QCOMPARE(screen.lblCheck->text(), QStringLiteral("＿나"));
+    QCOMPARE(world.host.sounds, QStringList{QStringLiteral("sndWKey")});
+    // Enter finishes it: 4 right strokes in the 6 s from the first key; 2 of 6 strokes wrong.
+    typeKeys(screen.txtInput, "\n", world.clock);
+    QCOMPARE(world.host.speedShown, QStringLiteral("40"));
+    QCOMPARE(world.host.accuracyShown, QStringLiteral("66%"));
+    QCOMPARE(screen.shownCount(), 2);
+    QCOMPARE(screen.txtInput->typedText(), QString());
+    QCOMPARE(screen.lblCheck->text(), QString());
+
+    // Four more, right: 6 strokes in 6 s each.
+    for (int i = 2; i <= 5; ++i) {
+        QCOMPARE(screen.lblExm->text(), QStringLiteral("가나다"));
+        typeKeys(screen.txtInput, "rkskek", world.clock);
+        QCOMPARE(screen.lblCheck->text(), QStringLiteral("＿＿"));
+        QVERIFY(messages.shown.isEmpty());
+        typeKeys(screen.txtInput, "\n", world.clock);
+        QCOMPARE(world.host.speedShown, QStringLiteral("60"));
+    }
+    QCOMPARE(world.host.sounds.size(), 1);
+    // 28 of 30 strokes right: 93.3 %.
+    QCOMPARE(world.host.accuracyShown, QStringLiteral("93%"));
+
+    // Five examples make the level (RecurCount 1): on to the next one.
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown.at(0).text, kLevelDone);
+    QCOMPARE(messages.shown.at(0).icon, MsgIcon::Information);
+    QCOMPARE(messages.shown.at(0).title, shell::kProgramTitle);
+    QCOMPARE(screen.mLevel, qint16(1));
+    QCOMPARE(screen.lstLevel->currentRow(), 1);
+    QCOMPARE(screen.lblExm->text(), QStringLiteral("다라"));
+    QCOMPARE(screen.shownCount(), 1);
+    QVERIFY(screen.txtInput->isEnabled());
+}
+
+void TestShortScreen::lastLevelAsksWhereToGo_data() {
+    QTest::addColumn<MsgAnswer>("answer");
+    QTest::addColumn<qint16>("level");
+    QTest::addColumn<QList<qint16>>("panesOpened");
+    QTest::newRow("yes: sayings again") << MsgAnswer::Yes << qint16(8) << QList<qint16>{};
+    QTest::newRow("no: long practice") << MsgAnswer::No << qint16(9) << QList<qint16>{3};
+}
+
+void TestShortScreen::lastLevelAsksWhereToGo() {
+    QFETCH(MsgAnswer, answer);
+    QFETCH(qint16, level);
+    QFETCH(QList<qint16>, panesOpened);
+
+    PracticeWorld world;
+    world.host.appState.RecurCount = 2;
+    writeKoreanLevels(world, {"가", "가", "가", "가", "가", "가", "가", "가", "나", "마"});
+    shell::MessageScript messages;
+    messages.answers = {answer};
+    frmShort screen(world.host);
+    // As the main window does, leaving for another pane hides this one.
+    world.host.onOpenPane = [&screen](qint16) { screen.hide(); };
+    screen.show();
+    screen.FormActivate();
+    screen.lstLevel->setCurrentRow(9);
+    QCOMPARE(screen.mLevel, qint16(9));
+
+    // RecurCount 2: ten proverbs.
+    for (int i = 1; i <= 10; ++i) {
+        QCOMPARE(screen.lblExm->text(), QStringLiteral("마"));
+        QCOMPARE(screen.shownCount(), i);
+        typeKeys(screen.txtInput, "ak\n", world.clock);
+    }
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown.at(0).text, kLastLevelQuestion);
+    QCOMPARE(messages.shown.at(0).buttons, MsgButtons::YesNo);
+    QCOMPARE(messages.shown.at(0).icon, MsgIcon::None);
+    QCOMPARE(screen.mLevel, level);
+    QCOMPARE(world.host.panesOpened, panesOpened);
+    if (answer == MsgAnswer::Yes) {
+        QCOMPARE(screen.lblExm->text(), QStringLiteral("나"));
+        QCOMPARE(screen.shownCount(), 1);
+    } else {
+        // Left: the example and the box are emptied.
+        QVERIFY(!screen.isVisible());
+        QCOMPARE(screen.lblExm->text(), QString());
+        QCOMPARE(screen.shownCount(), 0);
+    }
+}
+
+void TestShortScreen::missingLevelFile() {
+    PracticeWorld world;
+    world.writeLines("Kor1.kvd", {"가나"});
+    shell::MessageScript messages;
+    frmShort screen(world.host);
+    screen.show();
+    screen.FormActivate();
+
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown.at(0).text, QStringLiteral("단문 연습에 필요한 파일이 없습니다."));
+    QCOMPARE(messages.shown.at(0).title, QStringLiteral("치명적인 오류"));
+    QCOMPARE(messages.shown.at(0).icon, MsgIcon::Critical);
+    QCOMPARE(screen.lblExm->text(), QString());
+
+    // A level that has its file, then one that lacks it: the entries before stay in use.
+    screen.lstLevel->setCurrentRow(1);
+    QCOMPARE(screen.lblExm->text(), QStringLiteral("가나"));
+    screen.lstLevel->setCurrentRow(2);
+    QCOMPARE(messages.shown.size(), 2);
+    QCOMPARE(screen.mLevel, qint16(2));
+    QCOMPARE(screen.lblExm->text(), QStringLiteral("가나"));
+}
+
+void TestShortScreen::leavingAndComingBackStartsAtTheFirstLevel() {
+    PracticeWorld world;
+    writeKoreanLevels(world, {"가", "나"});
+    shell::MessageScript messages;
+    frmShort screen(world.host);
+    screen.show();
+    screen.FormActivate();
+    screen.lstLevel->setCurrentRow(1);
+    typeKeys(screen.txtInput, "sk\nsk\n", world.clock);
+    QCOMPARE(screen.shownCount(), 3);
+
+    // A click on the level already loaded only gives the box the focus.
+    const QRect item = screen.lstLevel->visualItemRect(screen.lstLevel->item(1));
+    QTest::mouseClick(screen.lstLevel->viewport(), Qt::LeftButton, {}, item.center());
+    QCOMPARE(screen.mLevel, qint16(1));
+    QCOMPARE(screen.shownCount(), 3);
+
+    typeKeys(screen.txtInput, "s", world.clock);
+    screen.hide();
+    QCOMPARE(screen.lblExm->text(), QString());
+    QCOMPARE(screen.txtInput->typedText(), QString());
+    QCOMPARE(screen.shownCount(), 0);
+    QCOMPARE(screen.mLevel, qint16(1));
+
+    screen.show();
+    screen.FormActivate();
+    QCOMPARE(screen.mLevel, qint16(0));
+    QCOMPARE(screen.lstLevel->currentRow(), 0);
+    QCOMPARE(screen.lblExm->text(), QStringLiteral("가"));
+    QCOMPARE(screen.shownCount(), 1);
+    QVERIFY(messages.shown.isEmpty());
+
+    // English practice: eight levels, Latin input.
+    world.host.appState.IsKorean = false;
+    world.writeLines("Eng0.kvd", {"ask"});
+    screen.FormActivate();
+    QCOMPARE(screen.lstLevel->count(), 8);
+    QCOMPARE(screen.lstLevel->item(6)->text(), QStringLiteral("명언으로 단문 연습"));
+    QVERIFY(!screen.txtInput->hangulMode());
+    QCOMPARE(screen.lblExm->text(), QStringLiteral("ask"));
+    typeKeys(screen.txtInput, "asl", world.clock);
+    QCOMPARE(screen.lblCheck->text(), QStringLiteral("__k"));
+}
+
+void TestShortScreen::longExampleSlidesLeft() {
+    PracticeWorld world;
+    world.host.appState.IsKorean = false;
+    const QString example = QString(70, u'a');
+    world.writeLines("Eng0.kvd", {"  " + example + " "});
+    frmShort screen(world.host);
+    screen.show();
+    screen.FormActivate();
+    // Blanks around an entry are not shown.
+    QCOMPARE(screen.lblExm->text(), example);
+    QVERIFY(screen.lblExm->width() > 493);
+    QCOMPARE(screen.exampleLeft(), 6);
+
+    const QFontMetricsF metrics(screen.lblExm->font());
+    for (int typed = 1; typed <= 60; ++typed) {
+        typeKeys(screen.txtInput, "a", world.clock);
+        const int w = qRound(metrics.horizontalAdvance(QString(typed, u'a')));
+        // The typing position stays 300 px from the frame's edge once it got there.
+        QCOMPARE(screen.exampleLeft(), w < 301 ? 6 : 300 - w);
+        QCOMPARE(screen.lblCheck->pos(), screen.lblExm->pos());
+    }
+    // Deleting back brings the example home again.
+    for (int i = 0; i < 40; ++i) {
+        QTest::sendKeyEvent(QTest::Click, screen.txtInput, Qt::Key_Backspace, QStringLiteral("\b"),
+                            Qt::NoModifier);
+    }
+    QCOMPARE(screen.lblCheck->text(), QString(20, u'_'));
+    QCOMPARE(screen.exampleLeft(), 6);
+}
+
+void TestShortScreen::systemInputMethodStartsTheLineTimer() {
+    PracticeWorld world;
+    writeKoreanLevels(world, {"가"});
+    frmShort screen(world.host);
+    screen.show();
+    screen.FormActivate();
+
+    // An input method composes 가 without any key event reaching the box.
+    QInputMethodEvent preedit(QStringLiteral("가"), {});
+    QApplication::sendEvent(screen.txtInput, &preedit);
+    QCOMPARE(screen.txtInput->typedText(), QStringLiteral("가"));
+    world.clock.advance(2000);
+    QInputMethodEvent commit(QString(), {});
+    commit.setCommitString(QStringLiteral("가"));
+    QApplication::sendEvent(screen.txtInput, &commit);
+    typeKeys(screen.txtInput, "\n", world.clock);
+    // 2 strokes in the 2 s from the input method's first change.
+    QCOMPARE(world.host.speedShown, QStringLiteral("60"));
+    QCOMPARE(world.host.accuracyShown, QStringLiteral("100%"));
+}
+
+QTEST_MAIN(TestShortScreen)
+#include "test_short_screen.moc"
