@@ -55,6 +55,8 @@ public:
         log_.events.append(QStringLiteral("activate %1").arg(index_));
         host().setHelperSay(QStringLiteral("pane %1").arg(index_));
         sawFirstTime = host().bFirstTime();
+        // A modal window opened here would get no clicks while a button holds the mouse.
+        mouseGrabbedOnActivate = QWidget::mouseGrabber() != nullptr;
     }
     void Form_Deactivate() override {
         ++log_.deactivated[index_];
@@ -69,6 +71,7 @@ public:
     }
     qint16 mLevel = 0;
     bool sawFirstTime = false;
+    bool mouseGrabbedOnActivate = false;
 
 protected:
     void hideEvent(QHideEvent* event) override {

@@ -378,6 +378,9 @@ void MainWindowTest::hoverLooks() {
     QCOMPARE(other->picture(), QStringLiteral("Button2P"));
     QCOMPARE(open->picture(), QStringLiteral("Button0"));
     QVERIFY(!QWidget::mouseGrabber());
+    auto* opened = dynamic_cast<RecordingPane*>(started.window->pane(2));
+    QVERIFY(opened);
+    QVERIFY(!opened->mouseGrabbedOnActivate);
 }
 
 void MainWindowTest::miniatureRestoresTheExactGeometry() {

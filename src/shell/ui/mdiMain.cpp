@@ -1,5 +1,6 @@
 #include "shell/ui/mdiMain.h"
 
+#include <QFontMetrics>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -268,6 +269,7 @@ void mdiMain::buildWidgets() {
     lblHelperSay->setToolTip(QStringLiteral("도움말이 출력됩니다."));
     lblHelperSay->setFont(pixelFont(QStringLiteral("NanumGothic"), 13));
     lblHelperSay->setIndent(6);
+    lblHelperSay->setWordWrap(true);
     setTextColour(lblHelperSay, kHelperGreen);
 
     picStatus = new QWidget(picHelper);
@@ -342,6 +344,7 @@ void mdiMain::layoutBottomStrip() {
     const int statusLeft = picHelper->width() - picStatus->width();
     picStatus->move(statusLeft, (kHelperHeight - kStatusSize.height()) / 2);
     lblHelperSay->setGeometry(0, (kHelperHeight - 27) / 2, qMax(0, statusLeft - 2), 27);
+    fitHelperSay();
 }
 
 void mdiMain::SetupChrome() {
@@ -410,7 +413,19 @@ void mdiMain::runStartupChooser() {
     }
 }
 
-void mdiMain::setHelperSay(const QString& text) { lblHelperSay->setText(text); }
+void mdiMain::setHelperSay(const QString& text) {
+    lblHelperSay->setText(text);
+    fitHelperSay();
+}
+
+// A pane's explanation may be longer than the line: it then takes two lines in a smaller size
+// instead of being cut off.
+void mdiMain::fitHelperSay() {
+    const int room = lblHelperSay->width() - lblHelperSay->indent() - 4;
+    const QFont oneLine = pixelFont(QStringLiteral("NanumGothic"), 13);
+    const bool fits = QFontMetrics(oneLine).horizontalAdvance(lblHelperSay->text()) <= room;
+    lblHelperSay->setFont(fits ? oneLine : pixelFont(QStringLiteral("NanumGothic"), 11));
+}
 
 QString mdiMain::helperSay() const { return lblHelperSay->text(); }
 
@@ -445,6 +460,11 @@ void mdiMain::imgSelPan_Click(qint16 index) {
     }
     if (index < 0 || index >= kExitPane) return;
     CurPane = index;
+    // The hover look holds the mouse; a pane may open a modal window while it activates, and
+    // that window must get the clicks.
+    if (IsHovering) {
+        if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+    }
     for (int i = 0; i < kPaneCount; ++i) {
         imgSelPan[static_cast<size_t>(i)]->setPicture(
             i == index ? QStringLiteral("Button%1P").arg(i) : QStringLiteral("Button%1").arg(i));
@@ -480,9 +500,6 @@ void mdiMain::imgSelPan_Click(qint16 index) {
     }
 
     state_.CourseStart = state_.nowMs();
-    if (IsHovering) {
-        if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-    }
     IsHovering = false;
 }
 
