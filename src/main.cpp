@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QStandardPaths>
+#include <QTranslator>
 
 #include "core/Clock.h"
 #include "core/IniSettingsStore.h"
@@ -16,6 +18,13 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Kerovan2"));
     shell::initResources();
     QApplication::setWindowIcon(shell::programIcon());
+    // The program speaks Korean whatever the desktop's language, so the standard buttons of its
+    // message boxes and dialogs do too ("확인", "취소", "예", "아니요").
+    QTranslator qtKorean;
+    if (qtKorean.load(QStringLiteral("qtbase_ko"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtKorean);
+    }
 
     core::SteadyClock clock;
     // Seeded once from the clock, so that every run draws differently.

@@ -1,7 +1,12 @@
 #include "shell/ui/MessageBoxes.h"
 
-#include <QInputDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QMessageBox>
+#include <QVBoxLayout>
+
+#include "practice/ui/PracticeInput.h"
 
 namespace shell {
 
@@ -77,11 +82,34 @@ std::optional<QString> Messages::prompt(QWidget* parent, const QString& promptTe
     const PromptRequest request{promptText, title};
     if (promptHandler()) return promptHandler()(request);
 
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(parent, title, promptText, QLineEdit::Normal, QString(), &ok);
-    if (!ok) return std::nullopt;
-    return text;
+    // The program's own input box, so that a name can be typed in Hangul without a system input
+    // method.
+    QDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* label = new QLabel(promptText, &dialog);
+    auto* box = new practice::PracticeInput(&dialog);
+    box->setObjectName(QStringLiteral("txtPrompt"));
+    // Input modes are shared by all boxes: the prompt starts in Hangul for a name and gives the
+    // mode back when it closes, so the practice box below keeps its own.
+    const bool previousMode = box->hangulMode();
+    box->setHangulMode(true);
+    box->setMinimumWidth(220);
+    label->setBuddy(box);
+    auto* buttons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(label);
+    layout->addWidget(box);
+    layout->addWidget(buttons);
+    box->setFocus();
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    box->commitComposition();
+    const QString typed = box->text();
+    box->setHangulMode(previousMode);
+    if (!accepted) return std::nullopt;
+    return typed;
 }
 
 void Messages::setMessageHandler(MessageHandler handler) { messageHandler() = std::move(handler); }
