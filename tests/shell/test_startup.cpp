@@ -1,7 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
-#include <QInputDialog>
+#include <QLabel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "ShellTestSupport.h"
+#include "practice/ui/PracticeInput.h"
 #include "shell/ui/Helpers.h"
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/PlaceholderPane.h"
@@ -274,17 +275,28 @@ void StartupTest::realMessageBoxHasTheProgramsTitle() {
 }
 
 void StartupTest::realPromptReturnsTheTypedName() {
+    // The prompt types Hangul through the program's own composer and gives the input mode back.
+    practice::PracticeInput practiceBox;
+    practiceBox.setHangulMode(false);
     whenModal([](QWidget* modal) {
-        auto* dialog = qobject_cast<QInputDialog*>(modal);
+        auto* dialog = qobject_cast<QDialog*>(modal);
         QVERIFY(dialog);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Kerovan"));
-        QCOMPARE(dialog->labelText(), QStringLiteral("사용자 이름을 입력하십시요"));
-        QCOMPARE(dialog->textValue(), QString());
-        dialog->setTextValue(QStringLiteral("가나"));
-        dialog->accept();
+        auto* label = dialog->findChild<QLabel*>();
+        QVERIFY(label);
+        QCOMPARE(label->text(), QStringLiteral("사용자 이름을 입력하십시요"));
+        auto* box = dialog->findChild<practice::PracticeInput*>(QStringLiteral("txtPrompt"));
+        QVERIFY(box);
+        QCOMPARE(box->text(), QString());
+        QVERIFY(box->hangulMode());
+        for (Qt::Key key : {Qt::Key_R, Qt::Key_K, Qt::Key_S, Qt::Key_K})
+            QTest::keyClick(box, key);
+        QCOMPARE(box->text(), QStringLiteral("가나"));
+        QTest::keyClick(box, Qt::Key_Return);
     });
     QCOMPARE(shell::Messages::prompt(nullptr, QStringLiteral("사용자 이름을 입력하십시요")),
              std::optional<QString>(QStringLiteral("가나")));
+    QVERIFY(!practiceBox.hangulMode());
     whenModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
     QCOMPARE(shell::Messages::prompt(nullptr, QStringLiteral("?")), std::optional<QString>());
 }
