@@ -20,15 +20,6 @@ bool openForReading(QFile& file) {
     return file.open(QIODevice::ReadOnly);
 }
 
-// The text without blanks (U+0020 only) at either end.
-QStringView withoutOuterBlanks(QStringView text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == u' ') ++begin;
-    while (end > begin && text[end - 1] == u' ') --end;
-    return text.sliced(begin, end - begin);
-}
-
 // Whether a file of `size` bytes ends its last line: its last byte is a CR, or it ends in CR LF.
 // A lone LF does not end a line.
 bool endsWithLineEnd(QFile& file, qint64 size) {
@@ -40,6 +31,14 @@ bool endsWithLineEnd(QFile& file, qint64 size) {
 }
 
 }  // namespace
+
+QStringView withoutOuterBlanks(QStringView text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == u' ') ++begin;
+    while (end > begin && text[end - 1] == u' ') --end;
+    return text.sliced(begin, end - begin);
+}
 
 QString levelFileName(const QString& tag, int level) {
     return tag + QString::number(level) + QStringLiteral(".kvd");

@@ -44,6 +44,10 @@ std::optional<QStringList> readLineList(const QString& path, int limit);
 // Nothing when the file is missing or cannot be opened (the caller keeps its old text).
 std::optional<QString> LoadText(const QString& path);
 
+// The text without blanks (U+0020 only; tabs stay) at either end, as long-text paragraphs and
+// short-practice examples are shown.
+QStringView withoutOuterBlanks(QStringView text);
+
 enum class WriteResult {
     Ok,
     Unencodable,  // The text holds a character code page 949 cannot hold; nothing was written.

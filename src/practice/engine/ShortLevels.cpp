@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/LegacyNumbers.h"
+#include "practice/engine/PracticeFiles.h"
 
 namespace practice {
 
@@ -20,9 +21,9 @@ QStringList shortLevelCaptions(bool korean) {
 }
 
 QString shortLevelFileName(int position, int count, const QString& langTag) {
-    if (position == count - 1) return langTag + QStringLiteral("Prov.kvl");
-    if (position == count - 2) return langTag + QStringLiteral("WS.kvl");
-    return langTag + QString::number(position) + QStringLiteral(".kvd");
+    if (position == count - 1) return proverbsFileName(langTag);
+    if (position == count - 2) return sayingsFileName(langTag);
+    return levelFileName(langTag, position);
 }
 
 bool isSentenceLevel(int position, int count) { return position >= count - 2; }
@@ -46,11 +47,6 @@ std::optional<ExampleChoice> chooseExample(core::Random& random, bool korean, bo
     return entry;
 }
 
-QString trimBlanks(const QString& text) {
-    qsizetype begin = 0, end = text.size();
-    while (begin < end && text.at(begin) == QLatin1Char(' ')) ++begin;
-    while (end > begin && text.at(end - 1) == QLatin1Char(' ')) --end;
-    return text.mid(begin, end - begin);
-}
+QString trimBlanks(const QString& text) { return withoutOuterBlanks(text).toString(); }
 
 }  // namespace practice
