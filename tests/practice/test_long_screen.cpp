@@ -77,6 +77,7 @@ class TestLongScreen : public QObject {
 private slots:
     void twoLineTextWithOneError();
     void leavingAndComingBackOpensTheChooserAgain();
+    void hidingTheWholeWindowKeepsTheText();
     void pageOfFiveLinesThenTheNext();
     void mouseUpPutsTheCaretAtTheEnd();
     void keysTheLineSwallows();
@@ -151,6 +152,27 @@ void TestLongScreen::twoLineTextWithOneError() {
     // No: the finished page stays, and nothing is open for typing.
     QCOMPARE(screen.lblView[0]->text(), QStringLiteral("가나 다라 "));
     QVERIFY(onlyEnabled(screen, -1));
+}
+
+// The main window hides itself while it leaves miniature mode; its pane stays as it was.
+void TestLongScreen::hidingTheWholeWindowKeepsTheText() {
+    PracticeWorld world;
+    world.host.appState.IsKorean = false;
+    world.addLongText("Eng01", QStringLiteral("First"), QStringLiteral("The cat sat."));
+    shell::MessageScript messages;
+    QWidget window;
+    auto* screen = new frmLong(world.host, &window);
+    window.show();
+    ChooserAnswer chooser(0);
+    chooser.arm();
+    screen->FormActivate();
+    typeKeys(screen->txtInput[0], "The", world.clock);
+    window.hide();
+    window.show();
+    QVERIFY(!screen->textFile().isEmpty());
+    QCOMPARE(screen->lblView[0]->text(), QStringLiteral("The cat sat. "));
+    QCOMPARE(screen->lblCheck[0]->text(), QStringLiteral("___"));
+    QCOMPARE(screen->txtInput[0]->typedText(), QStringLiteral("The"));
 }
 
 void TestLongScreen::leavingAndComingBackOpensTheChooserAgain() {

@@ -45,6 +45,7 @@ private slots:
     void lastLevelAsksWhereToGo();
     void missingLevelFile();
     void leavingAndComingBackStartsAtTheFirstLevel();
+    void hidingTheWholeWindowKeepsTheExample();
     void longExampleSlidesLeft();
     void systemInputMethodStartsTheLineTimer();
 };
@@ -191,6 +192,23 @@ void TestShortScreen::missingLevelFile() {
     QCOMPARE(messages.shown.size(), 2);
     QCOMPARE(screen.mLevel, qint16(2));
     QCOMPARE(screen.lblExm->text(), QStringLiteral("가나"));
+}
+
+// The main window hides itself while it leaves miniature mode; its pane stays as it was.
+void TestShortScreen::hidingTheWholeWindowKeepsTheExample() {
+    PracticeWorld world;
+    writeKoreanLevels(world, {"가", "나"});
+    shell::MessageScript messages;
+    QWidget window;
+    auto* screen = new frmShort(world.host, &window);
+    window.show();
+    screen->FormActivate();
+    typeKeys(screen->txtInput, "sk\n", world.clock);
+    QCOMPARE(screen->shownCount(), 2);
+    window.hide();
+    window.show();
+    QCOMPARE(screen->shownCount(), 2);
+    QVERIFY(!screen->lblExm->text().isEmpty());
 }
 
 void TestShortScreen::leavingAndComingBackStartsAtTheFirstLevel() {

@@ -1,7 +1,6 @@
 #include "practice/ui/frmLong.h"
 
 #include <QEvent>
-#include <QHideEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -243,11 +242,7 @@ void frmLong::Form_Deactivate() {
     TextFile.clear();
 }
 
-void frmLong::hideEvent(QHideEvent* event) {
-    // The main window leaves a pane by hiding it.
-    if (!event->spontaneous()) Form_Deactivate();
-    shell::Pane::hideEvent(event);
-}
+void frmLong::leftByMainWindow() { Form_Deactivate(); }
 
 bool frmLong::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {

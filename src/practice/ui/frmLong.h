@@ -40,7 +40,7 @@ public:
     const LineMatcher& matcher() const { return matcher_; }
 
 protected:
-    void hideEvent(QHideEvent* event) override;
+    void leftByMainWindow() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

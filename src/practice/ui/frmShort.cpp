@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QHideEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QTimer>
@@ -286,10 +285,6 @@ void frmShort::Form_Deactivate() {
     clearInput();
 }
 
-void frmShort::hideEvent(QHideEvent* event) {
-    // The main window leaves a pane by hiding it.
-    if (!event->spontaneous()) Form_Deactivate();
-    shell::Pane::hideEvent(event);
-}
+void frmShort::leftByMainWindow() { Form_Deactivate(); }
 
 }  // namespace practice

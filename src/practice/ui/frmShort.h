@@ -44,7 +44,7 @@ public:
     const LineMatcher& matcher() const { return matcher_; }
 
 protected:
-    void hideEvent(QHideEvent* event) override;
+    void leftByMainWindow() override;
 
 private:
     void levelChange(int position);

@@ -1,5 +1,7 @@
 #include "shell/ui/Pane.h"
 
+#include <QHideEvent>
+
 #include "shell/engine/Chrome.h"
 
 namespace shell {
@@ -15,6 +17,14 @@ void Pane::Form_Deactivate() {}
 std::optional<qint16> Pane::savedLevel() const { return std::nullopt; }
 
 void Pane::selectSavedLevel(int index) { Q_UNUSED(index); }
+
+void Pane::leftByMainWindow() {}
+
+void Pane::hideEvent(QHideEvent* event) {
+    // isHidden() holds only when this pane was hidden, not when its window was.
+    if (!event->spontaneous() && isHidden()) leftByMainWindow();
+    QWidget::hideEvent(event);
+}
 
 QWidget* Pane::picFrame(int index) const {
     Q_UNUSED(index);

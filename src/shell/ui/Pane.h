@@ -37,6 +37,12 @@ public:
 protected:
     PaneHost& host() const { return host_; }
 
+    // The main window left the pane for another one (it hid the pane itself). Not called when
+    // the whole window hides, as it does while leaving miniature mode or closing: the pane then
+    // keeps its state. The text practice panes run their deactivation step here.
+    virtual void leftByMainWindow();
+    void hideEvent(QHideEvent* event) override;
+
 private:
     PaneHost& host_;
 };
