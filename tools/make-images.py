@@ -48,13 +48,17 @@ def svg(width, height, body, defs="", view=None):
     return "\n".join(out) + "\n"
 
 
-def linear(gid, x1, y1, x2, y2, stops):
-    s = "".join(
+def stop_list(stops):
+    return "".join(
         f'<stop offset="{fmt(o)}" stop-color="{c}"'
         + (f' stop-opacity="{fmt(a)}"' if a != 1 else "")
         + "/>"
         for o, c, a in stops
     )
+
+
+def linear(gid, x1, y1, x2, y2, stops):
+    s = stop_list(stops)
     return (
         f'<linearGradient id="{gid}" gradientUnits="userSpaceOnUse" x1="{fmt(x1)}" '
         f'y1="{fmt(y1)}" x2="{fmt(x2)}" y2="{fmt(y2)}">{s}</linearGradient>'
@@ -62,12 +66,7 @@ def linear(gid, x1, y1, x2, y2, stops):
 
 
 def radial(gid, cx, cy, r, stops):
-    s = "".join(
-        f'<stop offset="{fmt(o)}" stop-color="{c}"'
-        + (f' stop-opacity="{fmt(a)}"' if a != 1 else "")
-        + "/>"
-        for o, c, a in stops
-    )
+    s = stop_list(stops)
     return (
         f'<radialGradient id="{gid}" gradientUnits="userSpaceOnUse" cx="{fmt(cx)}" '
         f'cy="{fmt(cy)}" r="{fmt(r)}">{s}</radialGradient>'
