@@ -8,7 +8,8 @@
 // (jamo, syllable, next jamo ...). Goal: under 2 microseconds per change.
 static void BM_ChangeOnKoreanLine(benchmark::State& state) {
     // 60 columns: 26 syllables and 8 blanks, the last one ending the line.
-    const QString example = QStringLiteral("오늘은 바람이 불고 하늘이 맑아서 산책하기 좋은 날입니다 ");
+    const QString example =
+        QStringLiteral("오늘은 바람이 불고 하늘이 맑아서 산책하기 좋은 날입니다 ");
     QStringList steps;
     QString typed;
     for (QChar c : example) {

@@ -42,7 +42,8 @@ Tables buildTables() {
             if (u < 0x80) continue;
             quint16 code = static_cast<quint16>(lead << 8 | trail);
             t.toUnicode[code] = u;
-            if (t.toCode[u] == 0) t.toCode[u] = code;  // Keep the first (canonical) code of a character.
+            if (t.toCode[u] == 0)
+                t.toCode[u] = code;  // Keep the first (canonical) code of a character.
             ++t.doubleByteCount;
         }
     }

@@ -37,7 +37,8 @@ qint32 roundHalfEven(double value) {
     constexpr double kMin = std::numeric_limits<qint32>::min();
     if (value >= kMax) return std::numeric_limits<qint32>::max();
     if (value <= kMin) return std::numeric_limits<qint32>::min();
-    return static_cast<qint32>(std::nearbyint(value));  // Default rounding mode: to nearest, ties to even.
+    return static_cast<qint32>(
+        std::nearbyint(value));  // Default rounding mode: to nearest, ties to even.
 }
 
 qint16 addSkippingOverflow(qint16 counter, qint32 amount) {

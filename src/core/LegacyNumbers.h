@@ -10,8 +10,8 @@ namespace core {
 // "" read 0, " -2.5x" reads -2.5.
 double leadingNumber(const QString& text);
 
-// Rounds to the nearest integer, exact halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
-// Values beyond the 32-bit range are clamped to it.
+// Rounds to the nearest integer, exact halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 ->
+// -2). Values beyond the 32-bit range are clamped to it.
 qint32 roundHalfEven(double value);
 
 // leadingNumber followed by roundHalfEven: how stored integers are read.

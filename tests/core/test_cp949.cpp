@@ -17,9 +17,14 @@ struct WidthCase {
     bool doubleByte;
 };
 const WidthCase kWidthCases[] = {
-    {"latin", u'a', false},       {"blank", u' ', false},       {"syllable", u'가', true},
-    {"extension", u'똠', true},   {"jamo", u'ㄱ', true},        {"hanja", u'漢', true},
-    {"fullwidth_low_line", u'＿', true}, {"middle_dot", u'·', true},
+    {"latin", u'a', false},
+    {"blank", u' ', false},
+    {"syllable", u'가', true},
+    {"extension", u'똠', true},
+    {"jamo", u'ㄱ', true},
+    {"hanja", u'漢', true},
+    {"fullwidth_low_line", u'＿', true},
+    {"middle_dot", u'·', true},
     {"not_in_cp949", u'☃', false},  // Cannot be encoded: counts as single-byte.
     {"thai", u'ก', false},
 };
@@ -56,9 +61,18 @@ TEST(Cp949, UndecodableBytesBecomeReplacementCharacters) {
     // A stray lead byte at the end, a lead byte before ASCII, and 0xFF.
     QByteArray bytes("A\xB0", 2);
     EXPECT_EQ(cp::decode(bytes), QStringLiteral("A\uFFFD"));
-    EXPECT_EQ(cp::decode(QByteArray("\xC9" "A", 2)), QStringLiteral("\uFFFDA"));
-    EXPECT_EQ(cp::decode(QByteArray("\xC9\xA0" "C", 3)), QStringLiteral("\uFFFDC"));
-    EXPECT_EQ(cp::decode(QByteArray("\xFF" "B", 2)), QStringLiteral("\uFFFDB"));
+    EXPECT_EQ(cp::decode(QByteArray("\xC9"
+                                    "A",
+                                    2)),
+              QStringLiteral("\uFFFDA"));
+    EXPECT_EQ(cp::decode(QByteArray("\xC9\xA0"
+                                    "C",
+                                    3)),
+              QStringLiteral("\uFFFDC"));
+    EXPECT_EQ(cp::decode(QByteArray("\xFF"
+                                    "B",
+                                    2)),
+              QStringLiteral("\uFFFDB"));
     QByteArray withNul("a\0b", 3);
     EXPECT_EQ(cp::decode(withNul).size(), 3);
 }

@@ -9,9 +9,8 @@ struct NumberCase {
     double value;
 };
 const NumberCase kNumberCases[] = {
-    {"94%", 94},  {"abc", 0},   {"", 0},       {"  12", 12},     {"-2.5x", -2.5},
-    {"+7", 7},    {"1.2.3", 1.2}, {"  ", 0},   {"123.5", 123.5}, {"-", 0},
-    {".5", 0.5},  {"3 4", 3},
+    {"94%", 94},    {"abc", 0}, {"", 0},          {"  12", 12}, {"-2.5x", -2.5}, {"+7", 7},
+    {"1.2.3", 1.2}, {"  ", 0},  {"123.5", 123.5}, {"-", 0},     {".5", 0.5},     {"3 4", 3},
 };
 
 class LeadingNumber : public testing::TestWithParam<NumberCase> {};
@@ -25,7 +24,7 @@ struct RoundCase {
     double value;
     qint32 rounded;
 };
-const RoundCase kRoundCases[] = {{2.5, 2},   {3.5, 4},  {92.5, 92}, {93.5, 94}, {-2.5, -2},
+const RoundCase kRoundCases[] = {{2.5, 2},    {3.5, 4},  {92.5, 92}, {93.5, 94},        {-2.5, -2},
                                  {2.4999, 2}, {2.51, 3}, {0, 0},     {1e12, 2147483647}};
 
 class RoundHalfEven : public testing::TestWithParam<RoundCase> {};

@@ -105,12 +105,21 @@ struct StrokeCase {
     int strokes;
 };
 const StrokeCase kStrokeCases[] = {
-    {"letter", u'a', 1},         {"blank", u' ', 1},        {"open", u'가', 2},
-    {"double_consonant", u'까', 2}, {"ye", u'얘', 2},        {"ya", u'야', 2},
-    {"double_final", u'닭', 4},  {"lone_jamo", u'ㄱ', 0},   {"fullwidth_low_line", u'＿', 0},
-    {"hanja", u'漢', 0},         {"extension_syllable", u'똠', 0},
-    {"curly_quote", u'“', 0},    {"middle_dot", u'·', 0},
-    {"not_in_cp949", u'☃', 1},   {"digit", u'7', 1},
+    {"letter", u'a', 1},
+    {"blank", u' ', 1},
+    {"open", u'가', 2},
+    {"double_consonant", u'까', 2},
+    {"ye", u'얘', 2},
+    {"ya", u'야', 2},
+    {"double_final", u'닭', 4},
+    {"lone_jamo", u'ㄱ', 0},
+    {"fullwidth_low_line", u'＿', 0},
+    {"hanja", u'漢', 0},
+    {"extension_syllable", u'똠', 0},
+    {"curly_quote", u'“', 0},
+    {"middle_dot", u'·', 0},
+    {"not_in_cp949", u'☃', 1},
+    {"digit", u'7', 1},
 };
 
 class Strokes : public testing::TestWithParam<StrokeCase> {};

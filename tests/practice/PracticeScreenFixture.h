@@ -76,7 +76,9 @@ struct PracticeWorld {
         state.store = &store;
     }
 
-    QString path(const QString& fileName) const { return practice::dataFilePath(dir.path(), fileName); }
+    QString path(const QString& fileName) const {
+        return practice::dataFilePath(dir.path(), fileName);
+    }
 
     // A level or sentence file, written as the program writes its files (CP949, CR LF).
     void writeLines(const QString& fileName, const QStringList& lines) const {
@@ -89,7 +91,8 @@ struct PracticeWorld {
     void addLongText(const QString& code, const QString& title, const QString& body) {
         QVERIFY(practice::writeLongText(practice::longTextPath(dir.path(), code), body) ==
                 practice::WriteResult::Ok);
-        QVERIFY(practice::appendCatalogueLine(dir.path(), code, title) == practice::WriteResult::Ok);
+        QVERIFY(practice::appendCatalogueLine(dir.path(), code, title) ==
+                practice::WriteResult::Ok);
         host.appState.LongTexts = practice::LoadLongCatalogue(dir.path());
     }
 };
@@ -99,9 +102,11 @@ struct PracticeWorld {
 inline void typeKeys(QWidget* box, const QString& keys, core::FakeClock& clock, int stepMs = 1000) {
     for (const QChar c : keys) {
         if (c == u'\n') {
-            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Return, QStringLiteral("\r"),
+                                Qt::NoModifier);
         } else if (c == u' ') {
-            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Space, QStringLiteral(" "), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Space, QStringLiteral(" "),
+                                Qt::NoModifier);
         } else if (c.isLetter()) {
             const auto key = Qt::Key(Qt::Key_A + (c.toLower().unicode() - 'a'));
             QTest::sendKeyEvent(QTest::Click, box, key, QString(c),

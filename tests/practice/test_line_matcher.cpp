@@ -40,7 +40,13 @@ struct MarkCase {
 const MarkCase kMarkCases[] = {
     // A syllable under composition is not judged until the next character begins.
     {"short_composing_not_judged", Screen::Short, "가나", {"ㄱ", "가"}, "", false, 0},
-    {"short_judged_when_next_begins", Screen::Short, "가나", {"ㄱ", "가", "간", "가나"}, "＿", false, 0},
+    {"short_judged_when_next_begins",
+     Screen::Short,
+     "가나",
+     {"ㄱ", "가", "간", "가나"},
+     "＿",
+     false,
+     0},
     {"short_wrong_syllable", Screen::Short, "가나", {"ㄱ", "거", "거ㄴ"}, "가", false, 1},
     {"short_finish_needs_one_more", Screen::Short, "ab", {"a", "ab"}, "__", false, 0},
     {"short_blank_after_finishes", Screen::Short, "ab", {"a", "ab", "ab "}, "__", true, 0},
@@ -51,13 +57,25 @@ const MarkCase kMarkCases[] = {
     {"short_retyped_judged_again", Screen::Short, "abc", {"a", "ax", "a", "ab"}, "__", false, 1},
     {"short_empty_example_first_char", Screen::Short, "", {"x"}, "", true, 0},
     {"long_line_ends_on_blank", Screen::Long, "ab ", {"a", "ab", "ab "}, "___", true, 0},
-    {"long_syllables", Screen::Long, "가나 ", {"ㄱ", "가", "간", "가나", "가나 "}, "＿＿_", true, 0},
+    {"long_syllables",
+     Screen::Long,
+     "가나 ",
+     {"ㄱ", "가", "간", "가나", "가나 "},
+     "＿＿_",
+     true,
+     0},
     {"long_double_ending_finished_by_single", Screen::Long, "가", {"ㄱ", "가", "가 "}, "", true, 0},
     // Skipping a character shifts the later comparisons: the final blank lands early, is judged
     // wrong and does not finish the line; one more single-byte character does.
     {"long_skip_shifts", Screen::Long, "abc ", {"a", "ac", "ac "}, "_bc", false, 2},
     {"long_skip_then_one_more", Screen::Long, "abc ", {"a", "ac", "ac ", "ac x"}, "_bc ", true, 3},
-    {"long_deletion_cuts_and_rejudges", Screen::Long, "abc ", {"a", "ax", "a", "ab"}, "__", false, 1},
+    {"long_deletion_cuts_and_rejudges",
+     Screen::Long,
+     "abc ",
+     {"a", "ax", "a", "ab"},
+     "__",
+     false,
+     1},
 };
 
 class Marking : public testing::TestWithParam<MarkCase> {};

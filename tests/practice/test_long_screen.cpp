@@ -49,7 +49,8 @@ private:
         seen = true;
         windowTitle = chooser->windowTitle();
         titles.clear();
-        for (int i = 0; i < chooser->lstFile->count(); ++i) titles << chooser->lstFile->item(i)->text();
+        for (int i = 0; i < chooser->lstFile->count(); ++i)
+            titles << chooser->lstFile->item(i)->text();
         buttons = {chooser->cmdSelect->text(), chooser->Command1->text()};
         if (row < 0) {
             QTest::mouseClick(chooser->Command1, Qt::LeftButton);
@@ -309,8 +310,10 @@ void TestLongScreen::keyClassification_data() {
     QTest::addColumn<Qt::KeyboardModifiers>("mods");
     QTest::addColumn<practice::PracticeKey>("expected");
     using practice::PracticeKey;
-    QTest::newRow("page up") << int(Qt::Key_PageUp) << Qt::KeyboardModifiers() << PracticeKey::Navigation;
-    QTest::newRow("page down") << int(Qt::Key_PageDown) << Qt::KeyboardModifiers() << PracticeKey::Navigation;
+    QTest::newRow("page up") << int(Qt::Key_PageUp) << Qt::KeyboardModifiers()
+                             << PracticeKey::Navigation;
+    QTest::newRow("page down") << int(Qt::Key_PageDown) << Qt::KeyboardModifiers()
+                               << PracticeKey::Navigation;
     QTest::newRow("end") << int(Qt::Key_End) << Qt::KeyboardModifiers() << PracticeKey::Navigation;
     QTest::newRow("shift+home") << int(Qt::Key_Home) << Qt::KeyboardModifiers(Qt::ShiftModifier)
                                 << PracticeKey::Navigation;
@@ -329,7 +332,8 @@ void TestLongScreen::keyClassification_data() {
     QTest::newRow("shift+v") << int(Qt::Key_V) << Qt::KeyboardModifiers(Qt::ShiftModifier)
                              << PracticeKey::Other;
     QTest::newRow("insert") << int(Qt::Key_Insert) << Qt::KeyboardModifiers() << PracticeKey::Other;
-    QTest::newRow("backspace") << int(Qt::Key_Backspace) << Qt::KeyboardModifiers() << PracticeKey::Other;
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << Qt::KeyboardModifiers()
+                               << PracticeKey::Other;
     QTest::newRow("shift") << int(Qt::Key_Shift) << Qt::KeyboardModifiers() << PracticeKey::Other;
 }
 

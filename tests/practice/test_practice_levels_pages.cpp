@@ -23,9 +23,9 @@ TEST(ShortLevels, FilesFollowFromThePosition) {
         int position, count;
         const char* tag;
         const char* file;
-    } rows[] = {{0, 10, "Kor", "Kor0.kvd"},   {7, 10, "Kor", "Kor7.kvd"},
-                {8, 10, "Kor", "KorWS.kvl"},  {9, 10, "Kor", "KorProv.kvl"},
-                {5, 8, "Eng", "Eng5.kvd"},    {6, 8, "Eng", "EngWS.kvl"},
+    } rows[] = {{0, 10, "Kor", "Kor0.kvd"},  {7, 10, "Kor", "Kor7.kvd"},
+                {8, 10, "Kor", "KorWS.kvl"}, {9, 10, "Kor", "KorProv.kvl"},
+                {5, 8, "Eng", "Eng5.kvd"},   {6, 8, "Eng", "EngWS.kvl"},
                 {7, 8, "Eng", "EngProv.kvl"}};
     for (const Row& r : rows) {
         EXPECT_EQ(shortLevelFileName(r.position, r.count, QString::fromUtf8(r.tag)),
@@ -47,8 +47,13 @@ const ChoiceCase kChoiceCases[] = {
     {"entry_rounds_half_even_up", {0.0, 0.7}, true, false, 6, ExampleChoice::Source::Entry, 4},
     {"last_entry", {0.1, 0.999}, true, false, 6, ExampleChoice::Source::Entry, 5},
     {"promo_word_on_row_level", {0.8, 0.0}, true, false, 6, ExampleChoice::Source::PromoWord, 1},
-    {"promo_sentence_on_sentence_level", {0.95, 0.99}, true, true, 6,
-     ExampleChoice::Source::PromoSentence, 7},
+    {"promo_sentence_on_sentence_level",
+     {0.95, 0.99},
+     true,
+     true,
+     6,
+     ExampleChoice::Source::PromoSentence,
+     7},
     {"seven_tenths_is_no_promo", {0.79, 0.0}, true, false, 6, ExampleChoice::Source::Entry, 0},
     // English never shows promotional examples; the first draw picks the entry.
     {"english_never_promo", {0.9}, false, false, 11, ExampleChoice::Source::Entry, 9},

@@ -28,7 +28,7 @@ const QString kLastLevelQuestion = QStringLiteral(
 
 // The ten Korean level files, each with one entry, so that every draw shows that entry.
 void writeKoreanLevels(PracticeWorld& world, const QStringList& entries) {
-    const QStringList files = {"Kor0.kvd", "Kor1.kvd", "Kor2.kvd", "Kor3.kvd", "Kor4.kvd",
+    const QStringList files = {"Kor0.kvd", "Kor1.kvd", "Kor2.kvd", "Kor3.kvd",  "Kor4.kvd",
                                "Kor5.kvd", "Kor6.kvd", "Kor7.kvd", "KorWS.kvl", "KorProv.kvl"};
     for (int i = 0; i < files.size(); ++i) world.writeLines(files.at(i), {entries.value(i)});
 }
@@ -59,7 +59,8 @@ void TestShortScreen::practiceFontPutsSyllablesOnTwoCells() {
     const QFontMetricsF metrics(practice::practiceFont(16));
     QCOMPARE(metrics.horizontalAdvance(QStringLiteral("가")), 2 * metrics.horizontalAdvance(u'a'));
     // The right-mark of a syllable covers it exactly.
-    QCOMPARE(metrics.horizontalAdvance(QStringLiteral("＿")), metrics.horizontalAdvance(QStringLiteral("가")));
+    QCOMPARE(metrics.horizontalAdvance(QStringLiteral("＿")),
+             metrics.horizontalAdvance(QStringLiteral("가")));
 }
 
 void TestShortScreen::wholeLevelWithOneError() {
@@ -73,8 +74,9 @@ void TestShortScreen::wholeLevelWithOneError() {
     QCOMPARE(screen.mLevel, qint16(0));
     QCOMPARE(screen.lstLevel->count(), 10);
     QCOMPARE(screen.lstLevel->item(0)->text(), QStringLiteral("기본자리 단문 연습"));
-    QCOMPARE(world.host.helper, QStringLiteral("키보드의 자리별 낱말과 속담과 명언을 통해서 자판에 익숙해 "
-                                               "지게 합니다.  입력에 따라 속도와 정확도가 나타납니다."));
+    QCOMPARE(world.host.helper,
+             QStringLiteral("키보드의 자리별 낱말과 속담과 명언을 통해서 자판에 익숙해 "
+                            "지게 합니다.  입력에 따라 속도와 정확도가 나타납니다."));
     QCOMPARE(screen.lblExm->text(), QStringLiteral("가나다"));
     QVERIFY(screen.txtInput->hangulMode());
 

@@ -2,7 +2,6 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -289,8 +288,7 @@ void StartupTest::realPromptReturnsTheTypedName() {
         QVERIFY(box);
         QCOMPARE(box->text(), QString());
         QVERIFY(box->hangulMode());
-        for (Qt::Key key : {Qt::Key_R, Qt::Key_K, Qt::Key_S, Qt::Key_K})
-            QTest::keyClick(box, key);
+        for (Qt::Key key : {Qt::Key_R, Qt::Key_K, Qt::Key_S, Qt::Key_K}) QTest::keyClick(box, key);
         QCOMPARE(box->text(), QStringLiteral("가나"));
         QTest::keyClick(box, Qt::Key_Return);
     });

@@ -36,10 +36,10 @@ struct LineTimer {
 
 // What one change of the input text led to.
 struct ChangeOutcome {
-    bool wrongKey = false;  // A character was judged wrong: play the wrong-key sound.
-    bool scored = false;    // The line was scored; the screen takes its next step.
-    std::optional<qint16> speed;     // Strokes per minute of the scored line, to show.
-    std::optional<float> accuracy;   // Correct share of all strokes scored so far, 0..1, to show.
+    bool wrongKey = false;          // A character was judged wrong: play the wrong-key sound.
+    bool scored = false;            // The line was scored; the screen takes its next step.
+    std::optional<qint16> speed;    // Strokes per minute of the scored line, to show.
+    std::optional<float> accuracy;  // Correct share of all strokes scored so far, 0..1, to show.
 };
 
 // Marks a typed line against its example and scores it in strokes. The screen feeds it the

@@ -12,7 +12,7 @@ constexpr int kLineColumns = 60;  // Columns used before the last character of a
 // becomes a closing blank) or after the last blank that fits in the columns; a double-byte
 // character takes two columns.
 struct Page {
-    QStringList lines;     // Filled lines, top to bottom; empty when the text is exhausted.
+    QStringList lines;      // Filled lines, top to bottom; empty when the text is exhausted.
     qsizetype nextPos = 0;  // 0-based position in the body where the next page begins.
     // Index of the last filled line when the text ran out on this page, or 5 when all five lines
     // were filled and text remains.

@@ -9,12 +9,13 @@ namespace practice {
 
 QStringList shortLevelCaptions(bool korean) {
     QStringList captions = {
-        QStringLiteral("기본자리 단문 연습"),   QStringLiteral("왼손 윗줄 단문 연습"),
-        QStringLiteral("검지자리 단문 연습"),   QStringLiteral("오른손 윗줄 단문 연습"),
+        QStringLiteral("기본자리 단문 연습"),    QStringLiteral("왼손 윗줄 단문 연습"),
+        QStringLiteral("검지자리 단문 연습"),    QStringLiteral("오른손 윗줄 단문 연습"),
         QStringLiteral("왼손 아랫줄 단문 연습"), QStringLiteral("오른손 아랫줄 단문 연습"),
     };
     if (korean) {
-        captions << QStringLiteral("왼손 쌍자음 단문 연습") << QStringLiteral("나머지 윗줄 단문 연습");
+        captions << QStringLiteral("왼손 쌍자음 단문 연습")
+                 << QStringLiteral("나머지 윗줄 단문 연습");
     }
     captions << QStringLiteral("명언으로 단문 연습") << QStringLiteral("속담으로 단문 연습");
     return captions;

@@ -1,19 +1,19 @@
 #pragma once
 
 #include <QColor>
-#include <QTextLayout>
-#include <memory>
 #include <QString>
+#include <QTextLayout>
 #include <QWidget>
+#include <memory>
 
 namespace practice {
 
 // The check line laid over an example label (a plain-text QLabel aligned to its top left, without
-// margin or indent, at the same place and in the same font). Its text holds one mark per typed character: the
-// low line "_" or "＿" for a right one, the example character itself for a wrong one. Each mark
-// is painted at the measured position of its example character, so it falls under that character
-// in any font, not only in one where a syllable is exactly two Latin cells wide. The background
-// is transparent: the example below shows through.
+// margin or indent, at the same place and in the same font). Its text holds one mark per typed
+// character: the low line "_" or "＿" for a right one, the example character itself for a wrong
+// one. Each mark is painted at the measured position of its example character, so it falls under
+// that character in any font, not only in one where a syllable is exactly two Latin cells wide. The
+// background is transparent: the example below shows through.
 class CheckLabel : public QWidget {
     Q_OBJECT
 

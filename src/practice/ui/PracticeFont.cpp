@@ -3,10 +3,9 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QLineEdit>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QStringList>
-
 #include <cmath>
 
 namespace practice {
@@ -29,10 +28,11 @@ int rank(const QString& family, bool* exactCells) {
     const QChar syllable(0xAC00);  // 가
     if (!metrics.inFontUcs4(syllable.unicode())) return 0;
     const qreal cell = metrics.horizontalAdvance(QLatin1Char('a'));
-    const bool fixedLatin =
-        cell > 0 && std::abs(metrics.horizontalAdvance(QLatin1Char('i')) - cell) < 0.01 &&
-        std::abs(metrics.horizontalAdvance(QLatin1Char('W')) - cell) < 0.01;
-    const bool exact = fixedLatin && std::abs(metrics.horizontalAdvance(syllable) - 2 * cell) < 0.01;
+    const bool fixedLatin = cell > 0 &&
+                            std::abs(metrics.horizontalAdvance(QLatin1Char('i')) - cell) < 0.01 &&
+                            std::abs(metrics.horizontalAdvance(QLatin1Char('W')) - cell) < 0.01;
+    const bool exact =
+        fixedLatin && std::abs(metrics.horizontalAdvance(syllable) - 2 * cell) < 0.01;
     *exactCells = exact;
     return exact ? 3 : fixedLatin ? 2 : 1;
 }

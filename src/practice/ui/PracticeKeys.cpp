@@ -7,8 +7,9 @@
 namespace practice {
 
 PracticeKey classifyKey(const QKeyEvent& event) {
-    const Qt::KeyboardModifiers mods = event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
-                                                            Qt::AltModifier | Qt::MetaModifier);
+    const Qt::KeyboardModifiers mods =
+        event.modifiers() &
+        (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     switch (event.key()) {
         case Qt::Key_PageUp:
         case Qt::Key_PageDown:

@@ -31,7 +31,8 @@ const QString kHelperText = QStringLiteral("하나의 완성된 글을 입력합
 }  // namespace
 
 frmLong::frmLong(shell::PaneHost& host, QWidget* parent)
-    : shell::Pane(host, parent), matcher_(Screen::Long, host.state().lineTimer, *host.state().clock) {
+    : shell::Pane(host, parent),
+      matcher_(Screen::Long, host.state().lineTimer, *host.state().clock) {
     setObjectName(QStringLiteral("frmLong"));
 
     picFrame_[0] = new QWidget(this);
@@ -114,7 +115,8 @@ void frmLong::chooseText() {
     // getting any click.
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
     const shell::AppState& state = host().state();
-    const QList<LongTextEntry>& texts = state.IsKorean ? state.LongTexts.KorLongTexts : state.LongTexts.EngLongTexts;
+    const QList<LongTextEntry>& texts =
+        state.IsKorean ? state.LongTexts.KorLongTexts : state.LongTexts.EngLongTexts;
     frmLongSel chooser(texts, this);
     chooser.exec();
     if (chooser.OK) {
@@ -205,21 +207,20 @@ void frmLong::ScoreLine(int i, const ChangeOutcome& outcome) {
 
 void frmLong::EndOfText() {
     shell::PaneHost& window = host();
-    shell::Messages::show(this,
-                          QStringLiteral("속  도 : ") + window.lblToolText(shell::PaneHost::Speed) +
-                              QStringLiteral("\r\n정확도 : ") +
-                              window.lblToolText(shell::PaneHost::Accuracy),
-                          shell::MsgIcon::Information, shell::MsgButtons::Ok,
-                          QStringLiteral("연습 결과"));
+    shell::Messages::show(
+        this,
+        QStringLiteral("속  도 : ") + window.lblToolText(shell::PaneHost::Speed) +
+            QStringLiteral("\r\n정확도 : ") + window.lblToolText(shell::PaneHost::Accuracy),
+        shell::MsgIcon::Information, shell::MsgButtons::Ok, QStringLiteral("연습 결과"));
     matcher_.timer().TypedStrokes = 0;
     matcher_.timer().WaitFirstKey = true;
     RepeatsLeft = static_cast<qint16>(RepeatsLeft - 1);
     if (RepeatsLeft > 0) {
-        const shell::MsgAnswer answer = shell::Messages::show(
-            this,
-            QStringLiteral("이 장문 연습을 ") + QString::number(RepeatsLeft) +
-                QStringLiteral("회 반복합니다.\r\n반복 연습하시겠습니까?"),
-            shell::MsgIcon::None, shell::MsgButtons::YesNo);
+        const shell::MsgAnswer answer =
+            shell::Messages::show(this,
+                                  QStringLiteral("이 장문 연습을 ") + QString::number(RepeatsLeft) +
+                                      QStringLiteral("회 반복합니다.\r\n반복 연습하시겠습니까?"),
+                                  shell::MsgIcon::None, shell::MsgButtons::YesNo);
         if (answer == shell::MsgAnswer::Yes) {
             ShowPage(Page::First);
         } else {

@@ -19,10 +19,10 @@
 namespace practice {
 namespace {
 
-constexpr int kExampleStart = 6;         // Pixels from the frame's left edge.
-constexpr int kScrollThreshold = 493;    // Wider examples slide left while they are typed.
-constexpr int kTypingColumn = 300;       // Where the typing position stays while they slide.
-constexpr int kFrameBorder = 4;          // The drawn border of the example frame.
+constexpr int kExampleStart = 6;       // Pixels from the frame's left edge.
+constexpr int kScrollThreshold = 493;  // Wider examples slide left while they are typed.
+constexpr int kTypingColumn = 300;     // Where the typing position stays while they slide.
+constexpr int kFrameBorder = 4;        // The drawn border of the example frame.
 constexpr int kExamplesPerRepeat = 5;
 constexpr int kSentencePauseMs = 200;
 constexpr int kFontPixels = 18;
@@ -57,7 +57,8 @@ frmShort::frmShort(shell::PaneHost& host, QWidget* parent)
     picFrame_[0]->setObjectName(QStringLiteral("picFrame0"));
     picFrame_[0]->setGeometry(24, 160, 520, 66);
     exampleView_ = new QWidget(picFrame_[0]);
-    exampleView_->setGeometry(kFrameBorder, kFrameBorder, 520 - 2 * kFrameBorder, 66 - 2 * kFrameBorder);
+    exampleView_->setGeometry(kFrameBorder, kFrameBorder, 520 - 2 * kFrameBorder,
+                              66 - 2 * kFrameBorder);
 
     const QFont font = practiceFont(kFontPixels);
     const int lineHeight = QFontMetrics(font).height() + 2;

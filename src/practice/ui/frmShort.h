@@ -63,7 +63,7 @@ private:
     LineMatcher matcher_;
     QString LevelFile;
     QStringList Sentences;
-    int ShownCount = 0;  // Wider than 16 bits: 5 x 9999 examples must not wrap.
+    int ShownCount = 0;           // Wider than 16 bits: 5 x 9999 examples must not wrap.
     bool programChange_ = false;  // The program, not the learner, is changing the input.
 };
 

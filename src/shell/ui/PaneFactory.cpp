@@ -24,9 +24,7 @@ Pane* createFrmShort(PaneHost& host, QWidget* parent) {
     return new practice::frmShort(host, parent);
 }
 
-Pane* createFrmLong(PaneHost& host, QWidget* parent) {
-    return new practice::frmLong(host, parent);
-}
+Pane* createFrmLong(PaneHost& host, QWidget* parent) { return new practice::frmLong(host, parent); }
 
 Pane* createFrmGame(PaneHost& host, QWidget* parent) {
     return new PlaceholderPane(host, QStringLiteral("frmGame"), QStringLiteral("타자게임"), parent);

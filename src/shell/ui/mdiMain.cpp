@@ -1,9 +1,9 @@
 #include "shell/ui/mdiMain.h"
 
-#include <QFontMetrics>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
