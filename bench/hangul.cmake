@@ -1,1 +1,0 @@
-list(APPEND KEROVAN_BENCH_SOURCES bench_strokes.cpp)

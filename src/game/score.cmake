@@ -1,3 +1,0 @@
-list(APPEND KEROVAN_CORE_SOURCES
-  src/game/engine/ScoreTable.h src/game/engine/ScoreTable.cpp
-)

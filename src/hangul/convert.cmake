@@ -1,3 +1,0 @@
-list(APPEND KEROVAN_CORE_SOURCES
-  src/hangul/clsConvert.h src/hangul/clsConvert.cpp
-)

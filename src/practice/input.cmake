@@ -1,3 +1,0 @@
-list(APPEND KEROVAN_UI_SOURCES
-  src/practice/ui/PracticeInput.h src/practice/ui/PracticeInput.cpp
-)

@@ -1,3 +1,0 @@
-list(APPEND KEROVAN_UI_SOURCES
-  src/shell/ui/Pixmaps.cpp
-)

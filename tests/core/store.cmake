@@ -1,3 +1,0 @@
-kerovan_gtest(store_tests
-  tests/core/test_ini_settings_store.cpp
-)

@@ -1,1 +1,0 @@
-kerovan_gtest(hangul_convert_tests tests/hangul/test_clsConvert.cpp)

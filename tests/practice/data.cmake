@@ -1,1 +1,0 @@
-kerovan_gtest(practice_data_tests tests/practice/test_delivered_data.cpp)

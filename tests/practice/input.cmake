@@ -1,3 +1,0 @@
-kerovan_qtest(practice_input_tests
-  tests/practice/test_input.cpp
-)

@@ -1,1 +1,0 @@
-kerovan_gtest(practice_levels_pages_tests tests/practice/test_practice_levels_pages.cpp)

@@ -1,1 +1,0 @@
-kerovan_gtest(practice_matcher_tests tests/practice/test_line_matcher.cpp)

@@ -1,3 +1,0 @@
-kerovan_gtest(userlist_tests
-  tests/users/test_user_list.cpp
-)

@@ -1,1 +1,0 @@
-kerovan_qtest(users_usersel_tests tests/users/test_frmusersel.cpp)
