@@ -1,8 +1,10 @@
 #include "PaneFactory.h"
 
+#include "editor/ui/frmAddSel.h"
 #include "practice/ui/frmLong.h"
 #include "practice/ui/frmShort.h"
 #include "shell/ui/PlaceholderPane.h"
+#include "users/ui/frmReady.h"
 
 // Each factory below is one screen's entry: it creates the screen of its button (for example
 // `return new keyboard::frmKeyboard(host, parent);`).
@@ -13,10 +15,7 @@ using shell::Pane;
 using shell::PaneHost;
 using shell::PlaceholderPane;
 
-Pane* createFrmReady(PaneHost& host, QWidget* parent) {
-    return new PlaceholderPane(host, QStringLiteral("frmReady"), QStringLiteral("시작하기전에"),
-                               parent);
-}
+Pane* createFrmReady(PaneHost& host, QWidget* parent) { return new users::frmReady(host, parent); }
 
 Pane* createFrmKeyboard(PaneHost& host, QWidget* parent) {
     return new PlaceholderPane(host, QStringLiteral("frmKeyboard"), QStringLiteral("키보드익히기"),
@@ -44,8 +43,7 @@ Pane* createFrmUser(PaneHost& host, QWidget* parent) {
 }
 
 Pane* createFrmAddSel(PaneHost& host, QWidget* parent) {
-    return new PlaceholderPane(host, QStringLiteral("frmAddSel"), QStringLiteral("추가하기"),
-                               parent);
+    return new editor::frmAddSel(host, parent);
 }
 
 std::array<shell::PaneFactory, 8> paneFactories() {

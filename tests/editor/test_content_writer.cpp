@@ -103,7 +103,7 @@ TEST(LevelList, KoreanHasTheTwoKoreanOnlyLevels) {
 
 struct AppendCase {
     const char* name;
-    EditKind kind;  // ShortSentence or GameWord.
+    ItemKind kind;  // ShortSentence or GameWord.
     int position;   // Korean level list position, for a short sentence.
     QString text;
     SaveResult result;
@@ -111,35 +111,35 @@ struct AppendCase {
 };
 
 const AppendCase kAppendCases[] = {
-    {"proverb_to_prov", EditKind::ShortSentence, 9, utf16(u"낮말은 새가 듣는다"), SaveResult::Saved,
+    {"proverb_to_prov", ItemKind::ShortSentence, 9, utf16(u"낮말은 새가 듣는다"), SaveResult::Saved,
      "KorProv.kvl"},
-    {"saying_to_ws", EditKind::ShortSentence, 8, utf16(u"오늘 할 일을 내일로 미루지 말자"),
+    {"saying_to_ws", ItemKind::ShortSentence, 8, utf16(u"오늘 할 일을 내일로 미루지 말자"),
      SaveResult::Saved, "KorWS.kvl"},
-    {"word_to_index_level", EditKind::ShortSentence, 2, utf16(u"고구마"), SaveResult::Saved,
+    {"word_to_index_level", ItemKind::ShortSentence, 2, utf16(u"고구마"), SaveResult::Saved,
      "Kor2.kvd"},
-    {"proverb_of_34", EditKind::ShortSentence, 9, k34, SaveResult::Saved, "KorProv.kvl"},
-    {"proverb_of_35", EditKind::ShortSentence, 9, k35, SaveResult::TooLong, "KorProv.kvl"},
-    {"saying_of_35", EditKind::ShortSentence, 8, k35, SaveResult::TooLong, "KorWS.kvl"},
-    {"word_with_blank", EditKind::ShortSentence, 2, utf16(u"고 구마"), SaveResult::HasBlank,
+    {"proverb_of_34", ItemKind::ShortSentence, 9, k34, SaveResult::Saved, "KorProv.kvl"},
+    {"proverb_of_35", ItemKind::ShortSentence, 9, k35, SaveResult::TooLong, "KorProv.kvl"},
+    {"saying_of_35", ItemKind::ShortSentence, 8, k35, SaveResult::TooLong, "KorWS.kvl"},
+    {"word_with_blank", ItemKind::ShortSentence, 2, utf16(u"고 구마"), SaveResult::HasBlank,
      "Kor2.kvd"},
-    {"word_of_40_letters", EditKind::ShortSentence, 0, QString(40, u'ㅁ'), SaveResult::Saved,
+    {"word_of_40_letters", ItemKind::ShortSentence, 0, QString(40, u'ㅁ'), SaveResult::Saved,
      "Kor0.kvd"},
-    {"empty_word", EditKind::ShortSentence, 1, QString(), SaveResult::Saved, "Kor1.kvd"},
-    {"emoji_proverb", EditKind::ShortSentence, 9, kEmoji, SaveResult::WriteFailed, "KorProv.kvl"},
-    {"game_word", EditKind::GameWord, 0, utf16(u"바람개비"), SaveResult::Saved, "KorGAME.kvd"},
-    {"game_word_with_blank", EditKind::GameWord, 0, utf16(u"바람 개비"), SaveResult::HasBlank,
+    {"empty_word", ItemKind::ShortSentence, 1, QString(), SaveResult::Saved, "Kor1.kvd"},
+    {"emoji_proverb", ItemKind::ShortSentence, 9, kEmoji, SaveResult::WriteFailed, "KorProv.kvl"},
+    {"game_word", ItemKind::GameWord, 0, utf16(u"바람개비"), SaveResult::Saved, "KorGAME.kvd"},
+    {"game_word_with_blank", ItemKind::GameWord, 0, utf16(u"바람 개비"), SaveResult::HasBlank,
      "KorGAME.kvd"},
-    {"game_word_trailing_blank", EditKind::GameWord, 0, utf16(u"바람 "), SaveResult::HasBlank,
+    {"game_word_trailing_blank", ItemKind::GameWord, 0, utf16(u"바람 "), SaveResult::HasBlank,
      "KorGAME.kvd"},
-    {"empty_game_word", EditKind::GameWord, 0, QString(), SaveResult::Saved, "KorGAME.kvd"},
-    {"emoji_game_word", EditKind::GameWord, 0, utf16(u"\U0001F600"), SaveResult::WriteFailed,
+    {"empty_game_word", ItemKind::GameWord, 0, QString(), SaveResult::Saved, "KorGAME.kvd"},
+    {"emoji_game_word", ItemKind::GameWord, 0, utf16(u"\U0001F600"), SaveResult::WriteFailed,
      "KorGAME.kvd"},
 };
 
 class Appends : public DataFolder, public ::testing::WithParamInterface<AppendCase> {
 protected:
     SaveResult save(const AppendCase& c) const {
-        if (c.kind == EditKind::GameWord) return saveGameWord(dataPath(), "Kor", c.text);
+        if (c.kind == ItemKind::GameWord) return saveGameWord(dataPath(), "Kor", c.text);
         return saveShortEntry(shortTargetPath(dataPath(), "Kor", c.position, 10),
                               levelEntry(c.position, 10), c.text);
     }

@@ -9,7 +9,7 @@ namespace editor {
 
 // What the content editor adds: sentences for short practice, a text for long-text practice or a
 // word for the game.
-enum class EditKind : qint16 { ShortSentence = 0, LongText = 1, GameWord = 2 };
+enum class ItemKind : qint16 { ShortSentence = 0, LongText = 1, GameWord = 2 };
 
 // The short-practice levels a sentence can be added to, in list order: ten in Korean practice,
 // eight in English (without the two double-consonant and remaining-row levels).
