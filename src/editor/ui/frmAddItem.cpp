@@ -86,8 +86,11 @@ frmAddItem::frmAddItem(ItemKind kind, shell::AppState& state, QWidget* parent)
     connect(cmdCancel, &QPushButton::clicked, this, &frmAddItem::cmdCancel_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmAddItem::cmdSave_Click);
     connect(cmdQuit, &QPushButton::clicked, this, &QDialog::accept);
-    connect(lstSelLevel, &QListWidget::itemActivated, this, [this] {
-        if (cmdAdd->isEnabled()) cmdAdd_Click();
+    // Enter or a double click on a level chooses it.
+    connect(lstSelLevel, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        if (!cmdAdd->isEnabled()) return;
+        lstSelLevel->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
+        cmdAdd_Click();
     });
     // Enter in the one-line box saves the entry; under a title it moves on to the body.
     connect(txtText, &QLineEdit::returnPressed, this, [this] {
