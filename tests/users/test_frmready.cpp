@@ -91,7 +91,9 @@ void ReadyScreenTest::pagesShowTheirTitleBodyAndPicture() {
     for (int i = 0; i < page; ++i) pane.cmdMove_Click(frmReady::Next);
     const users::GuidePage shown = users::guidePage(static_cast<qint16>(page));
     QCOMPARE(pane.lblTitle->text(), shown.title);
-    QCOMPARE(pane.lblBody->text().split(QStringLiteral("\n\n")), shown.paragraphs);
+    for (const QString& paragraph : shown.paragraphs) {
+        QVERIFY2(pane.lblBody->text().contains(paragraph), qPrintable(paragraph));
+    }
     QCOMPARE(pane.ImgTutor->picture(), QStringLiteral("Tutor_%1").arg(page + 1));
     QCOMPARE(pane.ImgTutor->geometry(), QRect(5, 5, 128, 310));
     QVERIFY(!shell::pixmap(pane.ImgTutor->picture()).isNull());

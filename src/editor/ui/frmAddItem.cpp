@@ -49,6 +49,7 @@ frmAddItem::frmAddItem(ItemKind kind, shell::AppState& state, QWidget* parent)
     : QDialog(parent), kind_(kind), state_(state) {
     setObjectName(QStringLiteral("frmAddItem"));
     setModal(true);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     lstSelLevel = new QListWidget(this);
     lstSelLevel->setObjectName(QStringLiteral("lstSelLevel"));

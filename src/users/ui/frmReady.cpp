@@ -42,7 +42,7 @@ frmReady::frmReady(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, p
     lblBody->setGeometry(165, 44, 361, 260);
     lblBody->setWordWrap(true);
     lblBody->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblBody->setTextFormat(Qt::PlainText);
+    lblBody->setTextFormat(Qt::RichText);
     QFont bodyFont;
     bodyFont.setFamilies({QStringLiteral("GulimChe"), QStringLiteral("NanumGothicCoding"),
                           QStringLiteral("NanumGothic")});
@@ -86,8 +86,13 @@ void frmReady::cmdMove_Click(Move index) {
 void frmReady::showPage() {
     const GuidePage page = guidePage(paging_.mPage());
     lblTitle->setText(page.title);
-    // The label breaks lines at LF; the body's CR LF pairs are the page's line ends.
-    lblBody->setText(QString(page.body()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // One paragraph per block, with an empty line between them and a little air between lines.
+    QString html;
+    for (const QString& paragraph : page.paragraphs) {
+        html += QStringLiteral("<p style=\"line-height:135%; margin-top:0; margin-bottom:12px\">") +
+                paragraph.toHtmlEscaped() + QStringLiteral("</p>");
+    }
+    lblBody->setText(html);
     const QSize size = shell::pictureSize(page.picture);
     ImgTutor->resize(size);
     ImgTutor->setPicture(page.picture);
