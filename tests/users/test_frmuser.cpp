@@ -76,10 +76,16 @@ void OptionsPanelTest::controlsSitAtTheirPlaces() {
     OptionsWorld world;
     frmUser pane(world.host);
     QCOMPARE(pane.size(), QSize(576, 329));
-    QCOMPARE(pane.txtUserName->geometry(), QRect(100, 16, 83, 18));
+    // The boxes grow from their design widths (83 and 29) so that eight syllables and four digits
+    // fit beside the input-mode mark.
+    QCOMPARE(pane.txtUserName->pos(), QPoint(100, 16));
+    QCOMPARE(pane.txtUserName->height(), 18);
+    QVERIFY(pane.txtUserName->width() >= 83 && pane.txtUserName->geometry().right() < 228);
     QCOMPARE(pane.txtUserName->maxLength(), 8);
     QCOMPARE(pane.txtUserName->palette().color(QPalette::Base), QColor(255, 255, 233));
-    QCOMPARE(pane.txtRecur->geometry(), QRect(100, 208, 29, 19));
+    QCOMPARE(pane.txtRecur->pos(), QPoint(100, 208));
+    QCOMPARE(pane.txtRecur->height(), 19);
+    QVERIFY(pane.txtRecur->width() >= 29);
     QCOMPARE(pane.txtRecur->palette().color(QPalette::Base), QColor(255, 255, 233));
     QCOMPARE(pane.imgLang[0]->geometry(), QRect(100, 88, 38, 38));
     QCOMPARE(pane.imgLang[1]->geometry(), QRect(144, 88, 38, 38));

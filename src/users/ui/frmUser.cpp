@@ -40,6 +40,15 @@ QLabel* caption(QWidget* parent, const QString& text, QPoint place,
     return label;
 }
 
+// The box at its place, at least as wide as its design but wide enough for `widest` beside the
+// box's input-mode mark.
+void placeBox(widgets::PracticeInput* box, QRect design, const QString& widest, int maxWidth) {
+    const int needed = box->fontMetrics().horizontalAdvance(widest) + box->textMargins().left() +
+                       box->textMargins().right() + 8;
+    design.setWidth(qBound(design.width(), needed, maxWidth));
+    box->setGeometry(design);
+}
+
 void giveBoxBackground(QWidget* box) {
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, kBoxBackground);
@@ -82,8 +91,9 @@ frmUser::frmUser(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
     txtUserName = new widgets::PracticeInput(mode, this);
     txtUserName->setObjectName(QStringLiteral("txtUserName"));
     txtUserName->setAccessibleName(QStringLiteral("사용자 이름"));
-    txtUserName->setGeometry(100, 16, 83, 18);
     txtUserName->setMaxLength(kMaxNameCharacters);
+    // Eight syllables stay in view; the product picture begins at x 228.
+    placeBox(txtUserName, {100, 16, 83, 18}, QString(kMaxNameCharacters, QChar(0xAC00)), 124);
     lblName->setBuddy(txtUserName);
 
     caption(this, QStringLiteral("타수"), {20, 44});
@@ -124,7 +134,7 @@ frmUser::frmUser(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
     txtRecur = new widgets::PracticeInput(mode, this);
     txtRecur->setObjectName(QStringLiteral("txtRecur"));
     txtRecur->setAccessibleName(QStringLiteral("반복횟수"));
-    txtRecur->setGeometry(100, 208, 29, 19);
+    placeBox(txtRecur, {100, 208, 29, 19}, QStringLiteral("9999"), 80);
     lblRecur->setBuddy(txtRecur);
 
     lblSound = caption(this, QStringLiteral("소리사용"), {20, 246});
