@@ -9,6 +9,7 @@
 #include "core/Clock.h"
 #include "core/SettingsStore.h"
 #include "shell/engine/AppState.h"
+#include "shell/engine/StoreLayout.h"
 #include "shell/engine/UserRecords.h"
 #include "shell/ui/PaneHost.h"
 
@@ -77,16 +78,14 @@ struct ProgressWorld {
     }
     // History entry `entry` of user `number`; an empty text leaves the key out.
     void writeDay(qint16 number, int entry, const QString& speed, const QString& accuracy) {
-        const QString section = shell::userSection(number);
-        if (!speed.isEmpty()) store.setValue(section, QStringLiteral("Speed%1").arg(entry), speed);
-        if (!accuracy.isEmpty()) {
-            store.setValue(section, QStringLiteral("Accur%1").arg(entry), accuracy);
-        }
-        store.setValue(section, QStringLiteral("SDate"), day.addDays(-1).toString(Qt::ISODate));
+        namespace layout = shell::store;
+        const QString section = layout::userSection(number);
+        if (!speed.isEmpty()) store.setValue(section, layout::historySpeedKey(entry), speed);
+        if (!accuracy.isEmpty())
+            store.setValue(section, layout::historyAccuracyKey(entry), accuracy);
+        store.setValue(section, layout::kDate, day.addDays(-1).toString(Qt::ISODate));
     }
-    QString name(qint16 number) const {
-        return store.value(shell::userSection(number), QStringLiteral("Name"));
-    }
+    QString name(qint16 number) const { return shell::store::readUserName(store, number); }
 };
 
 }  // namespace progress_testing

@@ -2,7 +2,6 @@
 
 #include <ostream>
 
-#include "core/SettingsStore.h"
 #include "users/engine/UserOptions.h"
 
 namespace {
@@ -87,17 +86,6 @@ TEST(RenameMessages, EveryRefusalSaysWhy) {
               QStringLiteral("이름은 8글자 까지만 입력이 가능합니다"));
     EXPECT_FALSE(users::renameMessage(RenameOutcome::RefusedEmpty).isEmpty());
     EXPECT_TRUE(users::renameMessage(RenameOutcome::Rename).isEmpty());
-}
-
-TEST(RenameStore, WritesOnlyTheName) {
-    core::MemorySettingsStore store;
-    store.setValue(QStringLiteral("user2"), QStringLiteral("Name"), QStringLiteral("kim"));
-    store.setValue(QStringLiteral("user2"), QStringLiteral("Speed3"), QStringLiteral("120"));
-    users::writeUserName(store, 2, QStringLiteral("김"));
-    EXPECT_EQ(store.value(QStringLiteral("User2"), QStringLiteral("name")), QStringLiteral("김"));
-    EXPECT_EQ(store.value(QStringLiteral("user2"), QStringLiteral("Speed3")),
-              QStringLiteral("120"));
-    EXPECT_EQ(store.size(), 2);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "users/engine/ResultChart.h"
 
 #include "core/LegacyNumbers.h"
-#include "shell/engine/UserRecords.h"
+#include "shell/engine/StoreLayout.h"
 
 namespace users {
 
@@ -55,15 +55,9 @@ ChartPlot plotDays(const QList<DayTexts>& days) {
 }
 
 QList<DayTexts> readHistory(const core::SettingsStore& store, qint16 userNo) {
-    const QString section = shell::userSection(userNo);
-    auto read = [&](const QString& key) -> std::optional<QString> {
-        if (!store.contains(section, key)) return std::nullopt;
-        return store.value(section, key);
-    };
     QList<DayTexts> days;
-    for (int entry = 0; entry < chart::kEntries; ++entry) {
-        days.append({read(QStringLiteral("Speed") + QString::number(entry)),
-                     read(QStringLiteral("Accur") + QString::number(entry))});
+    for (const shell::store::HistoryEntry& entry : shell::store::readHistory(store, userNo)) {
+        days.append({entry.speed, entry.accuracy});
     }
     return days;
 }

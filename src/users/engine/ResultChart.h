@@ -14,7 +14,7 @@ namespace users {
 // (0 %); entry 0 lies at x 900 and the fourteen entries share 7500 twips.
 namespace chart {
 constexpr int kTwipsPerPixel = 15;
-constexpr int kEntries = 14;
+constexpr int kEntries = 14;  // The days of the store's history.
 constexpr int kLeft = 900;
 constexpr int kSpan = 7500;
 constexpr int kSpeedBase = 1995;
@@ -66,7 +66,7 @@ int accuracyY(qint32 accuracy);
 // and ends the chart there. Days after the fourteenth are ignored.
 ChartPlot plotDays(const QList<DayTexts>& days);
 
-// The fourteen history entries of user userNo ("Speed0".."Speed13", "Accur0".."Accur13").
+// The history of user userNo as the store holds it, oldest first (at most fourteen days).
 QList<DayTexts> readHistory(const core::SettingsStore& store, qint16 userNo);
 
 }  // namespace users

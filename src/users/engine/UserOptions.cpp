@@ -4,7 +4,7 @@
 
 #include "core/LegacyNumbers.h"
 #include "shell/engine/ShellText.h"
-#include "shell/engine/UserRecords.h"
+#include "shell/engine/StoreLayout.h"
 
 namespace users {
 
@@ -24,7 +24,7 @@ std::optional<double> wholeNumber(const QString& text) {
 RecurCorrection correctRecur(const QString& text, qint16 current) {
     qint16 count = current;
     if (const std::optional<double> number = wholeNumber(text)) {
-        if (*number >= kMinRecur && *number <= kMaxRecur) {
+        if (*number >= 1 && *number <= shell::store::kMaxRecur) {
             count = static_cast<qint16>(core::roundHalfEven(*number));
         }
     } else {
@@ -38,7 +38,7 @@ RenameOutcome decideRename(const RenameRequest& request, const QList<UserEntry>&
     if (request.currentUser != request.rememberedUser) return RenameOutcome::OtherUser;
     if (request.currentUser < 1 || request.currentUser > kMaxUsers) return RenameOutcome::NoUser;
     if (request.typed.isEmpty()) return RenameOutcome::RefusedEmpty;
-    if (shell::characterCount(request.typed) > kMaxNameCharacters) {
+    if (shell::characterCount(request.typed) > shell::store::kMaxNameLength) {
         return RenameOutcome::RefusedTooLong;
     }
     for (const UserEntry& user : users) {
@@ -64,10 +64,6 @@ QString renameMessage(RenameOutcome outcome) {
             break;
     }
     return {};
-}
-
-void writeUserName(core::SettingsStore& store, qint16 userNo, const QString& name) {
-    store.setValue(shell::userSection(userNo), QStringLiteral("Name"), name);
 }
 
 }  // namespace users

@@ -4,7 +4,6 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "core/SettingsStore.h"
 #include "users/engine/UserList.h"
 
 namespace users {
@@ -16,9 +15,6 @@ struct RecurCorrection {
     QString boxText;
     bool operator==(const RecurCorrection&) const = default;
 };
-
-constexpr qint16 kMinRecur = 1;
-constexpr qint16 kMaxRecur = 9999;
 
 // A number from 1 to 9999 becomes the count, rounded (halves to even: "2.5" gives 2); any other
 // number leaves the count at current. A text that is not a number (also an empty box) gives 1.
@@ -33,7 +29,7 @@ enum class RenameOutcome {
     Rename,          // The name is written.
     RefusedEmpty,    // An empty name would end the user list at this user.
     RefusedTaken,    // Another user already has the name (names compare exactly).
-    RefusedTooLong,  // More than eight characters.
+    RefusedTooLong,  // More than eight characters (counted in code points).
 };
 
 struct RenameRequest {
@@ -48,10 +44,5 @@ RenameOutcome decideRename(const RenameRequest& request, const QList<UserEntry>&
 
 // The message shown for a refused name; empty for the other outcomes.
 QString renameMessage(RenameOutcome outcome);
-
-constexpr int kMaxNameCharacters = 8;
-
-// Writes the name of user userNo.
-void writeUserName(core::SettingsStore& store, qint16 userNo, const QString& name);
 
 }  // namespace users

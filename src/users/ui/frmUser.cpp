@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "shell/engine/AppState.h"
+#include "shell/engine/StoreLayout.h"
 #include "shell/ui/Helpers.h"
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/Pixmaps.h"
@@ -91,9 +92,10 @@ frmUser::frmUser(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
     txtUserName = new widgets::PracticeInput(mode, this);
     txtUserName->setObjectName(QStringLiteral("txtUserName"));
     txtUserName->setAccessibleName(QStringLiteral("사용자 이름"));
-    txtUserName->setMaxLength(kMaxNameCharacters);
+    txtUserName->setMaxLength(shell::store::kMaxNameLength);
     // Eight syllables stay in view; the product picture begins at x 228.
-    placeBox(txtUserName, {100, 16, 83, 18}, QString(kMaxNameCharacters, QChar(0xAC00)), 124);
+    placeBox(txtUserName, {100, 16, 83, 18}, QString(shell::store::kMaxNameLength, QChar(0xAC00)),
+             124);
     lblName->setBuddy(txtUserName);
 
     caption(this, QStringLiteral("타수"), {20, 44});
@@ -252,7 +254,7 @@ void frmUser::saveNameChange() {
     switch (outcome) {
         case RenameOutcome::Rename:
             state.CurUserName = typed;
-            writeUserName(*state.store, state.CurUserNo, typed);
+            shell::store::writeUserName(*state.store, state.CurUserNo, typed);
             break;
         case RenameOutcome::RefusedEmpty:
         case RenameOutcome::RefusedTooLong:
