@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -14,6 +15,7 @@
 #include "editor/ui/frmAddSel.h"
 #include "practice/PracticeScreenFixture.h"
 #include "practice/ui/frmLongSel.h"
+#include "shell/ShellTestSupport.h"
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/Pixmaps.h"
 #include "widgets/PracticeInput.h"
@@ -101,6 +103,7 @@ private slots:
     void titleWithColon();
     void cancelLongText_data();
     void cancelLongText();
+    void enterInTheRealQuestionKeepsTheText();
     void unwritableFolderShowsTheErrorAndChangesNothing();
     void emojiIsNotWritten();
     void gameWords();
@@ -377,6 +380,26 @@ void EditorScreenTest::cancelLongText() {
     QCOMPARE(open.dialog.txtText->text(), emptied ? QString() : QStringLiteral("제목"));
     QCOMPARE(open.dialog.txtLongSentence->toPlainText().isEmpty(), emptied || body.isEmpty());
     QVERIFY(open.dialog.txtText->hasFocus());
+}
+
+void EditorScreenTest::enterInTheRealQuestionKeepsTheText() {
+    PracticeWorld world;
+    OpenDialog open(ItemKind::LongText, world);
+    type(open.dialog.txtText, "wpahr", world);
+    type(open.dialog.txtLongSentence, "qhsans", world);
+    bool asked = false;
+    shelltest::whenModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        asked = true;
+        QCOMPARE(box->windowTitle(), QStringLiteral("Add Paragraph"));
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    press(open.dialog.cmdCancel);
+    QVERIFY(asked);
+    QCOMPARE(open.dialog.txtLongSentence->toPlainText(), QStringLiteral("본문"));
+    QCOMPARE(open.dialog.txtText->text(), QStringLiteral("제목"));
 }
 
 void EditorScreenTest::unwritableFolderShowsTheErrorAndChangesNothing() {

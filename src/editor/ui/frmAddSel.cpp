@@ -72,6 +72,8 @@ frmAddSel::frmAddSel(shell::PaneHost& host, QWidget* parent) : shell::Pane(host,
 void frmAddSel::FormActivate() {
     host().setHelperSay(kHelperText);
     EditKind = ItemKind::ShortSentence;
+    // Ready for the keyboard: Tab moves between the pictures, Space opens one.
+    imgSelItem[0]->setFocus();
 }
 
 void frmAddSel::openItem(ItemKind kind) {
