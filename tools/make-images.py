@@ -580,18 +580,22 @@ def tutor_posture():
 
 
 def pecking_hand(cx, oy, fingers, mirror=False):
-    """A hand from above with one or two fingers stretched down to the keys."""
+    """A hand seen from above, hunting for keys with one or two stretched fingers."""
     g = ""
-    g += rect(-15.5, -0.5, 31, 20, BEVEL_MID, BEVEL_DARK, 2)
-    g += path("M-16,22 C-18,38 -14,52 0,54 C14,52 18,38 16,22 Z", SKIN, SKIN_DARK)
-    # Curled fingers along the lower edge of the palm.
-    for x in (-10, -3.5) if fingers == 2 else (-11, -4.5, 2):
-        g += circle(x, 53, 4.2, SKIN, SKIN_DARK)
-    # The stretched fingers reach the key row.
-    tips = (4, 11) if fingers == 2 else (9,)
+    g += rect(-15.5, 0.5, 31, 18, BEVEL_MID, BEVEL_DARK, 2)
+    # The thumb, tucked along the side.
+    g += path("M-15,30 C-24,33 -26,44 -21,51 C-18,55 -13,53 -14,48 C-15,44 -13,40 -11,38",
+              SKIN, SKIN_DARK)
+    g += path("M-16,18 H16 C19,30 19,44 16,54 C12,62 -12,62 -16,54 C-19,44 -19,30 -16,18 Z",
+              SKIN, SKIN_DARK)
+    # The stretched fingers reach the key row, nails at their tips.
+    tips = (-1.5, 8.5) if fingers == 2 else (8.5,)
     for x in tips:
-        g += line(f"M{fmt(x)},44 V82", SKIN, 8, SKIN_DARK)
-    g += path("M-15,28 C-22,32 -24,40 -19,46", "none", SKIN_DARK, 1.2)
+        g += line(f"M{fmt(x)},52 V101", SKIN, 9, SKIN_DARK)
+        g += rect(x - 2.5, 93.5, 5, 6, "#fbe3cc", SKIN_DARK, 2)
+    # The other fingers curled under the palm: only their knuckles show.
+    for x in (-12.5, -6.5) if fingers == 2 else (-12.5, -6, 0.5):
+        g += circle(x, 58, 4.6, SKIN, SKIN_DARK)
     tr = f"translate({fmt(cx)},{fmt(oy)})" + (" scale(-1,1)" if mirror else "")
     return f'<g transform="{tr}">{g}</g>'
 
@@ -615,11 +619,11 @@ def no_sign(cx, cy, r):
 def tutor_fingers():
     """Two hands, hunting for keys with one or two fingers, under prohibition signs."""
     defs, s = tutor_panel()
-    for oy, fingers, mirror in ((10, 1, False), (160, 2, True)):
-        s += key_row(oy + 94)
-        s += pecking_hand(64, oy + 8, fingers, mirror)
-        s += no_sign(64, oy + 64, 50)
-    s += line("M14,152.5 H114", "#c3d3e6", 1, None)
+    for oy, fingers, mirror in ((6, 1, False), (158, 2, True)):
+        s += key_row(oy + 104)
+        s += pecking_hand(64, oy + 4, fingers, mirror)
+        s += no_sign(64, oy + 66, 52)
+    s += line("M14,153.5 H114", "#c3d3e6", 1, None)
     return svg(128, 310, s, defs)
 
 
