@@ -84,8 +84,7 @@ struct LongWorld {
         state.store = &store;
         practice::writeLongText(practice::longTextPath(dir.path(), QStringLiteral("Eng01")),
                                 longText(12000));
-        practice::appendCatalogueLine(dir.path(), QStringLiteral("Eng01"),
-                                      QStringLiteral("Bench"));
+        practice::appendCatalogueLine(dir.path(), QStringLiteral("Eng01"), QStringLiteral("Bench"));
         state.LongTexts = practice::LoadLongCatalogue(dir.path());
 
         window.resize(600, 360);
@@ -142,7 +141,8 @@ qint64 residentKiB() {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) return 0;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
     }
     return 0;
 }

@@ -1,14 +1,23 @@
 #include "widgets/PracticeInput.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QList>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QScopedValueRollback>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <memory>
 
 namespace widgets {
 
@@ -57,6 +66,58 @@ bool isModifierKey(int key) {
 const QString kHangulMark = QStringLiteral("한");
 const QString kLatinMark = QStringLiteral("A");
 
+// The application style, except that the box's panel (its background and rounded frame) is
+// painted once per size and look into a picture and then copied. A keystroke repaints only a few
+// characters of the box, but the style would stroke the whole frame again for each one.
+class PanelCacheStyle final : public QProxyStyle {
+public:
+    explicit PanelCacheStyle(QStyle* base) : QProxyStyle(base) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_PanelLineEdit || !option || option->rect.isEmpty()) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const QString key = QStringLiteral("kerovan-box:%1x%2@%3:%4:%5:%6")
+                                .arg(option->rect.width())
+                                .arg(option->rect.height())
+                                .arg(ratio)
+                                .arg(uint(option->state))
+                                .arg(option->palette.cacheKey())
+                                .arg(int(option->direction));
+        QPixmap panel;
+        if (!QPixmapCache::find(key, &panel)) {
+            panel = QPixmap((QSizeF(option->rect.size()) * ratio).toSize());
+            panel.setDevicePixelRatio(ratio);
+            panel.fill(Qt::transparent);
+            QPainter picture(&panel);
+            std::unique_ptr<QStyleOption> moved(
+                qstyleoption_cast<const QStyleOptionFrame*>(option)
+                    ? new QStyleOptionFrame(*qstyleoption_cast<const QStyleOptionFrame*>(option))
+                    : new QStyleOption(*option));
+            moved->rect.moveTopLeft(QPoint(0, 0));
+            QProxyStyle::drawPrimitive(element, moved.get(), &picture, widget);
+            picture.end();
+            QPixmapCache::insert(key, panel);
+        }
+        painter->drawPixmap(option->rect.topLeft(), panel);
+    }
+};
+
+QStyle* panelCacheStyle() {
+    // One for all boxes, made for the application's style and gone with the application.
+    static QPointer<QStyle> style;
+    if (!style) {
+        QStyle* base = QStyleFactory::create(QApplication::style()->name());
+        if (!base) return nullptr;
+        style = new PanelCacheStyle(base);
+        style->setParent(qApp);
+    }
+    return style;
+}
+
 }  // namespace
 
 PracticeInput::PracticeInput(InputMode& mode, QWidget* parent) : QLineEdit(parent), mode_(mode) {
@@ -64,6 +125,7 @@ PracticeInput::PracticeInput(InputMode& mode, QWidget* parent) : QLineEdit(paren
     setAttribute(Qt::WA_InputMethodEnabled, false);
     modeListener_ = mode_.addListener([this](bool hangul) { onModeChanged(hangul); });
     connect(this, &QLineEdit::textChanged, this, &PracticeInput::onTextChanged);
+    if (QStyle* cached = panelCacheStyle()) setStyle(cached);
     updateMarkMargin();
     updateDescription();
 }
@@ -194,6 +256,10 @@ void PracticeInput::dropComposition() {
 }
 
 void PracticeInput::onTextChanged() {
+    // An emptied box forgets its edits: clear() keeps every deletion for undo, and a practice box
+    // is emptied after each line, so the history would grow for the whole session. Setting the
+    // same empty text resets it without another change.
+    if (text().isEmpty() && isUndoAvailable()) setText(QString());
     // The program replaced the text under the syllable: the syllable is gone with it.
     if (isComposing() && text() != composedText_) dropComposition();
     notifyTyped();
@@ -252,9 +318,11 @@ QRect PracticeInput::markRect() const {
 
 void PracticeInput::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
+    const QRect mark = markRect();
+    // A keystroke repaints the text only; the mark is drawn when its place is repainted.
+    if (!event->rect().intersects(mark)) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRect mark = markRect();
     const bool hangul = mode_.hangul();
     painter.setPen(Qt::NoPen);
     painter.setBrush(hangul ? QColor(214, 228, 255) : QColor(228, 228, 228));

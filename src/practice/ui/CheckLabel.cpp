@@ -2,11 +2,17 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTextLine>
 #include <cmath>
 
 namespace practice {
+
+namespace {
+// How far a mark may be painted beyond the cell of its character, in pixels.
+constexpr int kMarkOverhang = 3;
+}  // namespace
 
 CheckLabel::CheckLabel(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -16,8 +22,16 @@ CheckLabel::CheckLabel(QWidget* parent) : QWidget(parent) {
 
 void CheckLabel::setText(const QString& check) {
     if (check == text_) return;
+    // Only the marks from the first changed one on are painted again (a keystroke changes the
+    // last one), with a little room for a glyph that reaches past its cell.
+    qsizetype same = 0;
+    const qsizetype shorter = qMin(check.size(), text_.size());
+    while (same < shorter && check.at(same) == text_.at(same)) ++same;
+    const qsizetype longer = qMax(check.size(), text_.size());
     text_ = check;
-    update();
+    const int left = int(std::floor(characterX(same))) - kMarkOverhang;
+    const int right = int(std::ceil(characterX(longer))) + kMarkOverhang;
+    update(QRect(left, 0, right - left, height()));
 }
 
 void CheckLabel::setExample(const QString& example) {
@@ -53,8 +67,9 @@ qreal CheckLabel::characterX(qsizetype k) const {
            QFontMetricsF(font()).horizontalAdvance(QLatin1Char('_')) * qreal(k - example_.size());
 }
 
-void CheckLabel::paintEvent(QPaintEvent*) {
+void CheckLabel::paintEvent(QPaintEvent* event) {
     if (text_.isEmpty()) return;
+    const QRect dirty = event->rect();
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(color_);
@@ -63,8 +78,10 @@ void CheckLabel::paintEvent(QPaintEvent*) {
     const qreal baseline = line.isValid() ? line.ascent() : metrics.ascent();
     for (qsizetype k = 0; k < text_.size(); ++k) {
         const qreal left = characterX(k);
-        const QString mark(text_.at(k));
         const qreal want = characterX(k + 1) - left;  // Width of the example character.
+        if (left + want + kMarkOverhang < dirty.left() || left - kMarkOverhang > dirty.right())
+            continue;
+        const QString mark(text_.at(k));
         const qreal have = metrics.horizontalAdvance(mark);
         if (have > 0 && want > 0 && std::abs(have - want) > 0.5) {
             // In this font the mark is not as wide as its character: stretch it so that the
