@@ -12,6 +12,7 @@
 #include "shell/engine/AppState.h"
 #include "shell/ui/Helpers.h"
 #include "shell/ui/Pixmaps.h"
+#include "shell/ui/Sound.h"
 #include "shell/ui/Startup.h"
 #include "shell/ui/mdiMain.h"
 
@@ -47,10 +48,15 @@ int main(int argc, char* argv[]) {
     state.store = &store;
     shell::AskForExampleFiles(state);
 
+    // The chooser shows before the main window is built; the sound output outlives the window.
+    shell::Sound sound(state);
+    const shell::frmSplash::Choice choice = shell::StartBeforeMainWindow(state, sound);
+
     shell::MainWindowParts parts;
     parts.panes = app::paneFactories();
+    parts.sound = &sound;
     shell::mdiMain window(state, parts);
-    window.Form_Load();
+    window.Form_LoadAfterChooser(choice);
     window.show();
     // A store that cannot be written is found now, not only when the day's record is lost.
     shell::SaveStore(state, &window);

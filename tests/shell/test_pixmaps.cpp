@@ -135,6 +135,20 @@ private slots:
         QVERIFY2(svgWarnings.isEmpty(), qPrintable(svgWarnings.join('\n')));
     }
 
+    // Every window carries the icon's offered sizes: small ones only, the 16 px one the small
+    // mark, drawn sharp at a doubled ratio.
+    void programIconOffersSmallSizes() {
+        const QIcon icon = shell::programIcon();
+        const QList<QSize> sizes = icon.availableSizes();
+        QVERIFY(sizes.contains(QSize(16, 16)));
+        for (const QSize& size : sizes) QVERIFY(size.width() <= 48 && size.height() <= 48);
+        QCOMPARE(icon.pixmap(QSize(16, 16)).toImage(),
+                 shell::pixmap(QStringLiteral("WinTitle"), QSize(16, 16)).toImage());
+        const QPixmap sharp = icon.pixmap(QSize(32, 32), 2.0);
+        QCOMPARE(sharp.size(), QSize(64, 64));
+        QCOMPARE(sharp.devicePixelRatio(), 2.0);
+    }
+
     void explicitSizeAndFractionalRatio() {
         const QPixmap pm = shell::pixmap(QStringLiteral("Miniature"), QSize(48, 48), 1.5);
         QCOMPARE(pm.size(), QSize(72, 72));

@@ -3,6 +3,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
@@ -78,12 +79,48 @@ QPixmap pixmap(const QString& name, QSize logicalSize, qreal devicePixelRatio) {
     return result;
 }
 
+namespace {
+
+// The program icon, drawn at the size asked for when it is asked for: the small mark at 16 px and
+// below, the detailed key cap above. The window system is offered the small sizes only (the
+// desktop takes larger ones from the installed SVG), so that every window carries a small icon.
+class ProgramIconEngine final : public QIconEngine {
+public:
+    QIconEngine* clone() const override { return new ProgramIconEngine; }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48)};
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = qMax(1, qMin(size.width(), size.height()));
+        return {side, side};
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    // size is in device pixels, scale the device pixel ratio.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override {
+        if (scale <= 0) scale = 1.0;
+        const int side = qMax(1, qRound(qMin(size.width(), size.height()) / scale));
+        const QString name =
+            side <= 16 ? QStringLiteral("WinTitle") : QStringLiteral("kerovan-icon");
+        return shell::pixmap(name, QSize(side, side), scale);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, scaledPixmap(rect.size() * scale, mode, state, scale));
+    }
+};
+
+}  // namespace
+
 QIcon programIcon() {
-    QIcon icon;
-    // The small mark is drawn for 16 px; the larger sizes come from the detailed one.
-    icon.addPixmap(pixmap(QStringLiteral("WinTitle"), QSize(16, 16)));
-    for (const int side : {24, 32, 48, 64, 128, 256})
-        icon.addPixmap(pixmap(QStringLiteral("kerovan-icon"), QSize(side, side)));
+    static const QIcon icon(new ProgramIconEngine);
     return icon;
 }
 

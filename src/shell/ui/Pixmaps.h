@@ -21,7 +21,8 @@ QPixmap pixmap(const QString& name, QSize logicalSize = {}, qreal devicePixelRat
 // The program's own size of picture name (its SVG view box), or an invalid size when unknown.
 QSize pictureSize(const QString& name);
 
-// The program icon (the key cap bearing 가), at the usual icon sizes.
+// The program icon (the key cap bearing 가), drawn at any size when first asked for; the window
+// system is offered the usual small window-icon sizes.
 QIcon programIcon();
 
 }  // namespace shell

@@ -36,10 +36,9 @@ mdiMain::mdiMain(AppState& state, MainWindowParts parts, QWidget* parent)
       parts_(std::move(parts)) {
     setObjectName(QStringLiteral("mdiMain"));
     setWindowTitle(QStringLiteral("Kerovan"));
-    setWindowIcon(programIcon());
     setMouseTracking(true);
     setMinimumSize(chrome::kMinimumWindow);
-    sound_ = new Sound(state_, this);
+    sound_ = parts_.sound ? parts_.sound : new Sound(state_, this);
 
     buildWidgets();
     applyBorder(true);
@@ -61,15 +60,34 @@ mdiMain::mdiMain(AppState& state, MainWindowParts parts, QWidget* parent)
 
 mdiMain::~mdiMain() = default;
 
+void LoadOptions(AppState& state) {
+    const store::Options options = store::readOptions(*state.store);
+    state.SoundOn = options.soundOn;
+    state.RecurCount = options.recurCount;
+}
+
+frmSplash::Choice StartBeforeMainWindow(AppState& state, Sound& sound) {
+    LoadOptions(state);
+    sound.PlaySnd(QStringLiteral("sndStart"));
+    frmSplash splash(state);
+    splash.exec();
+    return splash.choice();
+}
+
 void mdiMain::Form_Load() {
-    core::SettingsStore& store = *state_.store;
-    const store::Options options = store::readOptions(store);
-    state_.SoundOn = options.soundOn;
-    state_.RecurCount = options.recurCount;
+    LoadOptions(state_);
     PlaySnd(QStringLiteral("sndStart"));
-
     runStartupChooser();
+    finishLoad();
+}
 
+void mdiMain::Form_LoadAfterChooser(frmSplash::Choice choice) {
+    takeChoice(choice);
+    finishLoad();
+}
+
+void mdiMain::finishLoad() {
+    core::SettingsStore& store = *state_.store;
     ProgramStart = state_.nowMs();
     tmrLTime.start();
 
@@ -93,7 +111,11 @@ void mdiMain::runStartupChooser() {
     }
     frmSplash splash(state_);
     splash.exec();
-    switch (splash.choice()) {
+    takeChoice(splash.choice());
+}
+
+void mdiMain::takeChoice(frmSplash::Choice choice) {
+    switch (choice) {
         case frmSplash::Choice::Confirmed:
             GotUserInfo();
             break;

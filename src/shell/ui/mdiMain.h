@@ -10,6 +10,7 @@
 
 #include "shell/ui/PaneFactory.h"
 #include "shell/ui/PaneHost.h"
+#include "shell/ui/frmSplash.h"
 
 class QLabel;
 
@@ -29,7 +30,19 @@ struct MainWindowParts {
     // The start-up chooser, run while the window loads. Empty: the chooser frmSplash, which
     // sets CurUserName / CurUserNo and calls GotUserInfo, or opens the user dialog.
     std::function<void(mdiMain&)> startupChooser;
+    // The program's sound output when it was made before the window (it must outlive the
+    // window); empty: the window makes its own.
+    Sound* sound = nullptr;
 };
+
+// The first step of loading: "Config" options into the state (SoundOn, RecurCount).
+void LoadOptions(AppState& state);
+
+// The steps of loading that come before the window is needed, run by the program before it builds
+// the main window so that the chooser is the first thing to show: the options, the start sound
+// and the start-up chooser (which may create user 1). The window's Form_LoadAfterChooser then
+// finishes with the chooser's answer.
+frmSplash::Choice StartBeforeMainWindow(AppState& state, Sound& sound);
 
 // The program's one main window: nine picture buttons along its own title strip, the work area
 // where one pane at a time is shown, the helper line and the status panel with its two clocks.
@@ -50,6 +63,9 @@ public:
     // The loading: options, start sound, start-up chooser, clocks, chrome, the saved pane and
     // level. Called once, before the window is shown.
     void Form_Load();
+    // The same loading when StartBeforeMainWindow has already run its first steps: the chooser's
+    // answer is taken up (a confirmed user, or the user dialog) and loading goes on from there.
+    void Form_LoadAfterChooser(frmSplash::Choice choice);
 
     // PaneHost.
     AppState& state() override { return state_; }
@@ -119,6 +135,8 @@ private:
     void layoutBottomStrip();
     void paneButtonMoved(int index, const QPoint& position);
     void runStartupChooser();
+    void takeChoice(frmSplash::Choice choice);
+    void finishLoad();
     void dragStep(const QPoint& globalPosition);
     void dragMoved(const QPoint& globalPosition);
     void dragEnded();

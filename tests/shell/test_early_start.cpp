@@ -1,0 +1,113 @@
+// The program's start: the chooser shows before the main window is built, and the window then
+// loads as if it had run the chooser itself.
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+
+#include "ShellTestSupport.h"
+#include "shell/engine/ShellText.h"
+#include "shell/engine/StoreLayout.h"
+#include "shell/engine/UserRecords.h"
+#include "shell/ui/Sound.h"
+#include "shell/ui/frmSplash.h"
+#include "shell/ui/mdiMain.h"
+
+using namespace shelltest;
+using shell::frmSplash;
+using shell::mdiMain;
+
+class EarlyStartTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startSoundThenChooserThenWindow_data();
+    void startSoundThenChooserThenWindow();
+    void userManagementOpensTheDialogOverTheNewWindow();
+};
+
+void EarlyStartTest::startSoundThenChooserThenWindow_data() {
+    QTest::addColumn<bool>("soundOn");
+    QTest::addColumn<qint16>("recur");
+    QTest::newRow("sound on") << true << qint16(3);
+    QTest::newRow("sound off") << false << qint16(1);
+}
+
+void EarlyStartTest::startSoundThenChooserThenWindow() {
+    QFETCH(bool, soundOn);
+    QFETCH(qint16, recur);
+    World world;
+    shell::store::writeOptions(world.store, {soundOn, recur});
+    shell::InitUserSettings(world.store, 1, QStringLiteral("가나"), true);
+    shell::InitUserSettings(world.store, 2, QStringLiteral("다라"), false);
+    world.store.setValue(QStringLiteral("user2"), QStringLiteral("SelPan"), QStringLiteral("3"));
+    shell::store::writeRememberedUser(world.store, QStringLiteral("다라"));
+
+    shell::Sound sound(world.state);
+    QByteArray soundWhileChoosing = "not seen";
+    bool windowExisted = true;
+    whenModal([&](QWidget* splash) {
+        QCOMPARE(splash->objectName(), QStringLiteral("frmSplash"));
+        soundWhileChoosing = world.state.SoundData;
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        windowExisted = std::any_of(windows.cbegin(), windows.cend(), [](QWidget* w) {
+            return qobject_cast<mdiMain*>(w) != nullptr;
+        });
+        QTest::keyClick(splash, Qt::Key_Return);
+    });
+    const frmSplash::Choice choice = shell::StartBeforeMainWindow(world.state, sound);
+    QCOMPARE(choice, frmSplash::Choice::Confirmed);
+    QVERIFY(!windowExisted);
+    // The options are read and the start sound is under way before the chooser shows.
+    QCOMPARE(world.state.SoundOn, soundOn);
+    QCOMPARE(world.state.RecurCount, recur);
+    QCOMPARE(soundWhileChoosing,
+             soundOn ? shell::Sound::resourceBytes(QStringLiteral("sndStart")) : QByteArray());
+
+    PaneLog log;
+    shell::MainWindowParts parts;
+    parts.panes = recordingPanes(log);
+    parts.sound = &sound;
+    mdiMain window(world.state, parts);
+    window.Form_LoadAfterChooser(choice);
+    QCOMPARE(world.state.CurUserNo, qint16(2));
+    QCOMPARE(world.state.CurUserName, QStringLiteral("다라"));
+    QCOMPARE(window.userNameShown(), QStringLiteral("다라"));
+    QCOMPARE(world.state.IsKorean, false);
+    QCOMPARE(window.currentPane(), qint16(3));
+    QCOMPARE(log.activated[3], 1);
+    window.close();
+}
+
+void EarlyStartTest::userManagementOpensTheDialogOverTheNewWindow() {
+    World world;
+    shell::InitUserSettings(world.store, 1, QStringLiteral("가나"), true);
+    shell::Sound sound(world.state);
+    whenModal([](QWidget* splash) {
+        QTest::mouseClick(splash->findChild<QPushButton*>(QStringLiteral("Command1")),
+                          Qt::LeftButton);
+    });
+    const frmSplash::Choice choice = shell::StartBeforeMainWindow(world.state, sound);
+    QCOMPARE(choice, frmSplash::Choice::ManageUsers);
+
+    PaneLog log;
+    shell::MainWindowParts parts;
+    parts.panes = recordingPanes(log);
+    parts.sound = &sound;
+    mdiMain window(world.state, parts);
+    QString dialogName;
+    QWidget* dialogParent = nullptr;
+    whenModal([&](QWidget* dialog) {
+        dialogName = dialog->objectName();
+        dialogParent = dialog->parentWidget();
+        dialog->close();
+    });
+    window.Form_LoadAfterChooser(choice);
+    QCOMPARE(dialogName, QStringLiteral("frmUserSel"));
+    QCOMPARE(dialogParent, static_cast<QWidget*>(&window));
+    QCOMPARE(world.state.CurUserNo, qint16(0));
+    QCOMPARE(window.currentPane(), qint16(0));
+    window.close();
+}
+
+QTEST_MAIN(EarlyStartTest)
+#include "test_early_start.moc"
