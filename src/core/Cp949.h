@@ -7,8 +7,8 @@
 namespace core::cp949 {
 
 // Code page 949 (the Korean ANSI code page, a superset of EUC-KR) as glibc's iconv defines it.
-// The mapping is read from iconv once, on first use, into two 64 K tables; after that every call
-// here is a table lookup.
+// The mapping is read from iconv when the program is built and compiled in as two 64 K tables
+// (Cp949Table.h); every call here is a table lookup.
 
 // The CP949 code of a UTF-16 code unit: 0x00-0x7F for single-byte characters, lead * 256 + trail
 // for double-byte ones, 0 when CP949 cannot hold the character (and for U+0000 itself, which is
@@ -31,7 +31,7 @@ QString decode(const QByteArray& bytes);
 // first character that cannot be encoded.
 std::optional<QByteArray> encode(const QString& text, qsizetype* firstBad = nullptr);
 
-// How many syllables and symbols the loaded table holds: 0 means iconv had no CP949.
+// How many syllables and symbols the table holds.
 int mappedDoubleByteCount();
 
 }  // namespace core::cp949

@@ -48,19 +48,9 @@ QSize pictureSize(const QString& name) {
     return renderer.isValid() ? renderer.defaultSize() : QSize();
 }
 
-QPixmap pixmap(const QString& name, QSize logicalSize, qreal devicePixelRatio) {
-    const QString path = pathOf(name);
-    if (path.isEmpty()) return {};
-    if (devicePixelRatio <= 0) devicePixelRatio = 1.0;
+namespace {
 
-    const QString key = QStringLiteral("kerovan:%1:%2x%3@%4")
-                            .arg(name.toLower())
-                            .arg(logicalSize.width())
-                            .arg(logicalSize.height())
-                            .arg(devicePixelRatio);
-    QPixmap result;
-    if (QPixmapCache::find(key, &result)) return result;
-
+QPixmap render(const QString& path, QSize logicalSize, qreal devicePixelRatio) {
     QSvgRenderer renderer(path);
     if (!renderer.isValid()) return {};
     if (logicalSize.isEmpty()) logicalSize = renderer.defaultSize();
@@ -73,10 +63,34 @@ QPixmap pixmap(const QString& name, QSize logicalSize, qreal devicePixelRatio) {
         painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(deviceSize)));
     }
-    result = QPixmap::fromImage(std::move(image));
+    QPixmap result = QPixmap::fromImage(std::move(image));
     result.setDevicePixelRatio(devicePixelRatio);
-    QPixmapCache::insert(key, result);
     return result;
+}
+
+}  // namespace
+
+QPixmap pixmap(const QString& name, QSize logicalSize, qreal devicePixelRatio) {
+    const QString path = pathOf(name);
+    if (path.isEmpty()) return {};
+    if (devicePixelRatio <= 0) devicePixelRatio = 1.0;
+
+    const QString key = QStringLiteral("kerovan:%1:%2x%3@%4")
+                            .arg(name.toLower())
+                            .arg(logicalSize.width())
+                            .arg(logicalSize.height())
+                            .arg(devicePixelRatio);
+    QPixmap result;
+    if (QPixmapCache::find(key, &result)) return result;
+    result = render(path, logicalSize, devicePixelRatio);
+    if (!result.isNull()) QPixmapCache::insert(key, result);
+    return result;
+}
+
+QPixmap uncachedPixmap(const QString& name, QSize logicalSize, qreal devicePixelRatio) {
+    const QString path = pathOf(name);
+    if (path.isEmpty()) return {};
+    return render(path, logicalSize, devicePixelRatio > 0 ? devicePixelRatio : 1.0);
 }
 
 namespace {

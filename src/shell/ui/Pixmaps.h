@@ -18,6 +18,10 @@ void initResources();
 // pictures are cached. An unknown name gives a null pixmap.
 QPixmap pixmap(const QString& name, QSize logicalSize = {}, qreal devicePixelRatio = 1.0);
 
+// The same picture rendered afresh and not cached: for a large picture that only one window shows
+// for a while (the start-up chooser's), kept by that window and gone with it.
+QPixmap uncachedPixmap(const QString& name, QSize logicalSize = {}, qreal devicePixelRatio = 1.0);
+
 // The program's own size of picture name (its SVG view box), or an invalid size when unknown.
 QSize pictureSize(const QString& name);
 

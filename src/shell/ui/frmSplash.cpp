@@ -91,8 +91,14 @@ void frmSplash::showEvent(QShowEvent* event) {
 }
 
 void frmSplash::paintEvent(QPaintEvent*) {
+    // Rendered at the first paint and kept by the chooser alone: the picture is not needed again
+    // once it has closed.
+    if (picture_.isNull() || picture_.deviceIndependentSize() != QSizeF(size()) ||
+        picture_.devicePixelRatio() != devicePixelRatioF()) {
+        picture_ = uncachedPixmap(QStringLiteral("Kerovan"), size(), devicePixelRatioF());
+    }
     QPainter painter(this);
-    painter.drawPixmap(rect(), pixmap(QStringLiteral("Kerovan"), size(), devicePixelRatioF()));
+    painter.drawPixmap(rect(), picture_);
 }
 
 bool frmSplash::handleKey(QKeyEvent* event) {

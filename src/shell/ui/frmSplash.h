@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPixmap>
 #include <QString>
 
 class QComboBox;
@@ -51,6 +52,7 @@ private:
 
     AppState& state_;
     Choice choice_ = Choice::None;
+    QPixmap picture_;
 };
 
 }  // namespace shell
