@@ -47,6 +47,7 @@ void EarlyStartTest::startSoundThenChooserThenWindow() {
     bool windowExisted = true;
     whenModal([&](QWidget* splash) {
         QCOMPARE(splash->objectName(), QStringLiteral("frmSplash"));
+        QCoreApplication::processEvents();
         soundWhileChoosing = world.state.SoundData;
         const QWidgetList windows = QApplication::topLevelWidgets();
         windowExisted = std::any_of(windows.cbegin(), windows.cend(), [](QWidget* w) {
@@ -57,7 +58,7 @@ void EarlyStartTest::startSoundThenChooserThenWindow() {
     const frmSplash::Choice choice = shell::StartBeforeMainWindow(world.state, sound);
     QCOMPARE(choice, frmSplash::Choice::Confirmed);
     QVERIFY(!windowExisted);
-    // The options are read and the start sound is under way before the chooser shows.
+    // The options are read, and the start sound is under way while the chooser shows.
     QCOMPARE(world.state.SoundOn, soundOn);
     QCOMPARE(world.state.RecurCount, recur);
     QCOMPARE(soundWhileChoosing,

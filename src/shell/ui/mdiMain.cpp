@@ -68,8 +68,10 @@ void LoadOptions(AppState& state) {
 
 frmSplash::Choice StartBeforeMainWindow(AppState& state, Sound& sound) {
     LoadOptions(state);
-    sound.PlaySnd(QStringLiteral("sndStart"));
     frmSplash splash(state);
+    // The sound starts as the chooser comes up: opening the sound output then keeps it out of the
+    // way of the first window.
+    QTimer::singleShot(0, &splash, [&sound] { sound.PlaySnd(QStringLiteral("sndStart")); });
     splash.exec();
     return splash.choice();
 }

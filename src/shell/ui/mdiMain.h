@@ -39,9 +39,9 @@ struct MainWindowParts {
 void LoadOptions(AppState& state);
 
 // The steps of loading that come before the window is needed, run by the program before it builds
-// the main window so that the chooser is the first thing to show: the options, the start sound
-// and the start-up chooser (which may create user 1). The window's Form_LoadAfterChooser then
-// finishes with the chooser's answer.
+// the main window so that the chooser is the first thing to show: the options, then the start-up
+// chooser (which may create user 1) with the start sound beginning as it opens. The window's
+// Form_LoadAfterChooser then finishes with the chooser's answer.
 frmSplash::Choice StartBeforeMainWindow(AppState& state, Sound& sound);
 
 // The program's one main window: nine picture buttons along its own title strip, the work area
