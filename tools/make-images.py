@@ -508,6 +508,88 @@ def splash_small():
             + "</g>\n</svg>\n")
 
 
+# ---------------------------------------------------------------------------------------------
+# The typing game: the battle area, the shield gauge and its bomb. The invaders' words are dark
+# blues, greens and reds, so the sky is a pale dawn over a quiet skyline.
+
+def game_area():
+    w, h = 441, 263
+    defs = linear("sky", 0, 0, 0, h, [(0, "#dfe9f7", 1), (0.7, "#eef2f8", 1), (1, "#fbf3e6", 1)])
+    s = rect(0, 0, w, h, "url(#sky)")
+    # Soft clouds.
+    for cx, cy, rx in ((70, 46, 38), (250, 30, 52), (372, 82, 34), (160, 118, 28)):
+        s += (f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(rx * 0.28)}" '
+              f'fill="#ffffff" fill-opacity="0.7"/>')
+        s += (f'<ellipse cx="{fmt(cx + rx * 0.3)}" cy="{fmt(cy - rx * 0.12)}" rx="{fmt(rx * 0.5)}" '
+              f'ry="{fmt(rx * 0.22)}" fill="#ffffff" fill-opacity="0.6"/>')
+    # Far skyline, then the near one with lit windows.
+    far = [(0, h), (0, 232), (22, 232), (22, 220), (40, 220), (40, 228), (64, 228), (64, 210),
+           (78, 210), (78, 226), (110, 226), (110, 214), (132, 214), (132, 230), (158, 230),
+           (158, 206), (170, 206), (170, 224), (204, 224), (204, 216), (230, 216), (230, 229),
+           (262, 229), (262, 208), (280, 208), (280, 222), (318, 222), (318, 212), (336, 212),
+           (336, 230), (364, 230), (364, 218), (392, 218), (392, 226), (418, 226), (418, 214),
+           (441, 214), (441, h)]
+    s += path(poly(far), "#d3dced")
+    near = [(0, h), (0, 244), (30, 244), (30, 236), (52, 236), (52, 246), (84, 246), (84, 232),
+            (104, 232), (104, 242), (140, 242), (140, 238), (176, 238), (176, 228), (194, 228),
+            (194, 244), (226, 244), (226, 236), (250, 236), (250, 246), (290, 246), (290, 234),
+            (312, 234), (312, 242), (346, 242), (346, 230), (366, 230), (366, 244), (400, 244),
+            (400, 238), (441, 238), (441, h)]
+    s += path(poly(near), "#bcc8db")
+    for x, y in ((88, 236), (96, 240), (180, 232), (186, 238), (296, 238), (350, 234),
+                 (358, 238), (406, 242), (36, 240), (232, 240)):
+        s += rect(x, y, 3, 2.5, "#fff4d0")
+    s += rect(0.5, 0.5, w - 1, h - 1, "none", "#9fb3cf")
+    return svg(w, h, s, defs)
+
+
+def game_life():
+    w, h = 331, 23
+    defs = linear("track", 0, 0, 0, h, [(0, "#fbfbfb", 1), (1, "#e4e8ec", 1)])
+    defs += linear("danger", 290, 0, 329, 0, [(0, "#ffd9c8", 1), (1, "#ff9a7a", 1)])
+    s = rect(0.5, 0.5, w - 1, h - 1, "url(#track)", "#9aa8b8", 4)
+    # The far end, where the bomb bursts.
+    s += rect(290, 2, 38.5, h - 4, "url(#danger)", None, 3)
+    # The groove the fuse runs in, and the eleven steps of the shield.
+    s += rect(12, 16.5, 280, 4, "#d6dbe1", None, 2)
+    for k in range(11):
+        x = 14 + k * 276 / 11 + 19.5
+        s += path(f"M{fmt(x)},3.5 V6.5", "none", "#9aa8b8")
+    # The shield at the near end.
+    s += path("M3,4.5 H11 V10.5 C11,15 7,17.5 7,17.5 C7,17.5 3,15 3,10.5 Z", TEAL, OUTLINE)
+    return svg(w, h, s, defs)
+
+
+def bomb():
+    w, h = 39, 19
+    defs = radial("bombBody", 24.5, 6.5, 10, [(0, "#7b8290", 1), (0.6, "#343842", 1),
+                                               (1, "#15171c", 1)])
+    s = ""
+    # The fuse end leaves the cap and bends down to meet the fuse on the left.
+    s += path("M18.5,6.5 C13,5.5 8,9 5,13 C3.5,14.8 1.5,15.5 0,15.5", "none", "#5a4630", 1.6)
+    s += rect(16.5, 4.5, 4.5, 5, "#8d949e", "#3a3e46", 1)
+    s += circle(27.5, 10, 8.3, "url(#bombBody)", "#101216")
+    s += (f'<ellipse cx="24.5" cy="6.8" rx="2.6" ry="1.6" fill="#ffffff" '
+          f'fill-opacity="0.55"/>')
+    return svg(w, h, s, defs)
+
+
+def bomb_burst():
+    w, h = 39, 19
+    defs = radial("burst", 22, 9.5, 14, [(0, "#fffbd0", 1), (0.45, "#ffd23c", 1),
+                                          (1, "#ff5a1e", 1)])
+    pts = []
+    for k in range(18):
+        a = math.pi * 2 * k / 18
+        r = 9.2 if k % 2 == 0 else 4.8
+        pts.append((22 + r * 1.9 * math.cos(a), 9.5 + r * math.sin(a)))
+    s = path(poly(pts), "url(#burst)", "#c0321a", 1)
+    s += circle(22, 9.5, 2.8, "#ffffff")
+    for cx, cy, r in ((4, 5, 1.6), (6.5, 15, 1.3), (36.5, 3.5, 1.4), (35, 16, 1.2)):
+        s += circle(cx, cy, r, "#ffb020", "#c0321a", 0.6)
+    return svg(w, h, s, defs)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "resources", "images")
@@ -525,6 +607,10 @@ def main():
     files["ShadowHeight"] = shadow_height()
     files["Kerovan"] = splash(calm_panel=True)
     files["KEROVANSMALL"] = splash_small()
+    files["GAME"] = game_area()
+    files["GAMELIFE"] = game_life()
+    files["BOMB"] = bomb()
+    files["BOMBBURST"] = bomb_burst()
     for name, text in files.items():
         with open(os.path.join(out, name + ".svg"), "w", encoding="utf-8") as f:
             f.write(text)
