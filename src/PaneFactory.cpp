@@ -1,5 +1,6 @@
 #include "PaneFactory.h"
 
+#include "game/ui/frmGame.h"
 #include "practice/ui/frmLong.h"
 #include "practice/ui/frmShort.h"
 #include "shell/ui/PlaceholderPane.h"
@@ -29,9 +30,7 @@ Pane* createFrmShort(PaneHost& host, QWidget* parent) {
 
 Pane* createFrmLong(PaneHost& host, QWidget* parent) { return new practice::frmLong(host, parent); }
 
-Pane* createFrmGame(PaneHost& host, QWidget* parent) {
-    return new PlaceholderPane(host, QStringLiteral("frmGame"), QStringLiteral("타자게임"), parent);
-}
+Pane* createFrmGame(PaneHost& host, QWidget* parent) { return new game::frmGame(host, parent); }
 
 Pane* createFrmResult(PaneHost& host, QWidget* parent) {
     return new PlaceholderPane(host, QStringLiteral("frmResult"), QStringLiteral("학습상황"),
