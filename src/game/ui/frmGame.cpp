@@ -92,6 +92,9 @@ public:
     }
     void setColour(const QColor& colour) {
         colour_ = colour;
+        QPalette shown = palette();
+        shown.setColor(QPalette::WindowText, colour);
+        setPalette(shown);
         halo_ = colour.lightness() > 150 ? QColor(40, 44, 60, 170) : QColor(255, 255, 255, 210);
         update();
     }
