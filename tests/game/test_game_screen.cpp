@@ -8,6 +8,7 @@
 #include <QTimerEvent>
 
 #include "game/engine/ScoreTable.h"
+#include "game/ui/InvaderLabel.h"
 #include "game/ui/frmGame.h"
 #include "game/ui/frmGameScore.h"
 #include "practice/PracticeScreenFixture.h"
@@ -113,7 +114,7 @@ void TestGameScreen::firstShowing() {
     QCOMPARE(screen.lblLife->text(), QStringLiteral("10"));
     QCOMPARE(screen.bombLeft(), 14);
     QVERIFY(!screen.bombBurst());
-    QCOMPARE(screen.picBattleArea->findChildren<QLabel*>().size(), 0);
+    QCOMPARE(static_cast<game::BattleArea*>(screen.picBattleArea)->count(), 0);
     QVERIFY(screen.Command1->isEnabled());
     QVERIFY(!screen.tmZergQeen->isActive());
     QVERIFY(screen.txtFire->isEnabled());
@@ -171,13 +172,12 @@ void TestGameScreen::shootingByTyping() {
     QVERIFY(!screen.Command1->isEnabled());
     spawnTick(screen, world);
 
-    QLabel* invader = screen.lblZerg(1);
+    const game::InvaderLabel* invader = screen.lblZerg(1);
     QVERIFY(invader);
     QCOMPARE(invader->text(), word);
-    QCOMPARE(invader->parentWidget(), screen.picBattleArea);
     QCOMPARE(invader->y(), 10);  // Spawned and already moved.
     // Draw n = rounded(50 x 0.3 + 1) = 16: an ordinary invader in dark blue (0, 0, 40).
-    QCOMPARE(invader->palette().color(QPalette::WindowText), QColor(0, 0, 40));
+    QCOMPARE(invader->colour(), QColor(0, 0, 40));
     QCOMPARE(world.host.sounds.last(), QStringLiteral("sndGameAttack"));
 
     typeKeys(screen.txtFire, keys, world.clock, 10);
@@ -210,11 +210,11 @@ void TestGameScreen::specialInvadersBlink() {
     screen.FormActivate();
     QTest::mouseClick(screen.cmdStart, Qt::LeftButton);
     spawnTick(screen, world);
-    QLabel* invader = screen.lblZerg(1);
+    const game::InvaderLabel* invader = screen.lblZerg(1);
     QVERIFY(invader);
-    QVERIFY(invader->font().bold());
+    QVERIFY(invader->bold());
     tick(screen);
-    QVERIFY(!screen.lblZerg(1)->font().bold());
+    QVERIFY(!screen.lblZerg(1)->bold());
     QCOMPARE(world.host.sounds.first(), QStringLiteral("sndGameWiz"));
     typeKeys(screen.txtFire, QStringLiteral("ab\n"), world.clock, 10);
     QCOMPARE(screen.lblSay->text(), QStringLiteral("화면의 모든 동족을 죽임"));
@@ -325,7 +325,7 @@ void TestGameScreen::leavingDuringAGame() {
     QCOMPARE(screen.bombLeft(), 14);
     QCOMPARE(screen.lblLife->text(), QStringLiteral("10"));
     QCOMPARE(screen.lblScore->text(), QStringLiteral("0"));
-    QCOMPARE(screen.picBattleArea->findChildren<QLabel*>().size(), 0);
+    QCOMPARE(static_cast<game::BattleArea*>(screen.picBattleArea)->count(), 0);
     QVERIFY(!screen.txtFire->isEnabled());
     QVERIFY(screen.Command1->isEnabled());
 

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "game/engine/GameWords.h"
+#include "game/ui/InvaderLabel.h"
 #include "game/ui/frmGameScore.h"
 #include "shell/engine/AppState.h"
 #include "shell/ui/Helpers.h"
@@ -42,19 +43,6 @@ int levelOfRow(int row) { return InvaderGame::kLevelCount - row; }
 
 }  // namespace
 
-// The battle area: the picture GAME, and the invaders above it.
-class BattleArea final : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.drawPixmap(rect(),
-                           shell::pixmap(QStringLiteral("GAME"), size(), devicePixelRatioF()));
-    }
-};
-
 // The shield gauge GAMELIFE with the fuse running from its left end to the bomb.
 class ShieldGauge final : public QWidget {
 public:
@@ -81,48 +69,12 @@ private:
     int fuseEnd_ = kFuseStart;
 };
 
-// One invader: its word in the kind's colour, on a transparent background, with a thin halo so
-// that light and dark words both stand out against the sky.
-class InvaderLabel final : public QLabel {
-public:
-    explicit InvaderLabel(QWidget* parent) : QLabel(parent) {
-        setTextFormat(Qt::PlainText);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setMargin(1);
-    }
-    void setColour(const QColor& colour) {
-        colour_ = colour;
-        QPalette shown = palette();
-        shown.setColor(QPalette::WindowText, colour);
-        setPalette(shown);
-        halo_ = colour.lightness() > 150 ? QColor(40, 44, 60, 170) : QColor(255, 255, 255, 210);
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setFont(font());
-        const QRect box = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-        const int flags = Qt::AlignLeft | Qt::AlignVCenter;
-        painter.setPen(halo_);
-        for (const QPoint offset : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-            painter.drawText(box.translated(offset), flags, text());
-        }
-        painter.setPen(colour_);
-        painter.drawText(box, flags, text());
-    }
-
-private:
-    QColor colour_;
-    QColor halo_;
-};
-
 frmGame::frmGame(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, parent) {
     setObjectName(QStringLiteral("frmGame"));
     setFocusPolicy(Qt::StrongFocus);
 
-    picBattleArea = new BattleArea(this);
+    battle_ = new BattleArea(this);
+    picBattleArea = battle_;
     picBattleArea->setObjectName(QStringLiteral("picBattleArea"));
     picBattleArea->setGeometry(16, 4, InvaderGame::kBattleWidth, InvaderGame::kBattleHeight);
     picBattleArea->setAccessibleName(QStringLiteral("전장"));
@@ -130,8 +82,6 @@ frmGame::frmGame(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
     invaderFont_.setFamilies({QStringLiteral("굴림체"), QStringLiteral("NanumGothicCoding"),
                               QStringLiteral("NanumGothic"), QStringLiteral("monospace")});
     invaderFont_.setPointSize(12);
-    invaderBoldFont_ = invaderFont_;
-    invaderBoldFont_.setBold(true);
 
     gauge_ = new ShieldGauge(this);
     picLife = gauge_;
@@ -272,10 +222,7 @@ void frmGame::LoadPictures() {
     drawShield(game_->life());
 }
 
-QLabel* frmGame::lblZerg(int slot) const {
-    if (slot < 1 || slot > InvaderGame::kSlots) return nullptr;
-    return labels_[slot - 1];
-}
+const InvaderLabel* frmGame::lblZerg(int slot) const { return battle_->invader(slot); }
 
 int frmGame::bombLeft() const { return imgBomb->x(); }
 
@@ -343,34 +290,17 @@ void frmGame::placeBomb(float x) {
 // --- What the game asks of the screen --------------------------------------------------------
 
 void frmGame::showInvader(int slot, const Invader& invader) {
-    InvaderLabel*& label = labels_[slot - 1];
-    delete label;
-    label = new InvaderLabel(picBattleArea);
-    label->setObjectName(QStringLiteral("lblZerg%1").arg(slot));
-    label->setFont(invader.bold ? invaderBoldFont_ : invaderFont_);
-    label->setText(invader.word);
-    label->setAccessibleName(invader.word);
-    label->setColour(toColor(invader.colour));
-    label->adjustSize();
-    label->move(invader.left, invader.top);
-    label->show();
+    InvaderLabel* label =
+        battle_->create(slot, invader.word, toColor(invader.colour), invaderFont_);
+    label->setBold(!invader.bold);  // Makes the update below draw it.
+    battle_->update(slot, invader.left, invader.top, invader.bold);
 }
 
 void frmGame::updateInvader(int slot, const Invader& invader) {
-    InvaderLabel* label = labels_[slot - 1];
-    if (!label) return;
-    const QFont& font = invader.bold ? invaderBoldFont_ : invaderFont_;
-    if (label->font().bold() != font.bold()) {
-        label->setFont(font);
-        label->adjustSize();
-    }
-    label->move(invader.left, invader.top);
+    battle_->update(slot, invader.left, invader.top, invader.bold);
 }
 
-void frmGame::removeInvader(int slot) {
-    delete labels_[slot - 1];
-    labels_[slot - 1] = nullptr;
-}
+void frmGame::removeInvader(int slot) { battle_->remove(slot); }
 
 int frmGame::wordWidth(const QString& word) const {
     // The label's width: its text and its margin on both sides.

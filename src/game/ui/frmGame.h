@@ -39,7 +39,7 @@ public:
 
     const InvaderGame& engine() const { return *game_; }
     // The label of a slot's invader; nullptr while the slot is empty.
-    QLabel* lblZerg(int slot) const;
+    const InvaderLabel* lblZerg(int slot) const;
     // Where the bomb's left edge stands in the gauge (the fuse ends there).
     int bombLeft() const;
     bool bombBurst() const { return bombBurst_; }
@@ -94,10 +94,9 @@ private:
     void showScoreTable() override;
 
     std::unique_ptr<InvaderGame> game_;
-    std::array<InvaderLabel*, InvaderGame::kSlots> labels_{};
+    BattleArea* battle_ = nullptr;
     ShieldGauge* gauge_ = nullptr;
     QFont invaderFont_;
-    QFont invaderBoldFont_;
     bool bombBurst_ = false;
     bool programChange_ = false;  // The program, not the player, is changing txtFire.
     int rowChangedByPress_ = -1;  // A mouse press changed the level; its click is not another.
