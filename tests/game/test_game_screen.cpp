@@ -178,6 +178,17 @@ void TestGameScreen::shootingByTyping() {
     QCOMPARE(invader->y(), 10);  // Spawned and already moved.
     // Draw n = rounded(50 x 0.3 + 1) = 16: an ordinary invader in dark blue (0, 0, 40).
     QCOMPARE(invader->colour(), QColor(0, 0, 40));
+    // The battle area draws it there.
+    const QImage drawn = screen.picBattleArea->grab().toImage();
+    int inColour = 0;
+    const QRect box = invader->geometry();
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QColor c = drawn.pixelColor(x, y);  // Dark blue ink on the pale sky.
+            if (c.red() < 80 && c.green() < 80 && c.blue() < 110) ++inColour;
+        }
+    }
+    QVERIFY(inColour > 5);
     QCOMPARE(world.host.sounds.last(), QStringLiteral("sndGameAttack"));
 
     typeKeys(screen.txtFire, keys, world.clock, 10);

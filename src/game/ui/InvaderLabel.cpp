@@ -1,6 +1,7 @@
 #include "game/ui/InvaderLabel.h"
 
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "shell/ui/Pixmaps.h"
@@ -96,12 +97,11 @@ QString BattleArea::words() const {
     return shown.join(QLatin1Char(' '));
 }
 
-void BattleArea::paintEvent(QPaintEvent*) {
+void BattleArea::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.drawPixmap(rect(), shell::pixmap(QStringLiteral("GAME"), size(), devicePixelRatioF()));
     for (const auto& invader : invaders_) {
-        if (invader && invader->geometry().intersects(painter.clipBoundingRect().toAlignedRect()))
-            invader->paint(painter);
+        if (invader && invader->geometry().intersects(event->rect())) invader->paint(painter);
     }
 }
 

@@ -141,8 +141,17 @@ frmGame::frmGame(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
     QPalette listPalette = lstLevel->palette();
     listPalette.setColor(QPalette::Base, QColor(255, 255, 233));
     lstLevel->setPalette(listPalette);
+    // All ten levels in view, without a scroll bar.
+    QFont listFont = lstLevel->font();
+    listFont.setPixelSize(11);
+    lstLevel->setFont(listFont);
+    lstLevel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstLevel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstLevel->setUniformItemSizes(true);
+    const int rowHeight = (lstLevel->height() - 2 * lstLevel->frameWidth()) / 10;
     for (int level = InvaderGame::kLevelCount; level >= 1; --level) {
-        lstLevel->addItem(QString::number(level) + QStringLiteral("단계"));
+        auto* item = new QListWidgetItem(QString::number(level) + QStringLiteral("단계"), lstLevel);
+        item->setSizeHint(QSize(lstLevel->width() - 2 * lstLevel->frameWidth(), rowHeight));
     }
     lstLevel->viewport()->installEventFilter(this);
 
