@@ -36,6 +36,7 @@ frmGameScore::frmGameScore(core::SettingsStore& store, const GameResult& result,
     : QDialog(parent), store_(store), table_(ScoreTable::read(store)) {
     setObjectName(QStringLiteral("frmGameScore"));
     setWindowTitle(QStringLiteral("점수판"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     if (result.life <= 0) enteredRank_ = table_.insert(result.player, result.score, result.level);
 
