@@ -1,9 +1,13 @@
 #include "PaneFactory.h"
 
+#include "editor/ui/frmAddSel.h"
 #include "game/ui/frmGame.h"
 #include "practice/ui/frmLong.h"
 #include "practice/ui/frmShort.h"
 #include "shell/ui/PlaceholderPane.h"
+#include "users/ui/frmReady.h"
+#include "users/ui/frmResult.h"
+#include "users/ui/frmUser.h"
 
 // Each factory below is one screen's entry: it creates the screen of its button (for example
 // `return new keyboard::frmKeyboard(host, parent);`).
@@ -14,10 +18,7 @@ using shell::Pane;
 using shell::PaneHost;
 using shell::PlaceholderPane;
 
-Pane* createFrmReady(PaneHost& host, QWidget* parent) {
-    return new PlaceholderPane(host, QStringLiteral("frmReady"), QStringLiteral("시작하기전에"),
-                               parent);
-}
+Pane* createFrmReady(PaneHost& host, QWidget* parent) { return new users::frmReady(host, parent); }
 
 Pane* createFrmKeyboard(PaneHost& host, QWidget* parent) {
     return new PlaceholderPane(host, QStringLiteral("frmKeyboard"), QStringLiteral("키보드익히기"),
@@ -33,18 +34,13 @@ Pane* createFrmLong(PaneHost& host, QWidget* parent) { return new practice::frmL
 Pane* createFrmGame(PaneHost& host, QWidget* parent) { return new game::frmGame(host, parent); }
 
 Pane* createFrmResult(PaneHost& host, QWidget* parent) {
-    return new PlaceholderPane(host, QStringLiteral("frmResult"), QStringLiteral("학습상황"),
-                               parent);
+    return new users::frmResult(host, parent);
 }
 
-Pane* createFrmUser(PaneHost& host, QWidget* parent) {
-    return new PlaceholderPane(host, QStringLiteral("frmUser"), QStringLiteral("사용자설정"),
-                               parent);
-}
+Pane* createFrmUser(PaneHost& host, QWidget* parent) { return new users::frmUser(host, parent); }
 
 Pane* createFrmAddSel(PaneHost& host, QWidget* parent) {
-    return new PlaceholderPane(host, QStringLiteral("frmAddSel"), QStringLiteral("추가하기"),
-                               parent);
+    return new editor::frmAddSel(host, parent);
 }
 
 std::array<shell::PaneFactory, 8> paneFactories() {
