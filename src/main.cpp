@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 #include <QTranslator>
 
+#include "PaneFactory.h"
 #include "core/Clock.h"
 #include "core/IniSettingsStore.h"
 #include "core/Random.h"
@@ -45,7 +46,9 @@ int main(int argc, char* argv[]) {
     state.store = &store;
     shell::AskForExampleFiles(state);
 
-    shell::mdiMain window(state);
+    shell::MainWindowParts parts;
+    parts.panes = app::paneFactories();
+    shell::mdiMain window(state, parts);
     window.Form_Load();
     window.show();
     const int result = QApplication::exec();

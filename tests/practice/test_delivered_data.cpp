@@ -120,9 +120,9 @@ const LevelCase kLevelCases[] = {
     {"Kor5.kvd", Language::Korean, 5, 60},
     {"Kor6.kvd", Language::Korean, 6, 60},
     {"Kor7.kvd", Language::Korean, 7, 60},
-    // A S D F J K L spell only 44 real words in the large English word lists (add, ask, fall,
-    // flask, salad ...); the file holds them all.
-    {"Eng0.kvd", Language::English, 0, 44},
+    // A S D F J K L spell few common words (add, ask, fall, flask, salad ...); the file holds
+    // those and leaves out rare and dialect words.
+    {"Eng0.kvd", Language::English, 0, 29},
     {"Eng1.kvd", Language::English, 1, 60},
     {"Eng2.kvd", Language::English, 2, 60},
     {"Eng3.kvd", Language::English, 3, 60},

@@ -8,7 +8,7 @@
 
 #include "practice/PracticeScreenFixture.h"
 #include "practice/ui/CheckLabel.h"
-#include "practice/ui/PracticeInput.h"
+#include "widgets/PracticeInput.h"
 #include "practice/ui/PracticeKeys.h"
 #include "practice/ui/frmLong.h"
 #include "practice/ui/frmLongSel.h"
@@ -260,7 +260,7 @@ void TestLongScreen::mouseUpPutsTheCaretAtTheEnd() {
     ChooserAnswer chooser(0);
     chooser.arm();
     screen.FormActivate();
-    practice::PracticeInput* box = screen.txtInput[0];
+    widgets::PracticeInput* box = screen.txtInput[0];
     typeKeys(box, "rksk", world.clock);
     QCOMPARE(box->typedText(), QStringLiteral("가나"));
     // A double click selects a word; the release that ends it takes the selection away.
@@ -290,7 +290,7 @@ void TestLongScreen::keysTheLineSwallows() {
     chooser.arm();
     screen.FormActivate();
     QApplication::clipboard()->setText(QStringLiteral("ab cd "));
-    practice::PracticeInput* box = screen.txtInput[0];
+    widgets::PracticeInput* box = screen.txtInput[0];
     typeKeys(box, "ab", world.clock);
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);

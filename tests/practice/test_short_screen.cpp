@@ -8,9 +8,9 @@
 #include "practice/PracticeScreenFixture.h"
 #include "practice/ui/CheckLabel.h"
 #include "practice/ui/PracticeFont.h"
-#include "practice/ui/PracticeInput.h"
 #include "practice/ui/frmShort.h"
 #include "shell/ui/MessageBoxes.h"
+#include "widgets/PracticeInput.h"
 
 using practice::frmShort;
 using shell::MsgAnswer;
@@ -47,7 +47,7 @@ private slots:
     void leavingAndComingBackStartsAtTheFirstLevel();
     void hidingTheWholeWindowKeepsTheExample();
     void longExampleSlidesLeft();
-    void systemInputMethodStartsTheLineTimer();
+    void systemInputMethodIsKeptOut();
 };
 
 void TestShortScreen::practiceFontPutsSyllablesOnTwoCells() {
@@ -287,24 +287,26 @@ void TestShortScreen::longExampleSlidesLeft() {
     QCOMPARE(screen.exampleLeft(), 6);
 }
 
-void TestShortScreen::systemInputMethodStartsTheLineTimer() {
+void TestShortScreen::systemInputMethodIsKeptOut() {
     PracticeWorld world;
     writeKoreanLevels(world, {"가"});
     frmShort screen(world.host);
     screen.show();
     screen.FormActivate();
+    QCOMPARE(screen.txtInput->inputMethodQuery(Qt::ImEnabled).toBool(), false);
 
-    // An input method composes 가 without any key event reaching the box.
+    // What an input method would send on its own is not typed text: only keys are judged.
     QInputMethodEvent preedit(QStringLiteral("가"), {});
     QApplication::sendEvent(screen.txtInput, &preedit);
-    QCOMPARE(screen.txtInput->typedText(), QStringLiteral("가"));
-    world.clock.advance(2000);
     QInputMethodEvent commit(QString(), {});
     commit.setCommitString(QStringLiteral("가"));
     QApplication::sendEvent(screen.txtInput, &commit);
+    QCOMPARE(screen.txtInput->typedText(), QString());
+    QCOMPARE(world.host.speedShown, QString());
+
+    typeKeys(screen.txtInput, "rk", world.clock);
+    world.clock.advance(2000);
     typeKeys(screen.txtInput, "\n", world.clock);
-    // 2 strokes in the 2 s from the input method's first change.
-    QCOMPARE(world.host.speedShown, QStringLiteral("60"));
     QCOMPARE(world.host.accuracyShown, QStringLiteral("100%"));
 }
 

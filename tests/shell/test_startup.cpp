@@ -9,12 +9,12 @@
 #include <QTest>
 
 #include "ShellTestSupport.h"
-#include "practice/ui/PracticeInput.h"
 #include "shell/ui/Helpers.h"
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/PlaceholderPane.h"
 #include "shell/ui/Sound.h"
 #include "shell/ui/Startup.h"
+#include "widgets/PracticeInput.h"
 
 using namespace shelltest;
 using shell::MsgAnswer;
@@ -275,7 +275,8 @@ void StartupTest::realMessageBoxHasTheProgramsTitle() {
 
 void StartupTest::realPromptReturnsTheTypedName() {
     // The prompt types Hangul through the program's own composer and gives the input mode back.
-    practice::PracticeInput practiceBox;
+    widgets::InputMode mode;
+    widgets::PracticeInput practiceBox(mode);
     practiceBox.setHangulMode(false);
     whenModal([](QWidget* modal) {
         auto* dialog = qobject_cast<QDialog*>(modal);
@@ -284,7 +285,7 @@ void StartupTest::realPromptReturnsTheTypedName() {
         auto* label = dialog->findChild<QLabel*>();
         QVERIFY(label);
         QCOMPARE(label->text(), QStringLiteral("사용자 이름을 입력하십시요"));
-        auto* box = dialog->findChild<practice::PracticeInput*>(QStringLiteral("txtPrompt"));
+        auto* box = dialog->findChild<widgets::PracticeInput*>(QStringLiteral("txtPrompt"));
         QVERIFY(box);
         QCOMPARE(box->text(), QString());
         QVERIFY(box->hangulMode());
@@ -292,11 +293,11 @@ void StartupTest::realPromptReturnsTheTypedName() {
         QCOMPARE(box->text(), QStringLiteral("가나"));
         QTest::keyClick(box, Qt::Key_Return);
     });
-    QCOMPARE(shell::Messages::prompt(nullptr, QStringLiteral("사용자 이름을 입력하십시요")),
+    QCOMPARE(shell::Messages::prompt(nullptr, mode, QStringLiteral("사용자 이름을 입력하십시요")),
              std::optional<QString>(QStringLiteral("가나")));
     QVERIFY(!practiceBox.hangulMode());
     whenModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
-    QCOMPARE(shell::Messages::prompt(nullptr, QStringLiteral("?")), std::optional<QString>());
+    QCOMPARE(shell::Messages::prompt(nullptr, mode, QStringLiteral("?")), std::optional<QString>());
 }
 
 void StartupTest::soundOffTouchesNothing() {
@@ -407,7 +408,7 @@ void StartupTest::shadowAndFrames() {
 void StartupTest::placeholderPane() {
     World world;
     NullHost host(world.state);
-    shell::Pane* pane = shell::createFrmGame(host, nullptr);
+    shell::Pane* pane = shell::placeholderPaneFactories()[4](host, nullptr);
     QCOMPARE(pane->objectName(), QStringLiteral("frmGame"));
     QCOMPARE(pane->size(), QSize(576, 329));
     QVERIFY(pane->findChild<QLabel*>(QStringLiteral("imgShadow1")));

@@ -1,12 +1,13 @@
 #include "game/engine/ScoreTable.h"
 
 #include "core/LegacyNumbers.h"
+#include "shell/engine/StoreLayout.h"
 
 namespace game {
 
 namespace {
 
-QString rankSection(int rank) { return QStringLiteral("Score") + QString::number(rank); }
+QString rankSection(int rank) { return shell::store::scoreSection(rank); }
 
 qint16 readSmallInteger(const core::SettingsStore& store, const QString& section,
                         const QString& key) {
@@ -20,12 +21,12 @@ ScoreTable ScoreTable::read(const core::SettingsStore& store) {
     ScoreTable table;
     for (int rank = 1; rank <= kRows; ++rank) {
         const QString section = rankSection(rank);
-        const QString name = store.value(section, QStringLiteral("Name"));
+        const QString name = store.value(section, shell::store::kName);
         if (name.isEmpty()) break;  // Filled rows come first; the rest stay empty.
         ScoreEntry& entry = table.rows_[rank - 1];
         entry.name = name;
-        entry.score = readSmallInteger(store, section, QStringLiteral("Score"));
-        entry.level = readSmallInteger(store, section, QStringLiteral("Level"));
+        entry.score = readSmallInteger(store, section, shell::store::kScore);
+        entry.level = readSmallInteger(store, section, shell::store::kLevel);
     }
     return table;
 }
@@ -49,9 +50,9 @@ void ScoreTable::write(core::SettingsStore& store) const {
     for (int rank = 1; rank <= kRows; ++rank) {
         const QString section = rankSection(rank);
         const ScoreEntry& entry = rows_[rank - 1];
-        store.setValue(section, QStringLiteral("Name"), entry.name);
-        store.setValue(section, QStringLiteral("Score"), QString::number(entry.score));
-        store.setValue(section, QStringLiteral("Level"), QString::number(entry.level));
+        store.setValue(section, shell::store::kName, entry.name);
+        store.setValue(section, shell::store::kScore, QString::number(entry.score));
+        store.setValue(section, shell::store::kLevel, QString::number(entry.level));
     }
 }
 

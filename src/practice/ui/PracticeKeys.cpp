@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "practice/ui/PracticeInput.h"
+#include "widgets/PracticeInput.h"
 
 namespace practice {
 
@@ -35,7 +35,7 @@ PracticeKey classifyKey(const QKeyEvent& event) {
     }
 }
 
-void installPracticeKeys(PracticeInput* box, LineMatcher& matcher) {
+void installPracticeKeys(widgets::PracticeInput* box, LineMatcher& matcher) {
     box->setKeyFilter([box, &matcher](QKeyEvent* event) {
         switch (matcher.keyDown(classifyKey(*event))) {
             case KeyAction::Pass:

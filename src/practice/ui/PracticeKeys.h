@@ -4,15 +4,17 @@
 
 class QKeyEvent;
 
-namespace practice {
-
+namespace widgets {
 class PracticeInput;
+}
+
+namespace practice {
 
 // How the practice screens classify a key before the input box handles it.
 PracticeKey classifyKey(const QKeyEvent& event);
 
 // Gives a practice box its key handling: every key press goes to the matcher first, which may
 // swallow it or turn it into a typed blank (Enter).
-void installPracticeKeys(PracticeInput* box, LineMatcher& matcher);
+void installPracticeKeys(widgets::PracticeInput* box, LineMatcher& matcher);
 
 }  // namespace practice

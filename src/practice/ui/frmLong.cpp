@@ -9,12 +9,12 @@
 #include "practice/engine/PracticeFiles.h"
 #include "practice/ui/CheckLabel.h"
 #include "practice/ui/PracticeFont.h"
-#include "practice/ui/PracticeInput.h"
 #include "practice/ui/PracticeKeys.h"
 #include "practice/ui/frmLongSel.h"
 #include "shell/engine/AppState.h"
 #include "shell/ui/Helpers.h"
 #include "shell/ui/MessageBoxes.h"
+#include "widgets/PracticeInput.h"
 
 namespace practice {
 namespace {
@@ -43,7 +43,7 @@ frmLong::frmLong(shell::PaneHost& host, QWidget* parent)
     const int lineHeight = QFontMetrics(font).height() + 2;
     for (int i = 0; i < kLines; ++i) {
         const int top = kLineTop + i * kLinePitch;
-        auto* box = new PracticeInput(picFrame_[0]);
+        auto* box = new widgets::PracticeInput(host.state().inputMode, picFrame_[0]);
         box->setObjectName(QStringLiteral("txtInput%1").arg(i));
         box->setFont(font);
         box->setGeometry(kBoxLeft, top + lineHeight + 1, kFrameWidth - 2 * kBoxLeft, kBoxHeight);
@@ -71,7 +71,7 @@ frmLong::frmLong(shell::PaneHost& host, QWidget* parent)
         lblCheck[i] = check;
 
         installPracticeKeys(box, matcher_);
-        connect(box, &PracticeInput::typedTextChanged, this,
+        connect(box, &widgets::PracticeInput::typedTextChanged, this,
                 [this, i](const QString& typed) { inputChanged(i, typed); });
     }
 
@@ -88,7 +88,7 @@ frmLong::frmLong(shell::PaneHost& host, QWidget* parent)
     TextBody.clear();
     shell::DrawShadow(this, true);
     const QColor inputBackground = picFrame_[1]->palette().color(QPalette::Window);
-    for (PracticeInput* box : txtInput) {
+    for (widgets::PracticeInput* box : txtInput) {
         QPalette palette = box->palette();
         palette.setColor(QPalette::Base, inputBackground);
         box->setPalette(palette);
@@ -102,7 +102,7 @@ QWidget* frmLong::picFrame(int index) const {
 void frmLong::FormActivate() {
     host().setHelperSay(kHelperText);
     const bool korean = host().state().IsKorean;
-    for (PracticeInput* box : txtInput) shell::SetImeMode(box, korean);
+    for (widgets::PracticeInput* box : txtInput) shell::SetImeMode(box, korean);
     if (TextFile.isEmpty()) {
         chooseText();
     } else {
@@ -239,7 +239,7 @@ void frmLong::Form_Deactivate() {
     matcher_.timer().TypedStrokes = 0;
     currentLine_ = -1;
     clearPage();
-    for (PracticeInput* box : txtInput) box->setEnabled(false);
+    for (widgets::PracticeInput* box : txtInput) box->setEnabled(false);
     TextFile.clear();
 }
 
@@ -247,7 +247,7 @@ void frmLong::leftByMainWindow() { Form_Deactivate(); }
 
 bool frmLong::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
-        for (PracticeInput* box : txtInput) {
+        for (widgets::PracticeInput* box : txtInput) {
             if (watched != box) continue;
             // After the box has handled the release: the caret goes to the end, nothing stays
             // selected.

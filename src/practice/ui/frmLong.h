@@ -9,10 +9,13 @@
 class QLabel;
 class QPushButton;
 
+namespace widgets {
+class PracticeInput;
+}
+
 namespace practice {
 
 class CheckLabel;
-class PracticeInput;
 
 // Long-text practice: a text chosen in frmLongSel is typed line by line, five lines to a page,
 // each line marked while it is typed and scored when it ends; the end of the text shows the
@@ -32,7 +35,7 @@ public:
     // Controls, for the program and its tests.
     std::array<QLabel*, kLines> lblView{};
     std::array<CheckLabel*, kLines> lblCheck{};
-    std::array<PracticeInput*, kLines> txtInput{};
+    std::array<widgets::PracticeInput*, kLines> txtInput{};
     QPushButton* cmdOpen = nullptr;
 
     QString textFile() const { return TextFile; }

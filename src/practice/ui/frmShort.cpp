@@ -10,11 +10,11 @@
 #include "practice/engine/ShortLevels.h"
 #include "practice/ui/CheckLabel.h"
 #include "practice/ui/PracticeFont.h"
-#include "practice/ui/PracticeInput.h"
 #include "practice/ui/PracticeKeys.h"
 #include "shell/engine/AppState.h"
 #include "shell/ui/Helpers.h"
 #include "shell/ui/MessageBoxes.h"
+#include "widgets/PracticeInput.h"
 
 namespace practice {
 namespace {
@@ -82,7 +82,7 @@ frmShort::frmShort(shell::PaneHost& host, QWidget* parent)
     picFrame_[1] = new QWidget(this);
     picFrame_[1]->setObjectName(QStringLiteral("picFrame1"));
     picFrame_[1]->setGeometry(24, 244, 520, 48);
-    txtInput = new PracticeInput(picFrame_[1]);
+    txtInput = new widgets::PracticeInput(host.state().inputMode, picFrame_[1]);
     txtInput->setObjectName(QStringLiteral("txtInput"));
     txtInput->setFont(font);
     txtInput->setGeometry(6, 6, 508, 36);
@@ -97,7 +97,7 @@ frmShort::frmShort(shell::PaneHost& host, QWidget* parent)
     txtInput->setPalette(inputPalette);
 
     installPracticeKeys(txtInput, matcher_);
-    connect(txtInput, &PracticeInput::typedTextChanged, this, &frmShort::inputChanged);
+    connect(txtInput, &widgets::PracticeInput::typedTextChanged, this, &frmShort::inputChanged);
     connect(lstLevel, &QListWidget::currentRowChanged, this, &frmShort::levelChange);
     // A click or double click on the level already loaded only puts the focus into the box.
     connect(lstLevel, &QListWidget::itemClicked, this,

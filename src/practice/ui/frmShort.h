@@ -10,10 +10,13 @@ class QLabel;
 class QListWidget;
 class QWidget;
 
+namespace widgets {
+class PracticeInput;
+}
+
 namespace practice {
 
 class CheckLabel;
-class PracticeInput;
 
 // Short-sentence practice: one level at a time (keyboard regions, then sayings and proverbs),
 // five examples per repetition, each marked while it is typed and scored when it is done.
@@ -36,7 +39,7 @@ public:
     QListWidget* lstLevel = nullptr;
     QLabel* lblExm = nullptr;
     CheckLabel* lblCheck = nullptr;
-    PracticeInput* txtInput = nullptr;
+    widgets::PracticeInput* txtInput = nullptr;
 
     // Where the example and its check line start, in pixels from the frame's left edge.
     int exampleLeft() const;

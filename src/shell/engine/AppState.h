@@ -13,6 +13,7 @@
 #include "practice/engine/LineMatcher.h"
 #include "practice/engine/LongCatalogue.h"
 #include "shell/engine/ShellText.h"
+#include "widgets/InputMode.h"
 
 namespace shell {
 
@@ -48,6 +49,9 @@ struct AppState {
     core::SettingsStore* store = nullptr;
     // The calendar day of the history records.
     std::function<QDate()> today = [] { return QDate::currentDate(); };
+
+    // Hangul or Latin input, shared by every practice input box.
+    widgets::InputMode inputMode;
 
     // The line timer both text practice screens share (only one of them is active at a time).
     practice::LineTimer lineTimer;

@@ -6,12 +6,12 @@ namespace shell {
 
 namespace {
 
-constexpr int kHistoryEntries = 14;  // Entries 0 (oldest) to 13 (newest).
+constexpr int kHistoryEntries = store::kHistoryDays;  // Entries 0 (oldest) to 13 (newest).
 
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 
-QString speedKey(int entry) { return QStringLiteral("Speed") + QString::number(entry); }
-QString accuracyKey(int entry) { return QStringLiteral("Accur") + QString::number(entry); }
+QString speedKey(int entry) { return store::historySpeedKey(entry); }
+QString accuracyKey(int entry) { return store::historyAccuracyKey(entry); }
 
 bool hasSpeed(const core::SettingsStore& store, const QString& section, int entry) {
     return !store.value(section, speedKey(entry)).isEmpty();
@@ -29,7 +29,7 @@ int newestEntry(const core::SettingsStore& store, const QString& section, int fr
 bool recordedToday(const core::SettingsStore& store, const QString& section,
                    const QDate& todayDate) {
     const QDate stored =
-        QDate::fromString(store.value(section, QStringLiteral("SDate")).trimmed(), kDateFormat);
+        QDate::fromString(store.value(section, store::kDate).trimmed(), kDateFormat);
     return stored.isValid() && stored == todayDate;
 }
 
@@ -50,24 +50,22 @@ void clearKey(core::SettingsStore& store, const QString& section, const QString&
 
 }  // namespace
 
-QString userSection(qint16 userNo) { return QStringLiteral("user") + QString::number(userNo); }
-
 void InitUserSettings(core::SettingsStore& store, qint16 userNo, const QString& name,
                       bool isKorean) {
     const QString section = userSection(userNo);
-    store.setValue(section, QStringLiteral("Name"), name);
-    store.setValue(section, QStringLiteral("Level"), QStringLiteral("0"));
-    store.setValue(section, QStringLiteral("IsKorean"),
+    store.setValue(section, store::kName, name);
+    store.setValue(section, store::kLevel, QStringLiteral("0"));
+    store.setValue(section, store::kIsKorean,
                    isKorean ? QStringLiteral("True") : QStringLiteral("False"));
-    store.setValue(section, QStringLiteral("Speed"), QString());
-    store.setValue(section, QStringLiteral("Accur"), QString());
+    store.setValue(section, store::kSpeed, QString());
+    store.setValue(section, store::kAccuracy, QString());
     for (int entry = 0; entry < kHistoryEntries; ++entry) {
         clearKey(store, section, speedKey(entry));
         clearKey(store, section, accuracyKey(entry));
     }
-    clearKey(store, section, QStringLiteral("SDate"));
-    clearKey(store, section, QStringLiteral("SelPan"));
-    clearKey(store, section, QStringLiteral("SelLevel"));
+    clearKey(store, section, store::kDate);
+    clearKey(store, section, store::kSelPan);
+    clearKey(store, section, store::kSelLevel);
 }
 
 void SaveDayRecord(core::SettingsStore& store, qint16 userNo, const QString& courseTimeText,
@@ -80,7 +78,7 @@ void SaveDayRecord(core::SettingsStore& store, qint16 userNo, const QString& cou
 
     const QString section = userSection(userNo);
     int entry = 0;
-    if (store.value(section, QStringLiteral("SDate")).isEmpty()) {
+    if (store.value(section, store::kDate).isEmpty()) {
         entry = 0;
     } else if (recordedToday(store, section, todayDate)) {
         entry = qMax(newestEntry(store, section, kHistoryEntries - 1), 0);
@@ -97,7 +95,7 @@ void SaveDayRecord(core::SettingsStore& store, qint16 userNo, const QString& cou
 
     store.setValue(section, speedKey(entry), roundedText(today.speed));
     store.setValue(section, accuracyKey(entry), roundedText(today.accuracy));
-    store.setValue(section, QStringLiteral("SDate"), todayDate.toString(kDateFormat));
+    store.setValue(section, store::kDate, todayDate.toString(kDateFormat));
 }
 
 TodayAverages restoreTodayAverages(const core::SettingsStore& store, qint16 userNo,

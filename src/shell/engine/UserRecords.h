@@ -4,11 +4,11 @@
 #include <QString>
 
 #include "core/SettingsStore.h"
+#include "shell/engine/StoreLayout.h"
 
 namespace shell {
 
-// Section name of user n: "user" followed by n in decimal ("user0" when no user is chosen).
-QString userSection(qint16 userNo);
+using store::userSection;
 
 // The five profile keys of a new user: "Name" = name, "Level" = "0", "IsKorean" = "True"/"False"
 // after isKorean, "Speed" = "", "Accur" = "". Any history left in the section by an earlier user

@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QVBoxLayout>
 
-#include "practice/ui/PracticeInput.h"
+#include "widgets/PracticeInput.h"
 
 namespace shell {
 
@@ -77,8 +77,8 @@ MsgAnswer Messages::show(QWidget* parent, const QString& text, MsgIcon icon, Msg
                                              : MsgAnswer::Ok;
 }
 
-std::optional<QString> Messages::prompt(QWidget* parent, const QString& promptText,
-                                        const QString& title) {
+std::optional<QString> Messages::prompt(QWidget* parent, widgets::InputMode& mode,
+                                        const QString& promptText, const QString& title) {
     const PromptRequest request{promptText, title};
     if (promptHandler()) return promptHandler()(request);
 
@@ -88,7 +88,7 @@ std::optional<QString> Messages::prompt(QWidget* parent, const QString& promptTe
     dialog.setWindowTitle(title);
     auto* layout = new QVBoxLayout(&dialog);
     auto* label = new QLabel(promptText, &dialog);
-    auto* box = new practice::PracticeInput(&dialog);
+    auto* box = new widgets::PracticeInput(mode, &dialog);
     box->setObjectName(QStringLiteral("txtPrompt"));
     // Input modes are shared by all boxes: the prompt starts in Hangul for a name and gives the
     // mode back when it closes, so the practice box below keeps its own.

@@ -7,6 +7,10 @@
 
 class QWidget;
 
+namespace widgets {
+class InputMode;
+}
+
 namespace shell {
 
 inline const QString kProgramTitle = QStringLiteral("Kerovan");
@@ -41,8 +45,10 @@ public:
                           MsgButtons buttons = MsgButtons::Ok,
                           const QString& title = kProgramTitle);
 
-    // Asks for a line of text with an empty preset.
-    static std::optional<QString> prompt(QWidget* parent, const QString& promptText,
+    // Asks for a line of text with an empty preset, typed in the practice input box in Hangul
+    // mode; the shared input mode is given back when the prompt closes.
+    static std::optional<QString> prompt(QWidget* parent, widgets::InputMode& mode,
+                                         const QString& promptText,
                                          const QString& title = kProgramTitle);
 
     // Empty handlers restore the real windows.

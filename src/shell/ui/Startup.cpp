@@ -7,6 +7,7 @@
 #include "shell/engine/AppState.h"
 #include "shell/engine/DataFolder.h"
 #include "shell/engine/ShellText.h"
+#include "shell/engine/StoreLayout.h"
 #include "shell/ui/Helpers.h"
 #include "shell/ui/MessageBoxes.h"
 
@@ -40,8 +41,7 @@ void AskForExampleFiles(const AppState& state, QWidget* parent) {
                        MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes) {
         return;
     }
-    const QUrl address(
-        state.store->value(QStringLiteral("Config"), kHomepageKey, kDefaultHomepage).trimmed());
+    const QUrl address(store::readHomepage(*state.store));
     // Only web addresses: the setting must never make the start open a file or run a program.
     if (isOpenableWebAddress(address)) openExternal(address);
 }

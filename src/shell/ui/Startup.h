@@ -8,10 +8,6 @@ namespace shell {
 
 struct AppState;
 
-// The store setting with the web address of the example files, section "Config".
-inline const QString kHomepageKey = QStringLiteral("Homepage");
-inline const QString kDefaultHomepage = QStringLiteral("https://kerovan.example.org/");
-
 // Sets AppPath (the program's folder) and DataPath (DATA beside it when the program may write
 // there, else the per-user copy userDataCopy), and loads the long-text catalogue from DataPath.
 void LoadPathsAndCatalogue(AppState& state, const QString& appPath, const QString& userDataCopy);

@@ -75,8 +75,7 @@ void frmSplash::fillList(const QString& loginName) {
         Combo1->addItem(name, 1);
         Combo1->setCurrentIndex(0);
     }
-    const QString lastName =
-        store.value(QStringLiteral("CurrentUser"), QStringLiteral("Name"), Combo1->itemText(0));
+    const QString lastName = store::readRememberedUser(store, Combo1->itemText(0));
     for (int c = 0; c < users::kMaxUsers; ++c) {
         const QString entry = c < Combo1->count() ? Combo1->itemText(c) : QString();
         if (!lastName.isEmpty() && entry == lastName) {

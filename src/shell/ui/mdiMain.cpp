@@ -362,10 +362,9 @@ void mdiMain::SetupChrome() {
 
 void mdiMain::Form_Load() {
     core::SettingsStore& store = *state_.store;
-    state_.SoundOn = store.value(QStringLiteral("Config"), QStringLiteral("Sound"),
-                                 QStringLiteral("ON")) == QLatin1String("ON");
-    state_.RecurCount = core::clampToInt16(core::readInteger(
-        store.value(QStringLiteral("Config"), QStringLiteral("Recur"), QStringLiteral("1"))));
+    const store::Options options = store::readOptions(store);
+    state_.SoundOn = options.soundOn;
+    state_.RecurCount = options.recurCount;
     PlaySnd(QStringLiteral("sndStart"));
 
     runStartupChooser();
@@ -376,19 +375,11 @@ void mdiMain::Form_Load() {
     SetupChrome();
 
     bFirstTime_ = true;
-    const QString section = userSection(state_.CurUserNo);
-    qint32 selPan =
-        core::readInteger(store.value(section, QStringLiteral("SelPan"), QStringLiteral("0")));
-    // The program stores only 0 to 5; anything else opens the guide pages.
-    if (selPan < 0 || selPan > 5) selPan = 0;
-    state_.IsKorean = store.value(section, QStringLiteral("IsKorean"), QStringLiteral("True")) !=
-                      QLatin1String("False");
-    imgSelPan_Click(static_cast<qint16>(selPan));
-    if (selPan == 1 || selPan == 2) {
-        if (Pane* levelPane = pane(static_cast<qint16>(selPan))) {
-            levelPane->selectSavedLevel(core::readInteger(
-                store.value(section, QStringLiteral("SelLevel"), QStringLiteral("0"))));
-        }
+    const store::SavedPlace place = store::readSavedPlace(store, state_.CurUserNo);
+    state_.IsKorean = store::readIsKorean(store, state_.CurUserNo);
+    imgSelPan_Click(place.pane);
+    if (place.pane == 1 || place.pane == 2) {
+        if (Pane* levelPane = pane(place.pane)) levelPane->selectSavedLevel(place.level);
     }
     bFirstTime_ = false;
     tmrLTime_Timer();
@@ -552,8 +543,7 @@ bool mdiMain::GetUserInfo() {
 
 void mdiMain::GotUserInfo() {
     const core::SettingsStore& store = *state_.store;
-    state_.IsKorean = store.value(userSection(state_.CurUserNo), QStringLiteral("IsKorean"),
-                                  QStringLiteral("True")) != QLatin1String("False");
+    state_.IsKorean = store::readIsKorean(store, state_.CurUserNo);
     const TodayAverages today = restoreTodayAverages(store, state_.CurUserNo, state_.today());
     state_.TodaySpeed = today.speed;
     state_.TodayAccuracy = today.accuracy;
@@ -600,24 +590,12 @@ void mdiMain::saveOnClose() {
     SaveDayRecord();
 
     core::SettingsStore& store = *state_.store;
-    const QString section = userSection(state_.CurUserNo);
-    if (CurPane >= 0 && CurPane <= 5) {
-        store.setValue(section, QStringLiteral("SelPan"), QString::number(CurPane));
-        if (CurPane == 1 || CurPane == 2) {
-            if (Pane* levelPane = pane(CurPane)) {
-                if (const std::optional<qint16> level = levelPane->savedLevel()) {
-                    store.setValue(section, QStringLiteral("SelLevel"), QString::number(*level));
-                }
-            }
-        }
-    }
-    store.setValue(section, QStringLiteral("IsKorean"),
-                   state_.IsKorean ? QStringLiteral("True") : QStringLiteral("False"));
-    store.setValue(QStringLiteral("CurrentUser"), QStringLiteral("Name"), state_.CurUserName);
-    store.setValue(QStringLiteral("Config"), QStringLiteral("Sound"),
-                   state_.SoundOn ? QStringLiteral("ON") : QStringLiteral("OFF"));
-    store.setValue(QStringLiteral("Config"), QStringLiteral("Recur"),
-                   QString::number(state_.RecurCount));
+    std::optional<qint16> level;
+    if (Pane* open = pane(CurPane)) level = open->savedLevel();
+    store::writeSavedPlace(store, state_.CurUserNo, CurPane, level);
+    store::writeIsKorean(store, state_.CurUserNo, state_.IsKorean);
+    store::writeRememberedUser(store, state_.CurUserName);
+    store::writeOptions(store, {state_.SoundOn, state_.RecurCount});
     store.sync();
 }
 

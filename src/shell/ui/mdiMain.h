@@ -24,7 +24,7 @@ class mdiMain;
 // What the main window is built from; tests replace parts of it.
 struct MainWindowParts {
     // The eight panes by button index.
-    std::array<PaneFactory, 8> panes = defaultPaneFactories();
+    std::array<PaneFactory, 8> panes = placeholderPaneFactories();
     // The start-up chooser, run while the window loads. Empty: the chooser frmSplash, which
     // sets CurUserName / CurUserNo and calls GotUserInfo, or opens the user dialog.
     std::function<void(mdiMain&)> startupChooser;

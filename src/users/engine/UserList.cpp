@@ -11,10 +11,10 @@ namespace {
 // Keys moved with a user after the profile keys: the pane and level of the last exit, the date
 // of the newest history entry and the 14 history entries.
 QStringList recordKeys() {
-    QStringList keys{QStringLiteral("SDate"), QStringLiteral("SelPan"), QStringLiteral("SelLevel")};
+    QStringList keys{shell::store::kDate, shell::store::kSelPan, shell::store::kSelLevel};
     for (int entry = 0; entry < 14; ++entry) {
-        keys << QStringLiteral("Speed") + QString::number(entry)
-             << QStringLiteral("Accur") + QString::number(entry);
+        keys << shell::store::kSpeed + QString::number(entry)
+             << shell::store::kAccuracy + QString::number(entry);
     }
     return keys;
 }
@@ -26,8 +26,8 @@ void copyRecord(core::SettingsStore& store, qint16 from, qint16 to) {
     for (const char* key : {"Name", "Level", "Speed", "Accur"}) {
         store.setValue(target, QLatin1String(key), store.value(source, QLatin1String(key)));
     }
-    store.setValue(target, QStringLiteral("IsKorean"),
-                   store.value(source, QStringLiteral("IsKorean"), QStringLiteral("False")));
+    store.setValue(target, shell::store::kIsKorean,
+                   store.value(source, shell::store::kIsKorean, QStringLiteral("False")));
     static const QStringList kRecordKeys = recordKeys();
     for (const QString& key : kRecordKeys) {
         if (store.contains(source, key)) {
@@ -42,7 +42,7 @@ void copyRecord(core::SettingsStore& store, qint16 from, qint16 to) {
 }  // namespace
 
 QString storedUserName(const core::SettingsStore& store, qint16 userNo) {
-    return store.value(shell::userSection(userNo), QStringLiteral("Name")).remove(QChar(0));
+    return shell::store::readUserName(store, userNo);
 }
 
 QList<UserEntry> readContiguousUsers(const core::SettingsStore& store) {

@@ -14,7 +14,7 @@ struct UserEntry {
     QString name;
 };
 
-// "Name" of user n with NUL characters removed.
+// "Name" of user n with NUL characters removed, cut to its first 8 characters.
 QString storedUserName(const core::SettingsStore& store, qint16 userNo);
 
 // The user dialog's list: users 1 to 8 in number order, stopping at the first empty name.

@@ -120,8 +120,9 @@ void frmUserSel::cmdAddUser_Click() {
     }
     QString name;
     for (;;) {
-        name = Messages::prompt(this, QStringLiteral("사용자 이름을 입력하십시요"))
-                   .value_or(QString());
+        name =
+            Messages::prompt(this, state_.inputMode, QStringLiteral("사용자 이름을 입력하십시요"))
+                .value_or(QString());
         // Back from the prompt, the dialog takes the keys again (its Alt shortcuts need that).
         activateWindow();
         if (!(lstUser->count() == 0 && name.isEmpty())) break;

@@ -1,5 +1,6 @@
-#include "practice/ui/PracticeInput.h"
+#include "widgets/PracticeInput.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -9,19 +10,12 @@
 #include <QScopedValueRollback>
 #include <QStyle>
 
-namespace practice {
+namespace widgets {
 
 namespace {
 
 // Native scan code of the right Alt key under X11 and Wayland (evdev code 100 plus 8).
 constexpr quint32 kRightAltScanCode = 108;
-
-// The input mode is one for the whole program, as the desktop's input context is.
-bool gHangulMode = false;
-QList<PracticeInput*>& allBoxes() {
-    static QList<PracticeInput*> boxes;
-    return boxes;
-}
 
 bool isModeKey(const QKeyEvent* event) {
     const Qt::KeyboardModifiers mods =
@@ -65,36 +59,36 @@ const QString kLatinMark = QStringLiteral("A");
 
 }  // namespace
 
-PracticeInput::PracticeInput(QWidget* parent) : QLineEdit(parent) {
-    allBoxes().append(this);
+PracticeInput::PracticeInput(InputMode& mode, QWidget* parent) : QLineEdit(parent), mode_(mode) {
+    // Both: the attribute alone still lets ibus compose.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    modeListener_ = mode_.addListener([this](bool hangul) { onModeChanged(hangul); });
     connect(this, &QLineEdit::textChanged, this, &PracticeInput::onTextChanged);
     updateMarkMargin();
+    updateDescription();
 }
 
-PracticeInput::~PracticeInput() { allBoxes().removeOne(this); }
+PracticeInput::~PracticeInput() { mode_.removeListener(modeListener_); }
 
-QString PracticeInput::typedText() const {
-    QString typed = text();
-    if (!systemPreedit_.isEmpty()) {
-        typed.insert(qBound(0, cursorPosition(), int(typed.size())), systemPreedit_);
-    }
-    return typed;
+QVariant PracticeInput::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImEnabled) return false;
+    return QLineEdit::inputMethodQuery(query);
 }
 
-bool PracticeInput::hangulMode() const { return gHangulMode; }
+bool PracticeInput::hangulMode() const { return mode_.hangul(); }
 
-void PracticeInput::setHangulMode(bool on) {
-    if (on == gHangulMode) return;
-    gHangulMode = on;
-    // Copy: a handler of hangulModeChanged may create or delete boxes.
-    const QList<PracticeInput*> boxes = allBoxes();
-    for (PracticeInput* box : boxes) {
-        box->commitComposition();
-        box->update();
-    }
-    for (PracticeInput* box : boxes) {
-        if (allBoxes().contains(box)) emit box->hangulModeChanged(on);
-    }
+void PracticeInput::setHangulMode(bool on) { mode_.setHangul(on); }
+
+void PracticeInput::onModeChanged(bool hangul) {
+    commitComposition();
+    update();
+    updateDescription();
+    emit hangulModeChanged(hangul);
+}
+
+void PracticeInput::updateDescription() {
+    setAccessibleDescription(mode_.hangul() ? QStringLiteral("한글 입력")
+                                            : QStringLiteral("영문 입력"));
 }
 
 void PracticeInput::setKeyFilter(KeyFilter filter) { keyFilter_ = std::move(filter); }
@@ -125,11 +119,11 @@ bool PracticeInput::event(QEvent* event) {
 
 void PracticeInput::keyPressEvent(QKeyEvent* event) {
     if (isModeKey(event)) {
-        setHangulMode(!gHangulMode);
+        setHangulMode(!mode_.hangul());
         event->accept();
         return;
     }
-    if (!gHangulMode || isReadOnly() || !systemPreedit_.isEmpty() || isModifierKey(event->key())) {
+    if (!mode_.hangul() || isReadOnly() || isModifierKey(event->key())) {
         editByKey(event);
         return;
     }
@@ -200,11 +194,8 @@ void PracticeInput::dropComposition() {
 }
 
 void PracticeInput::onTextChanged() {
-    if (inSystemEvent_) return;
     // The program replaced the text under the syllable: the syllable is gone with it.
     if (isComposing() && text() != composedText_) dropComposition();
-    // A change by the program resets the system input method, which drops its pre-edit.
-    if (!inKeyEdit_ && !systemPreedit_.isEmpty()) systemPreedit_.clear();
     notifyTyped();
 }
 
@@ -216,18 +207,9 @@ void PracticeInput::notifyTyped() {
 }
 
 void PracticeInput::inputMethodEvent(QInputMethodEvent* event) {
-    if (isReadOnly()) {
-        QLineEdit::inputMethodEvent(event);
-        return;
-    }
-    // The system's composition begins where ours ends.
-    commitComposition();
-    {
-        const QScopedValueRollback<bool> systemEvent(inSystemEvent_, true);
-        QLineEdit::inputMethodEvent(event);
-    }
-    systemPreedit_ = event->preeditString();
-    notifyTyped();
+    // Input methods are kept out (see inputMethodQuery); one that sends text anyway is ignored,
+    // so that no syllable arrives twice.
+    event->ignore();
 }
 
 void PracticeInput::focusOutEvent(QFocusEvent* event) {
@@ -273,7 +255,7 @@ void PracticeInput::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect mark = markRect();
-    const bool hangul = gHangulMode;
+    const bool hangul = mode_.hangul();
     painter.setPen(Qt::NoPen);
     painter.setBrush(hangul ? QColor(214, 228, 255) : QColor(228, 228, 228));
     painter.drawRoundedRect(QRectF(mark).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
@@ -289,4 +271,4 @@ void PracticeInput::changeEvent(QEvent* event) {
     }
 }
 
-}  // namespace practice
+}  // namespace widgets

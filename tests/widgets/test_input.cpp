@@ -1,12 +1,13 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QTest>
 
-#include "practice/ui/PracticeInput.h"
+#include "widgets/PracticeInput.h"
 
-using practice::PracticeInput;
+using widgets::PracticeInput;
 
 namespace {
 
@@ -76,18 +77,20 @@ private slots:
     void keyFilterSeesKeysFirst();
     void enterTurnedIntoSpaceFiresOnce();
     void typingInTheMiddleComposesThere();
-    void systemPreeditCountsAsTyped();
-    void systemPreeditTakesOverFromTheComposer();
+    void inputMethodsAreKeptOut();
+    void descriptionTellsTheMode();
     void markShowsTheModeAndKeepsTextClear();
 
 private:
+    widgets::InputMode* mode_ = nullptr;
     QWidget* window_ = nullptr;
     PracticeInput* box_ = nullptr;
 };
 
 void TestPracticeInput::init() {
+    mode_ = new widgets::InputMode;
     window_ = new QWidget;
-    box_ = new PracticeInput(window_);
+    box_ = new PracticeInput(*mode_, window_);
     box_->setGeometry(10, 10, 200, 24);
     window_->show();
     box_->setHangulMode(true);
@@ -97,6 +100,8 @@ void TestPracticeInput::cleanup() {
     delete window_;
     window_ = nullptr;
     box_ = nullptr;
+    delete mode_;
+    mode_ = nullptr;
 }
 
 void TestPracticeInput::typedAfterEachKey_data() {
@@ -175,7 +180,7 @@ void TestPracticeInput::signalFiresOncePerChangeWithTheNewText() {
 }
 
 void TestPracticeInput::focusOutCommits() {
-    auto* other = new PracticeInput(window_);
+    auto* other = new PracticeInput(*mode_, window_);
     other->setGeometry(10, 40, 200, 24);
     other->show();
     QApplication::setActiveWindow(window_);
@@ -213,7 +218,7 @@ void TestPracticeInput::mousePressCommits() {
 }
 
 void TestPracticeInput::modeIsSharedAndSetByName() {
-    auto* other = new PracticeInput(window_);
+    auto* other = new PracticeInput(*mode_, window_);
     QSignalSpy spy(other, &PracticeInput::hangulModeChanged);
     QVERIFY(QMetaObject::invokeMethod(box_, "setHangulMode", Q_ARG(bool, false)));
     QVERIFY(!box_->hangulMode());
@@ -328,47 +333,33 @@ void TestPracticeInput::typingInTheMiddleComposesThere() {
     QCOMPARE(box_->typedText(), QStringLiteral("x가"));
 }
 
-void TestPracticeInput::systemPreeditCountsAsTyped() {
-    box_->setHangulMode(false);  // the desktop's input method composes instead
+void TestPracticeInput::inputMethodsAreKeptOut() {
+    // A system input method asks the focus widget whether it takes composed text; the answer
+    // no makes ibus and fcitx pass plain keys, so the box's own composer is the only one.
+    QVERIFY(!box_->testAttribute(Qt::WA_InputMethodEnabled));
+    QCOMPARE(box_->inputMethodQuery(Qt::ImEnabled).toBool(), false);
+    QVERIFY(box_->inputMethodQuery(Qt::ImCursorRectangle).isValid());
+
+    // Text sent by an input method anyway is dropped: a syllable never arrives twice.
     QSignalSpy spy(box_, &PracticeInput::typedTextChanged);
-    box_->setText(QStringLiteral("a "));
-    for (const char* preedit : {"ㅎ", "하", "한"})
-        sendInputMethod(box_, QString::fromUtf8(preedit));
-    QCOMPARE(box_->text(), QStringLiteral("a "));
-    QCOMPARE(box_->typedText(), QStringLiteral("a 한"));
-    sendInputMethod(box_, QString(), QStringLiteral("한"));
-    QCOMPARE(box_->text(), QStringLiteral("a 한"));
-    QCOMPARE(box_->typedText(), QStringLiteral("a 한"));
-    // The commit does not change what was typed, so it fires nothing.
-    QStringList seen;
-    for (const QList<QVariant>& args : spy) seen << args.at(0).toString();
-    QCOMPARE(seen, QStringList({"a ", "a ㅎ", "a 하", "a 한"}));
-
-    // A commit with a new pre-edit in one event.
-    sendInputMethod(box_, QStringLiteral("ㄱ"), QStringLiteral("글"));
-    QCOMPARE(box_->typedText(), QStringLiteral("a 한글ㄱ"));
-    QCOMPARE(spy.last().at(0).toString(), QStringLiteral("a 한글ㄱ"));
-
-    // The program empties the box: the pre-edit goes with it.
-    box_->clear();
-    QCOMPARE(box_->typedText(), QString());
-    QCOMPARE(spy.last().at(0).toString(), QString());
+    press(box_, QStringLiteral("s"));
+    press(box_, QStringLiteral("k"));
+    sendInputMethod(box_, QStringLiteral("나"));
+    sendInputMethod(box_, QString(), QStringLiteral("나"));
+    QCOMPARE(box_->typedText(), QStringLiteral("나"));
+    QVERIFY(box_->isComposing());
+    press(box_, QStringLiteral("s"));
+    QCOMPARE(box_->typedText(), QStringLiteral("난"));
+    QCOMPARE(spy.count(), 3);
 }
 
-void TestPracticeInput::systemPreeditTakesOverFromTheComposer() {
-    press(box_, QStringLiteral("r"));
-    press(box_, QStringLiteral("k"));
-    sendInputMethod(box_, QStringLiteral("ㅎ"));
-    QVERIFY(!box_->isComposing());
-    QCOMPARE(box_->typedText(), QStringLiteral("가ㅎ"));
-    // While the system composes, keys take the box's plain path: no built-in syllable.
-    press(box_, QStringLiteral("s"));
-    QVERIFY(!box_->isComposing());
-    QCOMPARE(box_->text(), QStringLiteral("가s"));
-    sendInputMethod(box_, QString());
-    QCOMPARE(box_->typedText(), QStringLiteral("가s"));
-    press(box_, QStringLiteral("s"));
-    QCOMPARE(box_->typedText(), QStringLiteral("가sㄴ"));
+void TestPracticeInput::descriptionTellsTheMode() {
+    // A screen reader tells the learner which input the box takes.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box_);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("한글 입력"));
+    press(box_, QStringLiteral("S_"));
+    QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("영문 입력"));
 }
 
 void TestPracticeInput::markShowsTheModeAndKeepsTextClear() {

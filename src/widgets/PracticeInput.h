@@ -5,10 +5,11 @@
 #include <functional>
 
 #include "hangul/HangulComposer.h"
+#include "widgets/InputMode.h"
 
 class QKeyEvent;
 
-namespace practice {
+namespace widgets {
 
 // The input box of every screen that takes typed text.
 //
@@ -22,13 +23,14 @@ namespace practice {
 // caret is and the caret stays behind it.
 //
 // The Hangul key, Shift+Space and the right Alt key switch between Hangul and alphanumeric
-// input, as on a Korean desktop. The mode is shared by all boxes, like the desktop's one input
-// context: a box that was given Latin input leaves the next box in Latin input too. A small
-// 한 or A mark at the right end of the box shows it.
+// input, as on a Korean desktop. The mode is the InputMode the box is given, shared by all
+// boxes. A small 한 or A mark at the right end of the box shows it, and the box's accessible
+// description tells it.
 //
-// A system input method (ibus, fcitx) works as well: its pre-edit text is shown by QLineEdit
-// and is part of typedText(). While it composes, keys take QLineEdit's own path, so the two
-// composers never work on top of each other.
+// A system input method (ibus, fcitx) is kept out: the box answers Qt::ImEnabled false, so the
+// input method passes plain keys (the Hangul key and Shift+Space included) and typing is the same
+// with or without one. Two composers working on one box would double syllables and keep two
+// modes.
 class PracticeInput : public QLineEdit {
     Q_OBJECT
 
@@ -36,12 +38,13 @@ public:
     // Returns true to swallow the key; the box then does nothing with it.
     using KeyFilter = std::function<bool(QKeyEvent*)>;
 
-    explicit PracticeInput(QWidget* parent = nullptr);
+    explicit PracticeInput(InputMode& mode, QWidget* parent = nullptr);
     ~PracticeInput() override;
 
-    // The text as the learner sees it typed: text() with the pre-edit of a system input method
-    // at the caret. text() already holds the built-in composer's syllable.
-    QString typedText() const;
+    // The text as the learner sees it typed; text() already holds the syllable being composed.
+    QString typedText() const { return text(); }
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
     // True while the built-in composer has a syllable in the box.
     bool isComposing() const { return preeditLength_ > 0; }
@@ -64,10 +67,9 @@ public:
     void commitComposition();
 
 signals:
-    // Fires after every change of typedText(): typed keys and syllables being composed, the
-    // pre-edit of a system input method, and changes by the program (clear(), setText()).
-    // This is the change signal the practice screens connect to; textChanged() misses the
-    // system input method's pre-edit. A handler may change the box's text again.
+    // Fires after every change of typedText(): typed keys, syllables being composed, and changes
+    // by the program (clear(), setText()). This is the change signal the practice screens
+    // connect to. A handler may change the box's text again.
     void typedTextChanged(const QString& typed);
 
     void hangulModeChanged(bool on);
@@ -88,11 +90,15 @@ private:
     void showComposition();
     void dropComposition();
     void onTextChanged();
+    void onModeChanged(bool hangul);
+    void updateDescription();
     void notifyTyped();
     void updateMarkMargin();
     QRect markRect() const;
     QFont markFont() const;
 
+    InputMode& mode_;
+    int modeListener_ = 0;
     hangul::HangulComposer composer_;
     KeyFilter keyFilter_;
     // The syllable being composed lies in the text at [composeStart_, composeStart_ +
@@ -101,11 +107,9 @@ private:
     int preeditLength_ = 0;
     // The text as the last composing step left it; any other text means the program replaced it.
     QString composedText_;
-    QString systemPreedit_;
-    bool inSystemEvent_ = false;
     bool inKeyEdit_ = false;
     QString lastTyped_;
     int markWidth_ = 0;
 };
 
-}  // namespace practice
+}  // namespace widgets

@@ -1,14 +1,17 @@
-#include "shell/ui/PaneFactory.h"
+#include "PaneFactory.h"
 
 #include "practice/ui/frmLong.h"
 #include "practice/ui/frmShort.h"
 #include "shell/ui/PlaceholderPane.h"
 
-// Each factory below is one screen's entry. A screen that is built replaces the body of its own
-// function (for example `return new keyboard::frmKeyboard(host, parent);`) and puts its include
-// just above that function, so that screens built side by side never touch the same lines.
+// Each factory below is one screen's entry: it creates the screen of its button (for example
+// `return new keyboard::frmKeyboard(host, parent);`).
 
-namespace shell {
+namespace app {
+
+using shell::Pane;
+using shell::PaneHost;
+using shell::PlaceholderPane;
 
 Pane* createFrmReady(PaneHost& host, QWidget* parent) {
     return new PlaceholderPane(host, QStringLiteral("frmReady"), QStringLiteral("시작하기전에"),
@@ -45,9 +48,9 @@ Pane* createFrmAddSel(PaneHost& host, QWidget* parent) {
                                parent);
 }
 
-std::array<PaneFactory, 8> defaultPaneFactories() {
+std::array<shell::PaneFactory, 8> paneFactories() {
     return {createFrmReady, createFrmKeyboard, createFrmShort, createFrmLong,
             createFrmGame,  createFrmResult,   createFrmUser,  createFrmAddSel};
 }
 
-}  // namespace shell
+}  // namespace app
