@@ -1,5 +1,6 @@
 #include "PaneFactory.h"
 
+#include "keyboard/ui/frmKeyboard.h"
 #include "practice/ui/frmLong.h"
 #include "practice/ui/frmShort.h"
 #include "shell/ui/PlaceholderPane.h"
@@ -19,8 +20,7 @@ Pane* createFrmReady(PaneHost& host, QWidget* parent) {
 }
 
 Pane* createFrmKeyboard(PaneHost& host, QWidget* parent) {
-    return new PlaceholderPane(host, QStringLiteral("frmKeyboard"), QStringLiteral("키보드익히기"),
-                               parent);
+    return new keyboard::frmKeyboard(host, parent);
 }
 
 Pane* createFrmShort(PaneHost& host, QWidget* parent) {
