@@ -28,6 +28,7 @@ const QColor kShadowText(192, 192, 192);
 const QColor kIndicatorBack(244, 250, 238);
 const QColor kIndicatorText(0, 128, 128);
 const QColor kListBack(255, 255, 233);
+constexpr int kListRowGap = 4;
 
 // Top-left corners of the finger markers on the hands picture, left little finger to right.
 constexpr QPoint kFingerPlaces[10] = {{3, 58},   {19, 37},  {37, 30},  {62, 39},  {84, 68},
@@ -184,7 +185,10 @@ frmKeyboard::frmKeyboard(shell::PaneHost& host, QWidget* parent)
     lstLevel->setAccessibleName(QStringLiteral("단계"));
     lstLevel->setToolTip(QStringLiteral("단계를 고릅니다"));
     lstLevel->setGeometry(395, 232, 139, 86);
-    lstLevel->setFont(smallFont);
+    lstLevel->setFont(pixelFont(12));
+    lstLevel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstLevel->setTextElideMode(Qt::ElideRight);
+    lstLevel->setUniformItemSizes(true);
     lstLevel->setAttribute(Qt::WA_InputMethodEnabled, false);
 
     // Screen load: the shadow, then the board.
@@ -296,6 +300,11 @@ void frmKeyboard::FormActivate() {
         const QSignalBlocker blocker(lstLevel);
         lstLevel->clear();
         lstLevel->addItems(drill_.tables().LevelNames);
+        // The fixed-pitch font has no line gap of its own.
+        const int rowHeight = QFontMetrics(lstLevel->font()).height() + kListRowGap;
+        for (int i = 0; i < lstLevel->count(); ++i) {
+            lstLevel->item(i)->setSizeHint(QSize(lstLevel->viewport()->width(), rowHeight));
+        }
         lstLevel->setCurrentRow(0);
     }
     SetLevel(0);
