@@ -4,6 +4,8 @@
 #include "practice/ui/frmLong.h"
 #include "practice/ui/frmShort.h"
 #include "shell/ui/PlaceholderPane.h"
+#include "users/ui/frmResult.h"
+#include "users/ui/frmUser.h"
 
 // Each factory below is one screen's entry: it creates the screen of its button (for example
 // `return new keyboard::frmKeyboard(host, parent);`).
@@ -34,14 +36,10 @@ Pane* createFrmGame(PaneHost& host, QWidget* parent) {
 }
 
 Pane* createFrmResult(PaneHost& host, QWidget* parent) {
-    return new PlaceholderPane(host, QStringLiteral("frmResult"), QStringLiteral("학습상황"),
-                               parent);
+    return new users::frmResult(host, parent);
 }
 
-Pane* createFrmUser(PaneHost& host, QWidget* parent) {
-    return new PlaceholderPane(host, QStringLiteral("frmUser"), QStringLiteral("사용자설정"),
-                               parent);
-}
+Pane* createFrmUser(PaneHost& host, QWidget* parent) { return new users::frmUser(host, parent); }
 
 Pane* createFrmAddSel(PaneHost& host, QWidget* parent) {
     return new PlaceholderPane(host, QStringLiteral("frmAddSel"), QStringLiteral("추가하기"),

@@ -10,6 +10,7 @@
 #include "core/IniSettingsStore.h"
 #include "core/Random.h"
 #include "shell/engine/AppState.h"
+#include "shell/ui/Helpers.h"
 #include "shell/ui/Pixmaps.h"
 #include "shell/ui/Startup.h"
 #include "shell/ui/mdiMain.h"
@@ -51,6 +52,8 @@ int main(int argc, char* argv[]) {
     shell::mdiMain window(state, parts);
     window.Form_Load();
     window.show();
+    // A store that cannot be written is found now, not only when the day's record is lost.
+    shell::SaveStore(state, &window);
     const int result = QApplication::exec();
     // The window is gone; the end sound is short and plays out before the process ends.
     window.finishSound(1500);

@@ -643,6 +643,114 @@ def finger_mark():
     return svg(14, 13, body, defs)
 
 
+# ---------------------------------------------------------------------------------------------
+# Users and progress: the chart's background, the language buttons and the help button.
+
+CHART_CYAN = "#ecffff"  # plot areas (236,255,255)
+CHART_GRID = "#b9dede"
+CHART_TEXT = "#333333"
+CHART_FONT = 'font-family="NanumGothic, Noto Sans CJK KR, sans-serif"'
+
+
+def chart_text(x, y, text, size=11, anchor="end", weight="normal", color=CHART_TEXT):
+    return (f'<text x="{fmt(x)}" y="{fmt(y)}" {CHART_FONT} font-size="{fmt(size)}" '
+            f'font-weight="{weight}" text-anchor="{anchor}" fill="{color}">{text}</text>')
+
+
+def chart_area(top, bottom, zero, scale, caption, unit):
+    """One plot area: the fill rows top..bottom, the 2 px base line below them, the scale up the
+    left side and the day numbers underneath. The chart draws the scale's top value on row top
+    and 0 on row zero, so the ticks sit where the chart puts those values."""
+    left, width = 60, 478
+    body = rect(left, top, width, bottom - top + 1, CHART_CYAN)
+    # Frame: one pixel outside the fill on the left, top and right; the base line closes it.
+    body += path(f"M{left - 0.5},{bottom + 1} V{top - 0.5} H{left + width + 0.5} V{bottom + 1}",
+                 "none", "#000000", 1)
+    body += rect(left - 1, bottom + 1, width + 2, 2, "#000000")
+    for k, label in enumerate(scale):
+        y = zero - (zero - top) * k / 4.0
+        if 0 < k < 4:
+            body += (f'<path d="M{left},{fmt(y)} H{left + width}" fill="none" stroke="{CHART_GRID}" '
+                     f'stroke-width="1" stroke-dasharray="2,3"/>')
+        body += path(f"M{left - 5},{fmt(y)} H{left - 1}", "none", "#000000", 1)
+        body += chart_text(left - 8, y + 4, label, 10.5)
+    for day in range(14):
+        x = (900 + 7500 * day / 14) / 15.0
+        body += path(f"M{fmt(x)},{bottom + 3} V{bottom + 6}", "none", "#000000", 1)
+        body += chart_text(x, bottom + 17, str(day + 1), 10, "middle")
+    body += chart_text(left + width, top - 6, caption, 12.5, "end", "bold", TEAL)
+    body += chart_text(left + width - 42 - 9 * (len(caption) - 2), top - 6, unit, 10, "end",
+                       "normal", "#6b8c8c")
+    return body
+
+
+def result_background():
+    w, h = 576, 329
+    defs = linear("rdown", 0, 320, 0, 329, SHADOW_STOPS)
+    defs += radial("rleft", 8, 320, 9, SHADOW_STOPS)
+    defs += radial("rcorner", 568, 320, 9, SHADOW_STOPS)
+    defs += linear("rright", 568, 0, 576, 0, SHADOW_STOPS)
+    defs += radial("rtop", 568, 8, 8, SHADOW_STOPS)
+    body = rect(0, 0, 568, 320, WHITE)
+    # The pane's body edges and its shadow, as every pane has them.
+    body += rect(0, 0, 569, 1, "#000000") + rect(0, 0, 1, 321, "#000000")
+    body += rect(8, 320, 560, 9, "url(#rdown)") + rect(0, 320, 8, 9, "url(#rleft)")
+    body += rect(568, 320, 8, 9, "url(#rcorner)")
+    body += rect(568, 8, 8, 312, "url(#rright)") + rect(568, 0, 8, 8, "url(#rtop)")
+    body += chart_area(28, 130, 133, ("0", "100", "200", "300", "400"), "속도", "(타/분)")
+    body += chart_area(172, 277, 277, ("0", "25", "50", "75", "100"), "정확도", "(%)")
+    body += chart_text(30, 312, "날짜 순서 (가장 오래된 날부터)", 10, "start", "normal", "#6b8c8c")
+    return svg(w, h, body, defs)
+
+
+LANG_LOOKS = {
+    # active, inactive, pressed
+    "": dict(top="#6aa4dc", bottom=BLUE, outline=BEVEL_DARK, glyph=WHITE, shadow=0.45, dx=0),
+    "D": dict(top="#eeeeee", bottom="#b9bcc0", outline="#8a8f96", glyph="#8a8f96", shadow=0.25,
+              dx=0),
+    "P": dict(top="#123c66", bottom="#1f5a96", outline=BEVEL_DEEP, glyph="#d6e6f5", shadow=0,
+              dx=1),
+}
+
+
+def lang_button(lang, look):
+    lk = LANG_LOOKS[look]
+    dx = lk["dx"]
+    c = 18.5 + dx
+    defs = linear("lface", 0, 2 + dx, 0, 35 + dx, ((0, lk["top"], 1), (1, lk["bottom"], 1)))
+    body = ""
+    if lk["shadow"]:
+        body += circle(19.5, 19.5, 17, BEVEL_DEEP, extra=f' fill-opacity="{fmt(lk["shadow"])}"')
+    body += circle(c, c, 16.5, "url(#lface)", lk["outline"])
+    if look != "P":
+        body += (f'<path d="M{fmt(c - 10)},{fmt(c - 8)} A13,13 0 0 1 {fmt(c + 10)},{fmt(c - 8)}" '
+                 f'fill="none" stroke="{WHITE}" stroke-width="1.2" stroke-opacity="0.45"/>')
+    cap = ' stroke-linecap="round" stroke-linejoin="round"'
+    if lang == "Kor":
+        g = f'<g transform="translate({fmt(c - 16)},{fmt(c - 14.6)}) scale(2)">'
+        k = "M3.6,4.2 H7.6 C7.6,7.3 6.6,9.4 4.1,11"
+        a = "M10.4,2.9 V11.7 M10.4,7 H12.9"
+        body += g + f'<path d="{k} {a}" fill="none" stroke="{lk["glyph"]}" stroke-width="1.35"{cap}/></g>'
+    else:
+        d = (f"M{fmt(c - 7.5)},{fmt(c + 9)} L{fmt(c)},{fmt(c - 9.5)} L{fmt(c + 7.5)},{fmt(c + 9)} "
+             f"M{fmt(c - 4.6)},{fmt(c + 2.5)} H{fmt(c + 4.6)}")
+        body += f'<path d="{d}" fill="none" stroke="{lk["glyph"]}" stroke-width="2.7"{cap}/>'
+    return svg(38, 38, body, defs)
+
+
+def help_bubble():
+    """A question mark in a speech bubble, 44 x 37."""
+    defs = linear("bub", 0, 2, 0, 30, ((0, WHITE, 1), (1, "#dcebf8", 1)))
+    bubble = "M8,3.5 H36 C39.6,3.5 41.5,5.4 41.5,9 V22 C41.5,25.6 39.6,27.5 36,27.5 H18 L9,34.5 L11.5,27.5 H8 C4.4,27.5 2.5,25.6 2.5,22 V9 C2.5,5.4 4.4,3.5 8,3.5 Z"
+    body = f'<path d="{bubble}" fill="{BEVEL_DEEP}" fill-opacity="0.3" transform="translate(1,1)"/>'
+    body += path(bubble, "url(#bub)", BLUE, 1.3)
+    cap = ' stroke-linecap="round" stroke-linejoin="round"'
+    body += (f'<path d="M17.5,11.5 C17.5,8.4 19.6,7 22,7 C24.6,7 26.6,8.6 26.6,11 C26.6,14.6 22,14.8 '
+             f'22,18.6" fill="none" stroke="{BLUE}" stroke-width="2.8"{cap}/>')
+    body += circle(22, 23.2, 1.8, BLUE)
+    return svg(44, 37, body, defs)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "resources", "images")
@@ -667,6 +775,11 @@ def main():
     files["KeyboardLabel"] = keyboard_label()
     files["Hands"] = hands()
     files["FingerMark"] = finger_mark()
+    files["Result"] = result_background()
+    for lang in ("Kor", "Eng"):
+        for look in ("", "D", "P"):
+            files[lang + look] = lang_button(lang, look)
+    files["HELP"] = help_bubble()
     for name, text in files.items():
         with open(os.path.join(out, name + ".svg"), "w", encoding="utf-8") as f:
             f.write(text)

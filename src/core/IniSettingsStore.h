@@ -26,6 +26,7 @@ public:
     void setValue(const QString& section, const QString& key, const QString& text) override;
     bool contains(const QString& section, const QString& key) const override;
     bool sync() override;
+    QString location() const override { return filePath(); }
 
     QString filePath() const;
 

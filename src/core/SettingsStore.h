@@ -19,6 +19,8 @@ public:
     virtual bool contains(const QString& section, const QString& key) const = 0;
     // Writes pending changes out. Returns false when the store could not be written.
     virtual bool sync() { return true; }
+    // Where the store is kept, for telling the learner (a file path); empty when in memory.
+    virtual QString location() const { return {}; }
 };
 
 // An in-memory store for tests and for a program that cannot write its store.

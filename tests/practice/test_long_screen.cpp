@@ -8,11 +8,11 @@
 
 #include "practice/PracticeScreenFixture.h"
 #include "practice/ui/CheckLabel.h"
-#include "widgets/PracticeInput.h"
 #include "practice/ui/PracticeKeys.h"
 #include "practice/ui/frmLong.h"
 #include "practice/ui/frmLongSel.h"
 #include "shell/ui/MessageBoxes.h"
+#include "widgets/PracticeInput.h"
 
 using practice::frmLong;
 using practice::frmLongSel;

@@ -14,7 +14,8 @@ QString paragraphs(std::initializer_list<QString> ps) {
 }
 
 TEST(ShortLevels, FilesFollowFromThePosition) {
-    const QStringList kor = shortLevelCaptions(true), eng = shortLevelCaptions(false);
+    const QStringList kor = shortLevelCaptions(Language::Korean),
+                      eng = shortLevelCaptions(Language::English);
     ASSERT_EQ(kor.size(), 10);
     ASSERT_EQ(eng.size(), 8);
     EXPECT_EQ(kor.at(6), QStringLiteral("왼손 쌍자음 단문 연습"));
@@ -37,27 +38,58 @@ TEST(ShortLevels, FilesFollowFromThePosition) {
 struct ChoiceCase {
     const char* name;
     std::vector<double> draws;
-    bool korean, sentenceLevel;
+    Language language;
+    Kind kind;
     int count;
     ExampleChoice::Source source;
     int index;
 };
 const ChoiceCase kChoiceCases[] = {
-    {"entry_rounds_half_even_down", {0.0, 0.5}, true, false, 6, ExampleChoice::Source::Entry, 2},
-    {"entry_rounds_half_even_up", {0.0, 0.7}, true, false, 6, ExampleChoice::Source::Entry, 4},
-    {"last_entry", {0.1, 0.999}, true, false, 6, ExampleChoice::Source::Entry, 5},
-    {"promo_word_on_row_level", {0.8, 0.0}, true, false, 6, ExampleChoice::Source::PromoWord, 1},
+    {"entry_rounds_half_even_down",
+     {0.0, 0.5},
+     Language::Korean,
+     Kind::Words,
+     6,
+     ExampleChoice::Source::Entry,
+     2},
+    {"entry_rounds_half_even_up",
+     {0.0, 0.7},
+     Language::Korean,
+     Kind::Words,
+     6,
+     ExampleChoice::Source::Entry,
+     4},
+    {"last_entry", {0.1, 0.999}, Language::Korean, Kind::Words, 6, ExampleChoice::Source::Entry, 5},
+    {"promo_word_on_row_level",
+     {0.8, 0.0},
+     Language::Korean,
+     Kind::Words,
+     6,
+     ExampleChoice::Source::PromoWord,
+     1},
     {"promo_sentence_on_sentence_level",
      {0.95, 0.99},
-     true,
-     true,
+     Language::Korean,
+     Kind::Sentence,
      6,
      ExampleChoice::Source::PromoSentence,
      7},
-    {"seven_tenths_is_no_promo", {0.79, 0.0}, true, false, 6, ExampleChoice::Source::Entry, 0},
+    {"seven_tenths_is_no_promo",
+     {0.79, 0.0},
+     Language::Korean,
+     Kind::Words,
+     6,
+     ExampleChoice::Source::Entry,
+     0},
     // English never shows promotional examples; the first draw picks the entry.
-    {"english_never_promo", {0.9}, false, false, 11, ExampleChoice::Source::Entry, 9},
-    {"single_entry", {0.3, 0.6}, true, false, 1, ExampleChoice::Source::Entry, 0},
+    {"english_never_promo",
+     {0.9},
+     Language::English,
+     Kind::Words,
+     11,
+     ExampleChoice::Source::Entry,
+     9},
+    {"single_entry", {0.3, 0.6}, Language::Korean, Kind::Words, 1, ExampleChoice::Source::Entry, 0},
 };
 
 class Choice : public testing::TestWithParam<ChoiceCase> {};
@@ -65,7 +97,7 @@ TEST_P(Choice, DrawsAsTheLevelSays) {
     const ChoiceCase& c = GetParam();
     core::ScriptedRandom random{};
     for (double d : c.draws) random.push(d);
-    auto choice = chooseExample(random, c.korean, c.sentenceLevel, c.count);
+    auto choice = chooseExample(random, c.language, c.kind, c.count);
     ASSERT_TRUE(choice.has_value());
     EXPECT_EQ(choice->source, c.source);
     EXPECT_EQ(choice->index, c.index);
@@ -75,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Draws, Choice, testing::ValuesIn(kChoiceCases),
 
 TEST(ShortLevels, EmptyLevelGivesNoExample) {
     core::ScriptedRandom random{0.1, 0.5};
-    EXPECT_FALSE(chooseExample(random, true, false, 0).has_value());
+    EXPECT_FALSE(chooseExample(random, Language::Korean, Kind::Words, 0).has_value());
 }
 
 TEST(ShortLevels, TrimBlanksKeepsTabs) {

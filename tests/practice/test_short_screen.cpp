@@ -48,6 +48,9 @@ private slots:
     void hidingTheWholeWindowKeepsTheExample();
     void longExampleSlidesLeft();
     void systemInputMethodIsKeptOut();
+    void keysInThePauseAreDropped();
+    void typingPastTheEndScoresOnce();
+    void levelFileWithoutEntries();
 };
 
 void TestShortScreen::practiceFontPutsSyllablesOnTwoCells() {
@@ -308,6 +311,69 @@ void TestShortScreen::systemInputMethodIsKeptOut() {
     world.clock.advance(2000);
     typeKeys(screen.txtInput, "\n", world.clock);
     QCOMPARE(world.host.accuracyShown, QStringLiteral("100%"));
+}
+
+void TestShortScreen::keysInThePauseAreDropped() {
+    PracticeWorld world;
+    writeKoreanLevels(world, {"가"});
+    frmShort screen(world.host);
+    screen.show();
+    screen.FormActivate();
+
+    typeKeys(screen.txtInput, "rk", world.clock);
+    typeKeys(screen.txtInput, "\n", world.clock, 0);
+    QCOMPARE(screen.shownCount(), 2);
+    QVERIFY(screen.session().paused());
+    QCOMPARE(screen.txtInput->typedText(), QString());
+    // 50 and 150 ms into the 200 ms pause: dropped, nothing judged.
+    typeKeys(screen.txtInput, "s", world.clock, 100);
+    typeKeys(screen.txtInput, "k", world.clock, 100);
+    QCOMPARE(screen.txtInput->typedText(), QString());
+    QVERIFY(screen.session().paused());
+    // At 200 ms the next example is up and takes the key.
+    typeKeys(screen.txtInput, "r", world.clock, 0);
+    QVERIFY(!screen.session().paused());
+    QCOMPARE(screen.txtInput->typedText(), QStringLiteral("ㄱ"));
+    QCOMPARE(screen.lblExm->text(), QStringLiteral("가"));
+}
+
+void TestShortScreen::typingPastTheEndScoresOnce() {
+    // The keys of 머리말 and four more, fast, with no Space or Enter: a syllable being composed
+    // past the end is not yet a finished character, so nothing is scored early; Enter then
+    // scores the line once, and keys that follow at once fall into the pause.
+    PracticeWorld world;
+    writeKoreanLevels(world, {"머리말", "다음"});
+    shell::MessageScript messages;
+    frmShort screen(world.host);
+    screen.show();
+    screen.FormActivate();
+    typeKeys(screen.txtInput, "ajflakfskfk", world.clock, 20);
+    QCOMPARE(screen.shownCount(), 1);
+    QCOMPARE(world.host.speedShown, QString());
+    typeKeys(screen.txtInput, "\n\n\n", world.clock, 20);
+    QCOMPARE(screen.shownCount(), 2);
+    QCOMPARE(screen.mLevel, qint16(0));
+    QVERIFY(messages.shown.isEmpty());
+    QVERIFY(!world.host.speedShown.isEmpty());
+    QCOMPARE(screen.txtInput->typedText(), QString());
+}
+
+void TestShortScreen::levelFileWithoutEntries() {
+    PracticeWorld world;
+    writeKoreanLevels(world, {" ", "가"});
+    world.writeLines("Kor0.kvd", {"", "  "});
+    shell::MessageScript messages;
+    frmShort screen(world.host);
+    screen.show();
+    screen.FormActivate();
+
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown.at(0).text, QStringLiteral("단문 연습에 필요한 파일이 없습니다."));
+    QCOMPARE(screen.lblExm->text(), QString());
+    QVERIFY(!screen.txtInput->isEnabled());
+    typeKeys(screen.txtInput, "\n\n", world.clock);
+    QCOMPARE(world.host.speedShown, QString());
+    QCOMPARE(world.host.accuracyShown, QString());
 }
 
 QTEST_MAIN(TestShortScreen)

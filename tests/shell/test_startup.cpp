@@ -111,6 +111,7 @@ class StartupTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void unwritableStoreIsToldOnce();
     void readmeFound_data();
     void readmeFound();
     void readmeMissingEndsTheStart();
@@ -440,6 +441,45 @@ void StartupTest::openReadmeIgnoresLetterCase() {
     world.state.AppPath = program.filePath(QStringLiteral("nowhere"));
     shell::OpenReadme(world.state);
     QCOMPARE(opened.urls.size(), 1);
+}
+
+namespace {
+
+// A store whose file cannot be written (a read-only folder, a full disk).
+class UnwritableStore final : public core::SettingsStore {
+public:
+    QString value(const QString& section, const QString& key,
+                  const QString& defaultValue) const override {
+        return memory.value(section, key, defaultValue);
+    }
+    void setValue(const QString& section, const QString& key, const QString& text) override {
+        memory.setValue(section, key, text);
+    }
+    bool contains(const QString& section, const QString& key) const override {
+        return memory.contains(section, key);
+    }
+    bool sync() override { return false; }
+    QString location() const override { return QStringLiteral("/home/learner/.config/x.ini"); }
+    core::MemorySettingsStore memory;
+};
+
+}  // namespace
+
+void StartupTest::unwritableStoreIsToldOnce() {
+    World world;
+    UnwritableStore store;
+    world.state.store = &store;
+    shell::MessageScript messages;
+    QVERIFY(!shell::SaveStore(world.state, nullptr));
+    QVERIFY(!shell::SaveStore(world.state, nullptr));
+    QCOMPARE(messages.shown.size(), 1);
+    QVERIFY(messages.shown.at(0).text.startsWith(
+        QStringLiteral("설정과 연습 기록을 저장할 수 없습니다.")));
+    QVERIFY(messages.shown.at(0).text.endsWith(QStringLiteral("/home/learner/.config/x.ini")));
+    QCOMPARE(messages.shown.at(0).icon, MsgIcon::Warning);
+    // A store that writes says nothing.
+    World fine;
+    QVERIFY(shell::SaveStore(fine.state, nullptr));
 }
 
 QTEST_MAIN(StartupTest)

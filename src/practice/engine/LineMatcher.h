@@ -69,9 +69,12 @@ public:
     qint16 wrongStrokes() const { return wrong_; }
     Screen screen() const { return screen_; }
 
-    // The long screen arms a fresh line after each scored line; the short screen arms it through
-    // beginLine. Exposed for the screens' deactivation step.
-    LineTimer& timer() { return timer_; }
+    // The next key starts the line timer again: after a scored line, at the end of a pass over a
+    // text and when the pane is left. beginLine does this as well.
+    void waitForFirstKey() { timer_.WaitFirstKey = true; }
+    // Forgets the strokes counted for the line (the end of a pass over a text).
+    void forgetStrokes() { timer_.TypedStrokes = 0; }
+    const LineTimer& timer() const { return timer_; }
 
 private:
     ChangeOutcome changeLong(const QString& typed);

@@ -7,13 +7,13 @@
 
 namespace practice {
 
-QStringList shortLevelCaptions(bool korean) {
+QStringList shortLevelCaptions(Language language) {
     QStringList captions = {
         QStringLiteral("기본자리 단문 연습"),    QStringLiteral("왼손 윗줄 단문 연습"),
         QStringLiteral("검지자리 단문 연습"),    QStringLiteral("오른손 윗줄 단문 연습"),
         QStringLiteral("왼손 아랫줄 단문 연습"), QStringLiteral("오른손 아랫줄 단문 연습"),
     };
-    if (korean) {
+    if (language == Language::Korean) {
         captions << QStringLiteral("왼손 쌍자음 단문 연습")
                  << QStringLiteral("나머지 윗줄 단문 연습");
     }
@@ -29,14 +29,14 @@ QString shortLevelFileName(int position, int count, const QString& langTag) {
 
 bool isSentenceLevel(int position, int count) { return position >= count - 2; }
 
-std::optional<ExampleChoice> chooseExample(core::Random& random, bool korean, bool sentenceLevel,
+std::optional<ExampleChoice> chooseExample(core::Random& random, Language language, Kind kind,
                                            int entryCount) {
-    if (korean) {
+    if (language == Language::Korean) {
         const int r = static_cast<int>(std::floor(random.unit() * 10));
         if (r > 7) {
             ExampleChoice promo;
-            promo.source = sentenceLevel ? ExampleChoice::Source::PromoSentence
-                                         : ExampleChoice::Source::PromoWord;
+            promo.source = kind == Kind::Sentence ? ExampleChoice::Source::PromoSentence
+                                                  : ExampleChoice::Source::PromoWord;
             promo.index = qBound(1, static_cast<int>(std::floor(random.unit() * 7)) + 1, 7);
             return promo;
         }

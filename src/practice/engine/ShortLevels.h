@@ -5,11 +5,12 @@
 #include <optional>
 
 #include "core/Random.h"
+#include "practice/engine/PracticeKinds.h"
 
 namespace practice {
 
 // The short-practice levels: keyboard regions (words), then sayings and proverbs.
-QStringList shortLevelCaptions(bool korean);
+QStringList shortLevelCaptions(Language language);
 
 // File of the level at list position `position` of a list of `count` levels: the last is
 // tag + "Prov.kvl", the one before it tag + "WS.kvl", every other tag + position + ".kvd".
@@ -17,6 +18,9 @@ QString shortLevelFileName(int position, int count, const QString& langTag);
 
 // Whether the level is one of the two sentence levels (sayings, proverbs) at the list's end.
 bool isSentenceLevel(int position, int count);
+inline Kind levelKind(int position, int count) {
+    return isSentenceLevel(position, count) ? Kind::Sentence : Kind::Words;
+}
 
 // Where the next example comes from.
 struct ExampleChoice {
@@ -29,7 +33,7 @@ struct ExampleChoice {
 // keyboard-row level) or sentence (on a sentence level); otherwise an entry i = R * (count - 1)
 // rounded half to even, so the first and last entries are half as likely as the others.
 // Nothing when the level has no entry and no promotional text is drawn.
-std::optional<ExampleChoice> chooseExample(core::Random& random, bool korean, bool sentenceLevel,
+std::optional<ExampleChoice> chooseExample(core::Random& random, Language language, Kind kind,
                                            int entryCount);
 
 // Removes blanks (spaces only) from both ends, as examples are shown.

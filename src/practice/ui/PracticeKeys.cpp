@@ -35,8 +35,10 @@ PracticeKey classifyKey(const QKeyEvent& event) {
     }
 }
 
-void installPracticeKeys(widgets::PracticeInput* box, LineMatcher& matcher) {
-    box->setKeyFilter([box, &matcher](QKeyEvent* event) {
+void installPracticeKeys(widgets::PracticeInput* box, LineMatcher& matcher,
+                         std::function<bool()> dropKey) {
+    box->setKeyFilter([box, &matcher, dropKey](QKeyEvent* event) {
+        if (dropKey && dropKey()) return true;
         switch (matcher.keyDown(classifyKey(*event))) {
             case KeyAction::Pass:
                 return false;

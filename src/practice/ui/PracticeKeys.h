@@ -15,6 +15,8 @@ PracticeKey classifyKey(const QKeyEvent& event);
 
 // Gives a practice box its key handling: every key press goes to the matcher first, which may
 // swallow it or turn it into a typed blank (Enter).
-void installPracticeKeys(widgets::PracticeInput* box, LineMatcher& matcher);
+// dropKey, when given, is asked first: true drops the key before the matcher sees it.
+void installPracticeKeys(widgets::PracticeInput* box, LineMatcher& matcher,
+                         std::function<bool()> dropKey = {});
 
 }  // namespace practice

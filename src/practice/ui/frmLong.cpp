@@ -85,7 +85,6 @@ frmLong::frmLong(shell::PaneHost& host, QWidget* parent)
     connect(cmdOpen, &QPushButton::clicked, this, &frmLong::chooseText);
 
     // On load.
-    TextBody.clear();
     shell::DrawShadow(this, true);
     const QColor inputBackground = picFrame_[1]->palette().color(QPalette::Window);
     for (widgets::PracticeInput* box : txtInput) {
@@ -127,9 +126,10 @@ void frmLong::chooseText() {
 
 void frmLong::LoadText() {
     // A missing file reads nothing: the text held before stays.
-    if (std::optional<QString> body = practice::LoadText(TextFile)) TextBody = *body;
-    RepeatsLeft = host().state().RecurCount;
-    ShowPage(Page::First);
+    QString body = session_.body();
+    if (std::optional<QString> loaded = practice::LoadText(TextFile)) body = *loaded;
+    session_.open(body, host().state().RecurCount);
+    ShowPage();
 }
 
 void frmLong::clearInput(int i) {
@@ -148,11 +148,10 @@ void frmLong::clearPage() {
     }
 }
 
-void frmLong::ShowPage(Page which) {
-    if (which == Page::First) NextPos = 0;
+void frmLong::ShowPage() {
     currentLine_ = -1;
     clearPage();
-    const practice::Page page = buildPage(TextBody, NextPos);
+    const practice::Page page = session_.nextPage();
     for (int i = 0; i < page.lines.size() && i < kLines; ++i) {
         lblView[i]->setText(page.lines.at(i));
         lblCheck[i]->setExample(page.lines.at(i));
@@ -161,8 +160,6 @@ void frmLong::ShowPage(Page which) {
         EndOfText();
         return;
     }
-    LastLine = page.lastLine;
-    NextPos = page.nextPos;
     startLine(0);
 }
 
@@ -177,11 +174,6 @@ void frmLong::startLine(int i) {
 
 void frmLong::inputChanged(int i, const QString& typed) {
     if (i != currentLine_) return;
-    // A system input method may change the text without any key reaching the key filter; its
-    // first change still starts the line timer.
-    if (!programChange_ && matcher_.timer().WaitFirstKey && !typed.isEmpty()) {
-        matcher_.keyDown(PracticeKey::Other);
-    }
     const ChangeOutcome outcome = matcher_.textChanged(typed);
     lblCheck[i]->setText(matcher_.checkLine());
     if (outcome.wrongKey) host().PlaySnd(QStringLiteral("sndWKey"));
@@ -191,17 +183,21 @@ void frmLong::inputChanged(int i, const QString& typed) {
 void frmLong::ScoreLine(int i, const ChangeOutcome& outcome) {
     if (outcome.speed) host().ShowSpeed(*outcome.speed);
     if (outcome.accuracy) host().ShowAccuracy(*outcome.accuracy);
-    matcher_.timer().WaitFirstKey = true;
+    matcher_.waitForFirstKey();
     txtInput[i]->setEnabled(false);
     currentLine_ = -1;
-    if (i == kLines - 1) {
-        ShowPage(Page::Next);
-        // The page may have ended the text; a box is only opened on a line that has one.
-        if (currentLine_ < 0 && !lblView[0]->text().isEmpty()) startLine(0);
-    } else if (LastLine < i + 1) {
-        EndOfText();
-    } else {
-        startLine(i + 1);
+    switch (session_.lineScored(i)) {
+        case LongSession::AfterLine::NextPage:
+            ShowPage();
+            // The page may have ended the text; a box is only opened on a line that has one.
+            if (currentLine_ < 0 && !lblView[0]->text().isEmpty()) startLine(0);
+            break;
+        case LongSession::AfterLine::EndOfText:
+            EndOfText();
+            break;
+        case LongSession::AfterLine::NextLine:
+            startLine(i + 1);
+            break;
     }
 }
 
@@ -212,17 +208,17 @@ void frmLong::EndOfText() {
         QStringLiteral("속  도 : ") + window.lblToolText(shell::PaneHost::Speed) +
             QStringLiteral("\r\n정확도 : ") + window.lblToolText(shell::PaneHost::Accuracy),
         shell::MsgIcon::Information, shell::MsgButtons::Ok, QStringLiteral("연습 결과"));
-    matcher_.timer().TypedStrokes = 0;
-    matcher_.timer().WaitFirstKey = true;
-    RepeatsLeft = static_cast<qint16>(RepeatsLeft - 1);
-    if (RepeatsLeft > 0) {
+    matcher_.forgetStrokes();
+    matcher_.waitForFirstKey();
+    if (const qint16 left = session_.passEnded(); left > 0) {
         const shell::MsgAnswer answer =
             shell::Messages::show(this,
-                                  QStringLiteral("이 장문 연습을 ") + QString::number(RepeatsLeft) +
+                                  QStringLiteral("이 장문 연습을 ") + QString::number(left) +
                                       QStringLiteral("회 반복합니다.\r\n반복 연습하시겠습니까?"),
                                   shell::MsgIcon::None, shell::MsgButtons::YesNo);
         if (answer == shell::MsgAnswer::Yes) {
-            ShowPage(Page::First);
+            session_.restart();
+            ShowPage();
         } else {
             chooseText();
         }
@@ -235,12 +231,13 @@ void frmLong::EndOfText() {
 }
 
 void frmLong::Form_Deactivate() {
-    matcher_.timer().WaitFirstKey = true;
-    matcher_.timer().TypedStrokes = 0;
+    matcher_.waitForFirstKey();
+    matcher_.forgetStrokes();
     currentLine_ = -1;
     clearPage();
     for (widgets::PracticeInput* box : txtInput) box->setEnabled(false);
     TextFile.clear();
+    session_.close();
 }
 
 void frmLong::leftByMainWindow() { Form_Deactivate(); }

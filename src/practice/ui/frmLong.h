@@ -4,6 +4,7 @@
 #include <array>
 
 #include "practice/engine/LineMatcher.h"
+#include "practice/engine/LongSession.h"
 #include "shell/ui/Pane.h"
 
 class QLabel;
@@ -39,7 +40,7 @@ public:
     QPushButton* cmdOpen = nullptr;
 
     QString textFile() const { return TextFile; }
-    int repeatsLeft() const { return RepeatsLeft; }
+    int repeatsLeft() const { return session_.repeatsLeft(); }
     const LineMatcher& matcher() const { return matcher_; }
 
 protected:
@@ -49,8 +50,7 @@ protected:
 private:
     void chooseText();
     void LoadText();
-    enum class Page { First, Next };
-    void ShowPage(Page which);
+    void ShowPage();
     void ScoreLine(int i, const ChangeOutcome& outcome);
     void EndOfText();
     void inputChanged(int i, const QString& typed);
@@ -60,11 +60,8 @@ private:
 
     QWidget* picFrame_[2] = {nullptr, nullptr};
     LineMatcher matcher_;
+    LongSession session_;
     QString TextFile;
-    QString TextBody;
-    qsizetype NextPos = 0;  // 0-based position in TextBody where the next page begins.
-    int LastLine = 0;
-    qint16 RepeatsLeft = 0;
     int currentLine_ = -1;        // The line being typed, whose box is enabled.
     bool programChange_ = false;  // The program, not the learner, is changing an input box.
 };

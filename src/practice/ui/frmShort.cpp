@@ -1,7 +1,6 @@
 #include "practice/ui/frmShort.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QLabel>
 #include <QListWidget>
 #include <QTimer>
@@ -23,8 +22,6 @@ constexpr int kExampleStart = 6;       // Pixels from the frame's left edge.
 constexpr int kScrollThreshold = 493;  // Wider examples slide left while they are typed.
 constexpr int kTypingColumn = 300;     // Where the typing position stays while they slide.
 constexpr int kFrameBorder = 4;        // The drawn border of the example frame.
-constexpr int kExamplesPerRepeat = 5;
-constexpr int kSentencePauseMs = 200;
 constexpr int kFontPixels = 18;
 
 const QString kHelperText = QStringLiteral(
@@ -35,8 +32,13 @@ const QString kHelperText = QStringLiteral(
 
 frmShort::frmShort(shell::PaneHost& host, QWidget* parent)
     : shell::Pane(host, parent),
-      matcher_(Screen::Short, host.state().lineTimer, *host.state().clock) {
+      matcher_(Screen::Short, host.state().lineTimer, *host.state().clock),
+      session_(*host.state().clock) {
     setObjectName(QStringLiteral("frmShort"));
+    pauseTimer_ = new QTimer(this);
+    pauseTimer_->setSingleShot(true);
+    pauseTimer_->setTimerType(Qt::PreciseTimer);
+    connect(pauseTimer_, &QTimer::timeout, this, &frmShort::endPause);
 
     lstLevel = new QListWidget(this);
     lstLevel->setObjectName(QStringLiteral("lstLevel"));
@@ -96,7 +98,7 @@ frmShort::frmShort(shell::PaneHost& host, QWidget* parent)
     inputPalette.setColor(QPalette::Base, picFrame_[1]->palette().color(QPalette::Window));
     txtInput->setPalette(inputPalette);
 
-    installPracticeKeys(txtInput, matcher_);
+    installPracticeKeys(txtInput, matcher_, [this] { return dropKeyWhilePaused(); });
     connect(txtInput, &widgets::PracticeInput::typedTextChanged, this, &frmShort::inputChanged);
     connect(lstLevel, &QListWidget::currentRowChanged, this, &frmShort::levelChange);
     // A click or double click on the level already loaded only puts the focus into the box.
@@ -118,7 +120,7 @@ void frmShort::FormActivate() {
         // Filling and selecting the list is not a level change; that follows below.
         const QSignalBlocker blocker(lstLevel);
         lstLevel->clear();
-        lstLevel->addItems(shortLevelCaptions(state.IsKorean));
+        lstLevel->addItems(shortLevelCaptions(languageOf(state.IsKorean)));
         // While the main window loads, it selects the user's saved level itself afterwards.
         if (!host().bFirstTime()) lstLevel->setCurrentRow(0);
     }
@@ -143,11 +145,23 @@ void frmShort::levelChange(int position) {
     mLevel = static_cast<qint16>(position);
     LevelFile = dataFilePath(state.DataPath,
                              shortLevelFileName(position, lstLevel->count(), state.LangTag()));
+    pauseTimer_->stop();
+    session_.startLevel(position, lstLevel->count(), languageOf(state.IsKorean), state.RecurCount);
     LoadSentences();
-    matcher_.timer().WaitFirstKey = true;
-    ShownCount = 0;
-    NextSentence();
-    txtInput->setEnabled(true);
+    matcher_.waitForFirstKey();
+    if (session_.hasEntries()) {
+        // The first example of a level comes at once.
+        NextSentence();
+        if (session_.paused()) {
+            session_.cancelPause();
+            pauseTimer_->stop();
+            showNextExample();
+        }
+    } else {
+        showExample(QString());
+    }
+    // Without a single entry to show there is nothing to type and nothing is scored.
+    txtInput->setEnabled(session_.hasEntries());
     clearInput();
     txtInput->setFocus();
     lstLevel->unsetCursor();
@@ -155,63 +169,36 @@ void frmShort::levelChange(int position) {
 
 void frmShort::LoadSentences() {
     std::optional<QStringList> lines = readLineList(LevelFile, kShortPracticeLineLimit);
-    if (!lines) {
-        // The entries of the level before stay in use.
+    if (!lines || !session_.setEntries(*lines)) {
+        // A missing file, or one without a single entry: the entries of the level before stay
+        // in use.
         shell::Messages::show(this, QStringLiteral("단문 연습에 필요한 파일이 없습니다."),
                               shell::MsgIcon::Critical, shell::MsgButtons::Ok,
                               QStringLiteral("치명적인 오류"));
-        return;
     }
-    Sentences = *lines;
-}
-
-void frmShort::pause() {
-    // The learner's keys wait until the pause is over, as they would behind a sleeping thread;
-    // timers and painting go on.
-    QEventLoop loop;
-    QTimer::singleShot(kSentencePauseMs, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void frmShort::NextSentence() {
     shell::AppState& state = host().state();
-    ++ShownCount;
     const int levelCount = lstLevel->count();
-    if (ShownCount <= kExamplesPerRepeat * qint32(state.RecurCount)) {
-        matcher_.timer().WaitFirstKey = true;
-        pause();
-        clearInput();
-        lblCheck->setText(QString());
-        placeExample(kExampleStart);
-
-        QString example;
-        const std::optional<ExampleChoice> choice =
-            state.random ? chooseExample(*state.random, state.IsKorean,
-                                         isSentenceLevel(mLevel, levelCount), int(Sentences.size()))
-                         : std::nullopt;
-        if (choice) {
-            switch (choice->source) {
-                case ExampleChoice::Source::Entry:
-                    example = Sentences.value(choice->index);
-                    break;
-                case ExampleChoice::Source::PromoWord:
-                    example = shell::PromoWord(qint16(choice->index));
-                    break;
-                case ExampleChoice::Source::PromoSentence:
-                    example = shell::PromoText(qint16(choice->index));
-                    break;
-            }
-        }
-        showExample(trimBlanks(example));
-        return;
-    }
-
-    // The level is done.
-    if (mLevel < levelCount - 1) {
-        shell::Messages::show(this, QStringLiteral("다음 단계로 넘어갑니다."),
-                              shell::MsgIcon::Information);
-        lstLevel->setCurrentRow(mLevel + 1);
-        return;
+    const ShortSession::Step step = session_.next(*state.random);
+    switch (step.kind) {
+        case ShortSession::Step::Kind::Example:
+            // The example comes after a short pause, in which typed keys are dropped.
+            matcher_.waitForFirstKey();
+            clearInput();
+            lblCheck->setText(QString());
+            pending_ = step;
+            session_.beginPause();
+            pauseTimer_->start(int(ShortSession::kPauseMs));
+            return;
+        case ShortSession::Step::Kind::NextLevel:
+            shell::Messages::show(this, QStringLiteral("다음 단계로 넘어갑니다."),
+                                  shell::MsgIcon::Information);
+            lstLevel->setCurrentRow(mLevel + 1);
+            return;
+        case ShortSession::Step::Kind::LastLevelDone:
+            break;
     }
     const shell::MsgAnswer answer = shell::Messages::show(
         this,
@@ -221,8 +208,49 @@ void frmShort::NextSentence() {
     if (answer == shell::MsgAnswer::Yes) {
         lstLevel->setCurrentRow(levelCount - 2);
     } else {
-        host().imgSelPan_Click(3);
+        host().imgSelPan_Click(shell::PaneId::Long);
     }
+}
+
+void frmShort::endPause() {
+    if (!session_.paused()) return;
+    if (const qint64 left = session_.pauseLeftMs(); left > 0) {
+        pauseTimer_->start(int(left));
+        return;
+    }
+    session_.cancelPause();
+    pauseTimer_->stop();
+    showNextExample();
+}
+
+void frmShort::showNextExample() {
+    clearInput();
+    lblCheck->setText(QString());
+    placeExample(kExampleStart);
+    QString example;
+    if (pending_.choice) {
+        switch (pending_.choice->source) {
+            case ExampleChoice::Source::Entry:
+                example = pending_.entry;
+                break;
+            case ExampleChoice::Source::PromoWord:
+                example = shell::PromoWord(qint16(pending_.choice->index));
+                break;
+            case ExampleChoice::Source::PromoSentence:
+                example = shell::PromoText(qint16(pending_.choice->index));
+                break;
+        }
+    }
+    showExample(trimBlanks(example));
+    if (isVisible()) txtInput->setFocus();
+}
+
+bool frmShort::dropKeyWhilePaused() {
+    if (!session_.paused()) return false;
+    // A key after the pause's time is up (its timer has not fired yet) goes to the new example.
+    if (session_.pauseLeftMs() > 0) return true;
+    endPause();
+    return false;
 }
 
 void frmShort::showExample(const QString& text) {
@@ -239,16 +267,11 @@ void frmShort::ScoreSentence(const ChangeOutcome& outcome) {
     if (outcome.speed) host().ShowSpeed(*outcome.speed);
     if (outcome.accuracy) host().ShowAccuracy(*outcome.accuracy);
     NextSentence();
-    // The pane may have been left (after the last level); only a shown pane takes the focus.
-    if (isVisible()) txtInput->setFocus();
 }
 
 void frmShort::inputChanged(const QString& typed) {
-    // A system input method may change the text without any key reaching the key filter; its
-    // first change still starts the line timer.
-    if (!programChange_ && matcher_.timer().WaitFirstKey && !typed.isEmpty()) {
-        matcher_.keyDown(PracticeKey::Other);
-    }
+    // Nothing is judged while the next example waits; the box is emptied when it comes.
+    if (session_.paused() && !programChange_) return;
     const ChangeOutcome outcome = matcher_.textChanged(typed);
     lblCheck->setText(matcher_.checkLine());
     if (outcome.wrongKey) host().PlaySnd(QStringLiteral("sndWKey"));
@@ -279,8 +302,9 @@ void frmShort::clearInput() {
 }
 
 void frmShort::Form_Deactivate() {
-    matcher_.timer().WaitFirstKey = true;
-    ShownCount = 0;
+    matcher_.waitForFirstKey();
+    pauseTimer_->stop();
+    session_.reset();
     showExample(QString());
     lblCheck->setText(QString());
     clearInput();

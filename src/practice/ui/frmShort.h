@@ -4,9 +4,11 @@
 #include <QStringList>
 
 #include "practice/engine/LineMatcher.h"
+#include "practice/engine/ShortSession.h"
 #include "shell/ui/Pane.h"
 
 class QLabel;
+class QTimer;
 class QListWidget;
 class QWidget;
 
@@ -43,8 +45,9 @@ public:
 
     // Where the example and its check line start, in pixels from the frame's left edge.
     int exampleLeft() const;
-    int shownCount() const { return ShownCount; }
+    int shownCount() const { return session_.shownCount(); }
     const LineMatcher& matcher() const { return matcher_; }
+    const ShortSession& session() const { return session_; }
 
 protected:
     void leftByMainWindow() override;
@@ -53,20 +56,23 @@ private:
     void levelChange(int position);
     void LoadSentences();
     void NextSentence();
+    void showNextExample();
+    void endPause();
     void ScoreSentence(const ChangeOutcome& outcome);
+    bool dropKeyWhilePaused();
     void inputChanged(const QString& typed);
     void scrollStep();
     void placeExample(int left);
     void showExample(const QString& text);
     void clearInput();
-    void pause();
 
     QWidget* picFrame_[2] = {nullptr, nullptr};
     QWidget* exampleView_ = nullptr;  // Clips the example inside the frame's border.
     LineMatcher matcher_;
+    ShortSession session_;
+    QTimer* pauseTimer_ = nullptr;  // Ends the pause before the next example.
+    ShortSession::Step pending_;    // The example that the pause leads to.
     QString LevelFile;
-    QStringList Sentences;
-    int ShownCount = 0;           // Wider than 16 bits: 5 x 9999 examples must not wrap.
     bool programChange_ = false;  // The program, not the learner, is changing the input.
 };
 

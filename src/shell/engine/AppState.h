@@ -34,8 +34,15 @@ struct AppState {
     QString TodaySpeed;
     QString TodayAccuracy;
 
+    // The last result shown in the status panel; empty before the first.
+    std::optional<qint16> LastSpeed;
+    std::optional<float> LastAccuracy;
+
     // When the open pane was opened, in the clock's milliseconds; empty before the first pane.
     std::optional<qint64> CourseStart;
+
+    // Whether the learner was told that the store cannot be written (once per run).
+    bool saveFailureShown = false;
 
     // The bytes of the sound last started.
     QByteArray SoundData;

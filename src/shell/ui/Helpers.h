@@ -11,6 +11,11 @@ namespace shell {
 class Pane;
 struct AppState;
 
+// Writes the store out. When it cannot be written (a read-only folder or file, a full disk), the
+// learner is told once per run where the settings should have gone; the program goes on.
+// Returns whether the store was written.
+bool SaveStore(AppState& state, QWidget* parent);
+
 // Asks an input box for Hangul (true) or Latin (false) input. The practice input boxes honour it
 // through their invokable setHangulMode(bool); other widgets ignore it.
 void SetImeMode(QWidget* window, bool hangul);

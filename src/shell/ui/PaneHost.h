@@ -7,6 +7,19 @@ namespace shell {
 
 struct AppState;
 
+// The nine picture buttons by index: eight panes and the exit button.
+enum class PaneId : qint16 {
+    Ready = 0,  // 준비: the guide pages.
+    Keyboard,   // 키보드연습: the key drill.
+    Short,      // 단문연습
+    Long,       // 장문연습
+    Game,       // 게임
+    Result,     // 학습상황: the progress chart.
+    User,       // 사용자설정: the options.
+    AddSel,     // 추가하기: the content editor.
+    Exit,       // 종료
+};
+
 // What a pane may ask of the main window. mdiMain implements it; panes get a reference when they
 // are created and never see the window itself.
 class PaneHost {
@@ -29,6 +42,7 @@ public:
 
     // Opens pane index (0 to 7; 8 closes the program), as a click on its button does.
     virtual void imgSelPan_Click(qint16 index) = 0;
+    void imgSelPan_Click(PaneId pane) { imgSelPan_Click(static_cast<qint16>(pane)); }
     // True while the main window is loading (the saved level is selected after the pane opened).
     virtual bool bFirstTime() const = 0;
 

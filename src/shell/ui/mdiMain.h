@@ -18,6 +18,7 @@ namespace shell {
 class Pane;
 class PictureButton;
 class Sound;
+class StatusPanel;
 struct AppState;
 class mdiMain;
 
@@ -95,6 +96,7 @@ public:
     QLabel* userNameLabel(int index) const { return lblUserName[static_cast<size_t>(index)]; }
     QWidget* workArea() const { return workArea_; }
     QWidget* titleBar() const { return picTitleBar; }
+    StatusPanel* statusPanel() const { return picStatus; }
     QRect normalRect() const { return NormalRect; }
 
 protected:
@@ -117,6 +119,7 @@ private:
     void layoutBottomStrip();
     void paneButtonMoved(int index, const QPoint& position);
     void runStartupChooser();
+    void dragStep(const QPoint& globalPosition);
     void dragMoved(const QPoint& globalPosition);
     void dragEnded();
     Qt::Edges bordersAt(const QPoint& position) const;
@@ -161,8 +164,7 @@ private:
     QWidget* workArea_ = nullptr;
     QWidget* picHelper = nullptr;
     QLabel* lblHelperSay = nullptr;
-    QWidget* picStatus = nullptr;
-    std::array<QLabel*, 8> lblTool{};
+    StatusPanel* picStatus = nullptr;
     QTimer tmrLTime;
 };
 

@@ -9,6 +9,7 @@
 #include "shell/engine/AppState.h"
 #include "shell/engine/ShellText.h"
 #include "shell/engine/UserRecords.h"
+#include "shell/ui/Helpers.h"
 #include "shell/ui/MessageBoxes.h"
 #include "users/engine/UserList.h"
 
@@ -146,7 +147,7 @@ void frmUserSel::cmdAddUser_Click() {
     }
     const auto number = static_cast<qint16>(lstUser->count() + 1);
     shell::InitUserSettings(*state_.store, number, name, state_.IsKorean);
-    state_.store->sync();
+    shell::SaveStore(state_, this);
     lstUser->addItem(name);
     lstUser->setCurrentRow(number - 1);
     selectionChanged();
@@ -169,7 +170,7 @@ void frmUserSel::cmdDelUser_Click() {
     }
     const auto number = static_cast<qint16>(row + 1);
     deleteUserAndRenumber(*state_.store, number);
-    state_.store->sync();
+    shell::SaveStore(state_, this);
     if (trackedUser_ == number) {
         trackedUser_ = 0;
     } else if (trackedUser_ > number) {

@@ -1,0 +1,77 @@
+#include "shell/ui/StatusPanel.h"
+
+#include <QLabel>
+
+#include "shell/engine/ShellText.h"
+#include "shell/ui/mdiMainParts.h"
+
+namespace shell {
+
+using namespace mainwindow;
+
+namespace {
+
+// {label index, geometry, caption, tooltip}. Four columns that never overlap: captions of the
+// two clocks (36 px), the clocks (74 px, "HH:NN:SS"), captions of speed and accuracy (48 px),
+// and speed and accuracy (74 px, "32767" and "100%" with room to spare at any scale).
+struct StatusCell {
+    int index;
+    QRect geometry;
+    const char* caption;
+    const char* tooltip;
+};
+
+const StatusCell kStatusCells[8] = {
+    {4, {0, 0, 36, 13}, "전체", "Kerovan 시작후 경과한 시간"},
+    {3, {36, 0, 74, 13}, "", "Kerovan 시작후 경과한 시간"},
+    {6, {110, 0, 48, 13}, "속  도", "글쇠의 입력 속도"},
+    {1, {158, 0, 74, 13}, "", "글쇠의 입력 속도"},
+    {5, {0, 13, 36, 13}, "과정", "각 과정의 시작후 경과시간"},
+    {0, {36, 13, 74, 13}, "", "각 과정의 시작후 경과시간"},
+    {7, {110, 13, 48, 13}, "정확도", "문자와 낱말의 정확도"},
+    {2, {158, 13, 74, 13}, "", "문자와 낱말의 정확도"},
+};
+
+}  // namespace
+
+StatusPanel::StatusPanel(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("picStatus"));
+    resize(kSize);
+    fillBackground(this, Qt::black);
+    const QFont statusFont = pixelFont(QStringLiteral("NanumGothicCoding"), 12);
+    for (const StatusCell& cell : kStatusCells) {
+        auto* label = new QLabel(QString::fromUtf8(cell.caption), this);
+        label->setObjectName(QStringLiteral("lblTool%1").arg(cell.index));
+        label->setGeometry(cell.geometry);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(statusFont);
+        label->setToolTip(QString::fromUtf8(cell.tooltip));
+        label->setAccessibleName(QString::fromUtf8(cell.tooltip));
+        setTextColour(label, kHelperGreen);
+        lblTool_[static_cast<size_t>(cell.index)] = label;
+    }
+}
+
+QLabel* StatusPanel::lblTool(int index) const {
+    if (index < 0 || index >= int(lblTool_.size())) return nullptr;
+    return lblTool_[static_cast<size_t>(index)];
+}
+
+QString StatusPanel::text(int index) const {
+    const QLabel* label = lblTool(index);
+    return label ? label->text() : QString();
+}
+
+void StatusPanel::setTotalTime(qint64 elapsedMs) { lblTool_[3]->setText(formatElapsed(elapsedMs)); }
+
+void StatusPanel::setCourseTime(qint64 elapsedMs) {
+    lblTool_[0]->setText(formatElapsed(elapsedMs));
+}
+
+void StatusPanel::setSpeed(qint16 strokesPerMinute) {
+    lblTool_[1]->setText(speedText(strokesPerMinute));
+}
+
+void StatusPanel::setAccuracy(float fraction) { lblTool_[2]->setText(accuracyText(fraction)); }
+
+}  // namespace shell

@@ -1,0 +1,210 @@
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "shell/engine/Chrome.h"
+#include "shell/ui/PictureButton.h"
+#include "shell/ui/Pixmaps.h"
+#include "shell/ui/StatusPanel.h"
+#include "shell/ui/mdiMain.h"
+#include "shell/ui/mdiMainParts.h"
+
+// The main window's parts: the top pane with its title strip, picture buttons, captions and user
+// name, the work area, and the helper line with the status panel; and their layout.
+
+namespace shell {
+
+using namespace mainwindow;
+
+namespace {
+
+struct PaneButtonText {
+    const char* tooltip;
+    const char* caption;
+};
+
+const PaneButtonText kPaneButtons[9] = {
+    {"시작하기전에", "준비"},     {"키보드익히기", "키보드연습"}, {"단문연습", "단문연습"},
+    {"장문연습", "장문연습"},     {"타자게임", "게임"},           {"학습상황", "학습상황"},
+    {"사용자설정", "사용자설정"}, {"추가하기", "추가하기"},       {"종료", "종료"},
+};
+
+}  // namespace
+
+void mdiMain::buildWidgets() {
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+
+    picPans = new BevelPane(client_);
+    picPans->setObjectName(QStringLiteral("picPans"));
+
+    picTitleBar = new QWidget(picPans);
+    picTitleBar->setObjectName(QStringLiteral("picTitleBar"));
+    fillBackground(picTitleBar, Qt::black);
+    picTitleBar->installEventFilter(this);
+
+    imgTitle = new QLabel(picTitleBar);
+    imgTitle->setObjectName(QStringLiteral("imgTitle"));
+    imgTitle->setGeometry(2, 3, 16, 16);
+    imgTitle->setScaledContents(true);
+    imgTitle->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    lblTitle = new QLabel(QStringLiteral("Kerovan"), picTitleBar);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle->setFont(pixelFont(QStringLiteral("NanumGothic"), 12, true));
+    setTextColour(lblTitle, Qt::white);
+    lblTitle->move(20, 4);
+    lblTitle->adjustSize();
+    lblTitle->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    for (int i = 0; i < 2; ++i) {
+        auto* button = new PictureButton(picTitleBar);
+        button->setObjectName(QStringLiteral("picWinButton%1").arg(i));
+        button->resize(kWinButtonSize, kWinButtonSize);
+        picWinButton[static_cast<size_t>(i)] = button;
+    }
+    connect(picWinButton[0], &PictureButton::clicked, this, [this] { close(); });
+    connect(picWinButton[1], &PictureButton::clicked, this, [this] {
+        if (!IsMiniature) enterMiniature();
+    });
+
+    const QFont captionFont = pixelFont(QStringLiteral("NanumGothic"), 11);
+    for (int i = 0; i < kPaneCount; ++i) {
+        auto* button = new PictureButton(picPans);
+        button->setObjectName(QStringLiteral("imgSelPan%1").arg(i));
+        button->resize(kPaneButtonSize, kPaneButtonSize);
+        button->setToolTip(QString::fromUtf8(kPaneButtons[i].tooltip));
+        button->setPicture(QStringLiteral("Button%1").arg(i));
+        connect(button, &PictureButton::clicked, this,
+                [this, i] { imgSelPan_Click(static_cast<qint16>(i)); });
+        connect(button, &PictureButton::moved, this,
+                [this, i](QMouseEvent* event) { paneButtonMoved(i, event->position().toPoint()); });
+        imgSelPan[static_cast<size_t>(i)] = button;
+
+        auto* caption = new QLabel(QString::fromUtf8(kPaneButtons[i].caption), picPans);
+        caption->setObjectName(QStringLiteral("lblSelPan%1").arg(i));
+        caption->setFont(captionFont);
+        caption->adjustSize();
+        caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+        lblSelPan[static_cast<size_t>(i)] = caption;
+    }
+
+    // DotumChe is a Windows font; NanumGothicCoding is its fixed-pitch Korean counterpart here.
+    QFont nameFont(QStringLiteral("NanumGothicCoding"));
+    nameFont.setPointSize(12);
+    nameFont.setBold(true);
+    for (int i = 0; i < 2; ++i) {
+        auto* label = new QLabel(QStringLiteral("사용자"), picPans);
+        label->setObjectName(QStringLiteral("lblUserName%1").arg(i));
+        label->setFont(nameFont);
+        label->setToolTip(QStringLiteral("두번 눌러 이용자를 바꿉니다."));
+        setTextColour(label, i == 0 ? QColor(Qt::black) : QColor(192, 192, 192));
+        label->adjustSize();
+        label->installEventFilter(this);
+        lblUserName[static_cast<size_t>(i)] = label;
+    }
+    lblUserName[1]->raise();
+
+    picMiniature = new PictureButton(picPans);
+    picMiniature->setObjectName(QStringLiteral("picMiniature"));
+    picMiniature->resize(chrome::kMiniatureSize, chrome::kMiniatureSize);
+    picMiniature->hide();
+    connect(picMiniature, &PictureButton::moved, this, [this](QMouseEvent* event) {
+        if (event->buttons() & Qt::LeftButton) dragStep(event->globalPosition().toPoint());
+    });
+    connect(picMiniature, &PictureButton::pressed, this, [this](QMouseEvent* event) {
+        if (event->button() == Qt::LeftButton) pressPosition_ = event->globalPosition().toPoint();
+    });
+    connect(picMiniature, &PictureButton::released, this, [this](QMouseEvent*) { dragEnded(); });
+    connect(picMiniature, &PictureButton::doubleClicked, this, [this] {
+        if (IsMiniature) leaveMiniature();
+    });
+
+    workArea_ = new QWidget(client_);
+    workArea_->setObjectName(QStringLiteral("workArea"));
+    fillBackground(workArea_, kWorkAreaGrey);
+
+    picHelper = new QWidget(client_);
+    picHelper->setObjectName(QStringLiteral("picHelper"));
+    fillBackground(picHelper, Qt::black);
+
+    lblHelperSay = new QLabel(QStringLiteral("도움말을 출력하는 곳"), picHelper);
+    lblHelperSay->setObjectName(QStringLiteral("lblHelperSay"));
+    lblHelperSay->setToolTip(QStringLiteral("도움말이 출력됩니다."));
+    lblHelperSay->setFont(pixelFont(QStringLiteral("NanumGothic"), 13));
+    lblHelperSay->setIndent(6);
+    lblHelperSay->setWordWrap(true);
+    setTextColour(lblHelperSay, kHelperGreen);
+
+    picStatus = new StatusPanel(picHelper);
+}
+
+void mdiMain::applyBorder(bool withBorder) {
+    border_ = withBorder ? kSizingBorder : 0;
+    if (withBorder) {
+        setMinimumSize(chrome::kMinimumWindow);
+    } else {
+        setMinimumSize(0, 0);
+    }
+    client_->move(border_, border_);
+    update();
+}
+
+void mdiMain::layoutClient() {
+    const QSize inner = size() - QSize(2 * border_, 2 * border_);
+    client_->setGeometry(border_, border_, inner.width(), inner.height());
+    picPans->setGeometry(0, 0, inner.width(), kTopPaneHeight);
+    workArea_->setGeometry(0, kTopPaneHeight, inner.width(),
+                           qMax(0, inner.height() - kTopPaneHeight - kHelperHeight));
+    picHelper->setGeometry(0, inner.height() - kHelperHeight, inner.width(), kHelperHeight);
+    layoutTopPane();
+    layoutBottomStrip();
+}
+
+void mdiMain::layoutTopPane() {
+    if (isMinimized() || IsMiniature) return;
+    const int width = picPans->width();
+    picTitleBar->setGeometry(0, 0, width, kTitleHeight);
+    picWinButton[0]->move(picTitleBar->width() - kWinButtonSize - kWinButtonGap, 2);
+    picWinButton[1]->move(picWinButton[0]->x() - kWinButtonSize - kWinButtonGap, 2);
+
+    lblUserName[0]->adjustSize();
+    lblUserName[1]->adjustSize();
+    lblUserName[0]->move(width - lblUserName[0]->width() - 10, 28);
+    lblUserName[1]->move(lblUserName[0]->x() + 2, lblUserName[0]->y() + 2);
+    picMiniature->move(width - 38, picMiniature->y());
+    picPans->update();
+
+    std::array<int, 9> captionWidths{};
+    for (size_t i = 0; i < 9; ++i) captionWidths[i] = lblSelPan[i]->width();
+    const chrome::ButtonSpread spread =
+        chrome::spreadPaneButtons(lblUserName[0]->x(), captionWidths, kPaneButtonSize);
+    const int buttonTop = kTitleHeight + 3;
+    for (size_t i = 0; i < 9; ++i) {
+        imgSelPan[i]->move(spread.buttonLeft[i], buttonTop);
+        lblSelPan[i]->move(spread.captionLeft[i], buttonTop + kPaneButtonSize);
+    }
+}
+
+void mdiMain::layoutBottomStrip() {
+    if (isMinimized() || IsMiniature) return;
+    const int statusLeft = picHelper->width() - picStatus->width();
+    picStatus->move(statusLeft, (kHelperHeight - StatusPanel::kSize.height()) / 2);
+    lblHelperSay->setGeometry(0, (kHelperHeight - 27) / 2, qMax(0, statusLeft - 2), 27);
+    fitHelperSay();
+}
+
+void mdiMain::SetupChrome() {
+    imgTitle->setPixmap(pixmap(QStringLiteral("WinTitle"), imgTitle->size(), devicePixelRatioF()));
+    picMiniature->setPicture(QStringLiteral("Miniature"));
+    picWinButton[0]->setPicture(QStringLiteral("WinClose"));
+    picWinButton[1]->setPicture(QStringLiteral("WinMiniature"));
+    picTitleBar->show();
+    fillBackground(workArea_, kWorkAreaGrey);
+    for (QLabel* caption : lblSelPan) {
+        setTextColour(caption, QApplication::palette().color(QPalette::Base));
+    }
+    layoutClient();
+}
+
+}  // namespace shell

@@ -1,0 +1,76 @@
+#include "users/ui/frmResult.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "shell/engine/AppState.h"
+#include "shell/ui/Pixmaps.h"
+
+namespace users {
+
+namespace {
+
+const QString kHelperText = QStringLiteral(
+    "단문과 장문에서 입력한 문장을 대상으로 타자의 속도와 정확도를 보여주어 자신의 발전도를 확인해 "
+    "볼 수 있습니다. (최대 14일 간의 기록 보관)");
+
+constexpr qreal kPointPixels = 3;
+
+QPointF pixels(int xTwips, int yTwips) {
+    return {qreal(xTwips) / chart::kTwipsPerPixel, qreal(yTwips) / chart::kTwipsPerPixel};
+}
+
+// One line of the chart: dotted segments from point to point, then each point and its value.
+void drawSeries(QPainter& painter, const QList<ChartPoint>& points, const QColor& colour) {
+    painter.setPen(QPen(colour, 1, Qt::DotLine, Qt::FlatCap));
+    for (qsizetype i = 1; i < points.size(); ++i) {
+        painter.drawLine(pixels(points[i - 1].x, points[i - 1].y),
+                         pixels(points[i].x, points[i].y));
+    }
+    painter.setPen(QPen(colour, kPointPixels, Qt::SolidLine, Qt::SquareCap));
+    for (const ChartPoint& point : points) painter.drawPoint(pixels(point.x, point.y));
+    painter.setPen(colour);
+    for (const ChartPoint& point : points) {
+        const QPointF topLeft = pixels(point.labelX(), point.labelY());
+        painter.drawText(QRectF(topLeft, QSizeF(60, 30)), Qt::AlignLeft | Qt::AlignTop,
+                         point.label());
+    }
+}
+
+}  // namespace
+
+frmResult::frmResult(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, parent) {
+    setObjectName(QStringLiteral("frmResult"));
+    setAccessibleName(QStringLiteral("학습상황"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QColor frmResult::foreColor() { return QColor(0, 0, 192); }
+
+void frmResult::FormActivate() {
+    host().setHelperSay(kHelperText);
+    host().PlaySnd(QStringLiteral("sndStatus"));
+    plot_ = {};
+    host().SaveDayRecord();
+    const shell::AppState& state = host().state();
+    if (state.store) plot_ = plotDays(readHistory(*state.store, state.CurUserNo));
+    // A screen reader reads the newest values.
+    setAccessibleDescription(
+        plot_.isEmpty() ? QStringLiteral("기록이 없습니다")
+                        : QStringLiteral("최근 속도 %1 타/분, 정확도 %2%")
+                              .arg(plot_.speed.last().value)
+                              .arg(plot_.accuracy.isEmpty() ? 0 : plot_.accuracy.last().value));
+    update();
+}
+
+void frmResult::paintEvent(QPaintEvent* event) {
+    Q_UNUSED(event);
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.drawPixmap(0, 0, shell::pixmap(QStringLiteral("Result"), size(), devicePixelRatioF()));
+    painter.setFont(font());
+    drawSeries(painter, plot_.speed, foreColor());
+    drawSeries(painter, plot_.accuracy, foreColor());
+}
+
+}  // namespace users
