@@ -104,6 +104,7 @@ private slots:
     void inputMethodsAreKeptOut();
     void countersSurviveLeavingThePane();
     void clickingTheCurrentLevelStartsItAgain();
+    void screenWithTheFocusTakesEveryKey();
 };
 
 void TestKeyboardScreen::boardIsBuiltInPlace() {
@@ -370,6 +371,18 @@ void TestKeyboardScreen::clickingTheCurrentLevelStartsItAgain() {
         QCOMPARE(s.pane->mLevel(), qint16(0));
     }
     QVERIFY(messages.shown.isEmpty());
+}
+
+void TestKeyboardScreen::screenWithTheFocusTakesEveryKey() {
+    // After a click on the board the screen itself has the focus; Tab stays a key of the drill.
+    DrillScreen s;
+    QTest::keyClick(s.pane.get(), Qt::Key_Tab);
+    QCOMPARE(s.pane->lblFault->text(), QStringLiteral("1"));
+    QVERIFY(s.cross(9));
+    QTest::keyClick(s.pane.get(), Qt::Key_A);
+    QCOMPARE(s.pane->lblScore->text(), QStringLiteral("1"));
+    QVERIFY(!s.cross(9));
+    QCOMPARE(s.world.host.sounds, (QStringList{"sndWKey", "sndKey"}));
 }
 
 QTEST_MAIN(TestKeyboardScreen)

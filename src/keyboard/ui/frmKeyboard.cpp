@@ -388,6 +388,18 @@ void frmKeyboard::keyUp(QKeyEvent* event) {
     refresh();
 }
 
+bool frmKeyboard::event(QEvent* event) {
+    // Tab is a key of the board: it is judged, and never moves the focus away from the drill.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            keyPressEvent(static_cast<QKeyEvent*>(event));
+            return true;
+        }
+    }
+    return shell::Pane::event(event);
+}
+
 void frmKeyboard::keyPressEvent(QKeyEvent* event) {
     keyDown(event);
     event->accept();
