@@ -1,9 +1,11 @@
 #include "PaneFactory.h"
 
+#include "editor/ui/frmAddSel.h"
 #include "keyboard/ui/frmKeyboard.h"
 #include "practice/ui/frmLong.h"
 #include "practice/ui/frmShort.h"
 #include "shell/ui/PlaceholderPane.h"
+#include "users/ui/frmReady.h"
 #include "users/ui/frmResult.h"
 #include "users/ui/frmUser.h"
 
@@ -16,10 +18,7 @@ using shell::Pane;
 using shell::PaneHost;
 using shell::PlaceholderPane;
 
-Pane* createFrmReady(PaneHost& host, QWidget* parent) {
-    return new PlaceholderPane(host, QStringLiteral("frmReady"), QStringLiteral("시작하기전에"),
-                               parent);
-}
+Pane* createFrmReady(PaneHost& host, QWidget* parent) { return new users::frmReady(host, parent); }
 
 Pane* createFrmKeyboard(PaneHost& host, QWidget* parent) {
     return new keyboard::frmKeyboard(host, parent);
@@ -42,8 +41,7 @@ Pane* createFrmResult(PaneHost& host, QWidget* parent) {
 Pane* createFrmUser(PaneHost& host, QWidget* parent) { return new users::frmUser(host, parent); }
 
 Pane* createFrmAddSel(PaneHost& host, QWidget* parent) {
-    return new PlaceholderPane(host, QStringLiteral("frmAddSel"), QStringLiteral("추가하기"),
-                               parent);
+    return new editor::frmAddSel(host, parent);
 }
 
 std::array<shell::PaneFactory, 8> paneFactories() {

@@ -507,6 +507,285 @@ def splash_small():
     return (head + defs + f'<g transform="scale({fmt(318 / 397)},{fmt(220 / 275)})">' + rest
             + "</g>\n</svg>\n")
 
+# ---------------------------------------------------------------------------------------------
+# Guide pages: four tall illustrations, 128 x 310, each on a soft panel.
+
+WOOD = "#deb27a"
+WOOD_LIGHT = "#f1d6ad"
+WOOD_DARK = "#8a5a2b"
+SKIN = "#f4cda6"
+SKIN_DARK = "#a8724a"
+RED = "#d62828"
+FURNITURE = "#a87b4f"
+
+
+def tutor_panel(top="#eaf2fb", bottom=WHITE):
+    defs = linear("panel", 0, 0, 0, 310, ((0, top, 1), (1, bottom, 1)))
+    body = rect(0.5, 0.5, 127, 309, "url(#panel)", "#c3d3e6", 4)
+    return defs, body
+
+
+def limb(x1, y1, x2, y2, width, color=WOOD, outline=WOOD_DARK):
+    return line(f"M{fmt(x1)},{fmt(y1)} L{fmt(x2)},{fmt(y2)}", color, width, outline)
+
+
+def tutor_posture():
+    """A wooden figure seated upright at a computer."""
+    defs, s = tutor_panel()
+    # A window on the wall.
+    s += rect(66.5, 24.5, 48, 58, "#cfe6fa", BEVEL_DARK, 2)
+    s += circle(100, 42, 7, "#ffe9a0", "#e0b040")
+    s += path("M67,70 C78,60 88,66 98,58 C106,52 110,58 114,56 V82 H67 Z", "#a8d8a0")
+    s += line("M90.5,25 V82 M67,53.5 H114", WHITE, 2, None)
+    # Floor.
+    s += rect(1, 286, 126, 23, "#e8e1d5")
+    s += line("M1,286.5 H127", "#cbbfa9", 1, None)
+    # Chair: back, seat, post and wheeled base.
+    s += rect(14.5, 146.5, 7, 70, FURNITURE, WOOD_DARK, 2)
+    s += rect(16.5, 211.5, 44, 7, FURNITURE, WOOD_DARK, 2)
+    s += line("M38.5,219 V270", "#7c7c84", 4, "#4a4a50")
+    s += line("M20,272 H57", "#7c7c84", 4, "#4a4a50")
+    s += circle(22, 280, 5, "#4a4a50") + circle(55, 280, 5, "#4a4a50")
+    # Desk.
+    s += rect(60.5, 184.5, 66, 6, FURNITURE, WOOD_DARK, 1.5)
+    s += rect(116.5, 190.5, 6, 95, FURNITURE, WOOD_DARK)
+    # Monitor: its top a little below the eyes.
+    s += rect(101.5, 158, 6, 20, "#6a6a72", "#3c3c44")
+    s += rect(94.5, 177.5, 22, 7, "#6a6a72", "#3c3c44", 2)
+    s += rect(86.5, 128.5, 38, 30, BEVEL_DEEP, None, 3)
+    s += rect(89.5, 131.5, 32, 24, AZURE, None, 1)
+    for i, x1 in enumerate((112, 117, 106)):
+        s += line(f"M93,{fmt(137 + i * 5)} H{fmt(x1)}", BEVEL_LIGHT, 1.6, None)
+    # The line of sight, from the eyes down to the middle of the screen.
+    s += ('<path d="M53,119 L88,140" fill="none" stroke="' + TEAL +
+          '" stroke-width="1.2" stroke-dasharray="3,3"/>')
+    # Shin, foot and thigh: the sole lightly on the floor, the thigh level.
+    s += limb(83, 208, 83, 278, 10)
+    s += limb(84, 281, 97, 282, 7)
+    s += limb(42, 206, 83, 207, 13)
+    # Torso upright, then the head.
+    s += limb(42, 142, 42, 202, 18)
+    s += limb(42, 128, 42, 136, 6)
+    s += circle(43, 118, 11.5, WOOD, WOOD_DARK, 1.5)
+    s += path("M48,113 C50,111 52,112 53,114", "none", WOOD_DARK, 1.2)
+    # The keyboard, room for the wrists before it.
+    s += rect(68.5, 179.5, 30, 5, "#d8dde3", "#5a6470", 1.5)
+    # Arm: upper arm down, the elbow at the keyboard's height, the forearm level.
+    s += limb(44, 140, 51, 178, 9)
+    s += limb(51, 179, 76, 178, 8)
+    for x, y in ((44, 140), (51, 178.5), (42, 206), (83, 207), (83, 278)):
+        s += circle(x, y, 3.3, WOOD_LIGHT, WOOD_DARK)
+    s += circle(78, 178, 4, WOOD, WOOD_DARK)
+    return svg(128, 310, s, defs)
+
+
+def pecking_hand(cx, oy, fingers, mirror=False):
+    """A hand seen from above, hunting for keys with one or two stretched fingers."""
+    g = ""
+    g += rect(-15.5, 0.5, 31, 18, BEVEL_MID, BEVEL_DARK, 2)
+    # The thumb, tucked along the side.
+    g += path("M-15,30 C-24,33 -26,44 -21,51 C-18,55 -13,53 -14,48 C-15,44 -13,40 -11,38",
+              SKIN, SKIN_DARK)
+    g += path("M-16,18 H16 C19,30 19,44 16,54 C12,62 -12,62 -16,54 C-19,44 -19,30 -16,18 Z",
+              SKIN, SKIN_DARK)
+    # The stretched fingers reach the key row, nails at their tips.
+    tips = (-1.5, 8.5) if fingers == 2 else (8.5,)
+    for x in tips:
+        g += line(f"M{fmt(x)},52 V101", SKIN, 9, SKIN_DARK)
+        g += rect(x - 2.5, 93.5, 5, 6, "#fbe3cc", SKIN_DARK, 2)
+    # The other fingers curled under the palm: only their knuckles show.
+    for x in (-12.5, -6.5) if fingers == 2 else (-12.5, -6, 0.5):
+        g += circle(x, 58, 4.6, SKIN, SKIN_DARK)
+    tr = f"translate({fmt(cx)},{fmt(oy)})" + (" scale(-1,1)" if mirror else "")
+    return f'<g transform="{tr}">{g}</g>'
+
+
+def key_row(y):
+    s = ""
+    for i in range(5):
+        s += rect(4.5 + i * 24, y + 0.5, 22, 20, "#eef0f3", "#8a94a0", 3)
+        s += rect(7.5 + i * 24, y + 2.5, 16, 13, WHITE, None, 2)
+    return s
+
+
+def no_sign(cx, cy, r):
+    d = r * 0.707
+    s = circle(cx, cy, r, "none", RED, 7, ' stroke-opacity="0.85"')
+    s += (f'<path d="M{fmt(cx - d)},{fmt(cy - d)} L{fmt(cx + d)},{fmt(cy + d)}" fill="none" '
+          f'stroke="{RED}" stroke-width="7" stroke-opacity="0.85"/>')
+    return s
+
+
+def tutor_fingers():
+    """Two hands, hunting for keys with one or two fingers, under prohibition signs."""
+    defs, s = tutor_panel()
+    for oy, fingers, mirror in ((6, 1, False), (158, 2, True)):
+        s += key_row(oy + 104)
+        s += pecking_hand(64, oy + 4, fingers, mirror)
+        s += no_sign(64, oy + 66, 52)
+    s += line("M14,153.5 H114", "#c3d3e6", 1, None)
+    return svg(128, 310, s, defs)
+
+
+def moon(cx, cy, r, phase, sky):
+    """phase 0 new, 1 full; in between the lit part grows from the right."""
+    lit = "#fff2b0"
+    if phase >= 1:
+        return circle(cx, cy, r, lit, "#e0c060")
+    if phase <= 0:
+        return circle(cx, cy, r, "#3c5a7e", "#6d86a6")
+    s = circle(cx, cy, r, lit, "#e0c060")
+    # Cover the dark part with a circle of the sky, moved left as the moon waxes.
+    off = 2 * r * phase
+    s += circle(cx - off, cy, r * 1.02, sky)
+    return s
+
+
+def zed(x, y, size, width):
+    d = f"M{fmt(x)},{fmt(y)} H{fmt(x + size)} L{fmt(x)},{fmt(y + size)} H{fmt(x + size)}"
+    return line(d, WHITE, width, BEVEL_DARK)
+
+
+def tutor_rest():
+    """A learner asleep on the desk while the moon goes through its phases."""
+    defs = linear("night", 0, 0, 0, 190, ((0, "#0c2340", 1), (1, "#2f5c8a", 1)))
+    defs += linear("wall", 0, 150, 0, 310, ((0, "#b9c3dc", 1), (1, "#dde3f0", 1)))
+    s = rect(0.5, 0.5, 127, 309, "url(#wall)", "#9aa7c4", 4)
+    s += rect(8.5, 8.5, 111, 160, "url(#night)", BEVEL_DARK, 3)
+    for x, y in ((20, 22), (52, 18), (98, 24), (76, 30), (30, 150), (106, 146), (64, 96)):
+        s += circle(x, y, 1.2, WHITE)
+    # The phases across the window, from new moon to full moon.
+    for (x, y), phase in zip(((24, 134), (34, 92), (64, 62), (94, 92), (104, 134)),
+                             (0, 0.25, 0.5, 0.75, 1)):
+        s += moon(x, y, 10, phase, "url(#night)")
+    s += line("M8.5,89 H119.5", "#5a7aa0", 1, None)
+    s += line("M64,8.5 V168.5", "#5a7aa0", 1, None)
+    s += rect(8.5, 8.5, 111, 160, "none", BEVEL_DARK, 3)
+    # Floor, chair and desk.
+    s += rect(1, 296, 126, 13, "#a7a0b6")
+    s += rect(10.5, 214.5, 7, 70, FURNITURE, WOOD_DARK, 2)
+    s += rect(12.5, 262.5, 40, 6, FURNITURE, WOOD_DARK, 2)
+    s += line("M16,269 V296 M48,269 V296", FURNITURE, 4, WOOD_DARK)
+    s += rect(40.5, 236.5, 87, 7, FURNITURE, WOOD_DARK, 1.5)
+    s += rect(116.5, 243.5, 6, 53, FURNITURE, WOOD_DARK)
+    # A keyboard pushed aside and a cup gone cold.
+    s += rect(92.5, 230.5, 30, 6, "#d8dde3", "#5a6470", 1.5)
+    s += rect(100.5, 215.5, 12, 15, WHITE, "#8a94a0", 2)
+    s += path("M112.5,219 C117,219 117,227 112.5,227", "none", "#8a94a0", 1.5)
+    # The learner, slumped: back bent over, head on the folded arms.
+    s += path("M22,262 C22,238 34,222 54,220 L62,232 C46,236 40,246 40,262 Z", BEVEL_MID,
+              BEVEL_DARK)
+    s += line("M36,264 H62 V294", "#4a5a78", 9, BEVEL_DEEP)
+    s += rect(48.5, 226.5, 42, 10, BEVEL_MID, BEVEL_DARK, 5)
+    s += circle(64, 216, 13, SKIN, SKIN_DARK)
+    s += path("M51.5,214 C52,202 64,198 73,203 C77,206 78,210 77,213 C70,208 60,208 51.5,214 Z",
+              "#3a2a20", "#3a2a20")
+    s += path("M66,220 C68,222 71,222 73,220", "none", SKIN_DARK, 1.3)
+    s += zed(78, 196, 7, 1.8) + zed(90, 184, 9, 2) + zed(104, 168, 11, 2.2)
+    return svg(128, 310, s, defs)
+
+
+def course_step(y, kind, done):
+    s = rect(22.5, y + 0.5, 26, 26, CREAM, OUTLINE, 3)
+    if kind == 0:
+        # A home-row key cap with its bump.
+        s += rect(27.5, y + 5.5, 16, 15, "#eef0f3", "#5a6470", 2.5)
+        s += line(f"M32,{fmt(y + 17)} H39", "#5a6470", 1.4, None)
+    elif kind == 1:
+        s += line(f"M27,{fmt(y + 13.5)} H33 M36,{fmt(y + 13.5)} H41", BEVEL_MID, 2.2, None)
+        s += line(f"M44.5,{fmt(y + 9)} V{fmt(y + 18)}", TEAL, 1.4, None)
+    elif kind == 2:
+        s += rect(28.5, y + 4.5, 14, 18, WHITE, OUTLINE, 1)
+        for i in range(4):
+            s += line(f"M31,{fmt(y + 8.5 + i * 3.5)} H40", BEVEL_MID, 1.2, None)
+    else:
+        body = (f"M27.5,{fmt(y + 13)} C27.5,{fmt(y + 6)} 43.5,{fmt(y + 6)} 43.5,{fmt(y + 13)} "
+                f"V{fmt(y + 19)} H40 V{fmt(y + 16)} H31 V{fmt(y + 19)} H27.5 Z")
+        s += path(body, GREEN, OUTLINE)
+        s += rect(31.5, y + 10.5, 2.5, 2.5, BEVEL_DEEP) + rect(37, y + 10.5, 2.5, 2.5, BEVEL_DEEP)
+    # The step's bar: how far the course has come.
+    s += rect(54.5, y + 6.5, 52, 6, "#e3ebf4", None, 3)
+    s += rect(54.5, y + 6.5, 52 if done else 18, 6, TEAL if done else BEVEL_LIGHT, None, 3)
+    s += rect(54.5, y + 16.5, 34, 4, "#e3ebf4", None, 2)
+    if done:
+        s += line(f"M96,{fmt(y + 19)} L99.5,{fmt(y + 22.5)} L106,{fmt(y + 15)}", TEAL, 2.2,
+                  None)
+    return s
+
+
+def tutor_course():
+    """A flip chart on an easel with the course's steps."""
+    defs, s = tutor_panel()
+    # Easel: back leg, then the two front legs.
+    s += line("M64,60 V298", "#b99268", 4, WOOD_DARK)
+    s += line("M52,60 L16,300 M76,60 L112,300", FURNITURE, 5, WOOD_DARK)
+    s += rect(8.5, 246.5, 111, 7, FURNITURE, WOOD_DARK, 2)
+    # Pages turned over the top, behind the sheet in front.
+    s += path("M18,38 C22,22 106,22 110,38 Z", "#f7f3e8", "#9a9488")
+    s += path("M16,40 C20,28 108,28 112,40 Z", WHITE, "#9a9488")
+    s += rect(12.5, 40.5, 103, 200, WHITE, OUTLINE, 2)
+    s += rect(8.5, 34.5, 111, 9, BEVEL_DARK, BEVEL_DEEP, 2)
+    for x in (26, 50, 78, 102):
+        s += circle(x, 39, 2.2, "#c9d2dc", BEVEL_DEEP)
+    # Four steps, joined by the course's path.
+    s += ('<path d="M35.5,82 V90 M35.5,130 V138 M35.5,178 V186" fill="none" stroke="'
+          + TEAL + '" stroke-width="2" stroke-dasharray="2,2"/>')
+    for i, done in enumerate((True, True, False, False)):
+        s += course_step(56 + i * 48, i, done)
+    return svg(128, 310, s, defs)
+
+
+# ---------------------------------------------------------------------------------------------
+# The editor's three picture buttons, 72 x 77, in a normal and a pressed look.
+
+ADD_LOOKS = {
+    "": dict(top="#f7fbff", bottom="#d5e4f3", outline=BEVEL_MID, shadow=0.35, dx=0),
+    "P": dict(top="#aac6e2", bottom="#cddff0", outline=BEVEL_DARK, shadow=0, dx=1),
+}
+
+
+def plus_badge(cx, cy):
+    s = circle(cx, cy, 9, GREEN, OUTLINE)
+    s += line(f"M{fmt(cx)},{fmt(cy - 5)} V{fmt(cy + 5)} M{fmt(cx - 5)},{fmt(cy)} H{fmt(cx + 5)}",
+              TEAL, 2.8, None)
+    return s
+
+
+def add_button(icon, look):
+    lk = ADD_LOOKS[look]
+    dx = lk["dx"]
+    defs = linear("face", 0, 2 + dx, 0, 72 + dx, ((0, lk["top"], 1), (1, lk["bottom"], 1)))
+    body = ""
+    if lk["shadow"]:
+        body += rect(3.5, 3.5, 67, 72, BEVEL_DEEP, None, 5, f' fill-opacity="{fmt(lk["shadow"])}"')
+    body += rect(1.5 + dx, 1.5 + dx, 67, 72, "url(#face)", lk["outline"], 5)
+    if not dx:
+        body += (f'<path d="M6,3 H64" fill="none" stroke="{WHITE}" stroke-width="1.2"/>')
+    else:
+        body += (f'<path d="M3.5,70 V8 C3.5,5 5,3.5 8,3.5 H66" fill="none" stroke="{BEVEL_DEEP}" '
+                 f'stroke-width="1" stroke-opacity="0.5"/>')
+    # The kind's icon, drawn on a 36 px grid and doubled, under a plus.
+    inner = f'<g transform="translate({fmt(2 + dx)},{fmt(6 + dx)}) scale(1.75)">{icon()}</g>'
+    inner += f'<g transform="translate({fmt(dx)},{fmt(dx)})">{plus_badge(56, 60)}</g>'
+    return svg(72, 77, body + inner, defs)
+
+
+def add_icon_short():
+    """A short line with a caret, on a dark ground so the white strip stands out."""
+    s = icon_short()
+    return s
+
+
+def add_icon_long():
+    return icon_long()
+
+
+def add_icon_game():
+    # The invader and its cannon, on a patch of night sky.
+    s = rect(3.5, 0.5, 29, 33, BEVEL_DARK, None, 3)
+    return s + icon_game()
+
+
 
 # ---------------------------------------------------------------------------------------------
 # The key drill: key caps in three tints, the key-cap frame of the target character, the hands
@@ -570,10 +849,10 @@ def keyboard_label():
     return svg(93, 48, body, defs)
 
 
-SKIN = "#f5d6b4"
-SKIN_SHADE = "#e9bf96"
-SKIN_LINE = "#a87650"
-NAIL = "#fbe9da"
+HAND_SKIN = "#f5d6b4"
+HAND_SHADE = "#e9bf96"
+HAND_LINE = "#a87650"
+HAND_NAIL = "#fbe9da"
 
 # Finger-tip marker centres on the hands picture (marker top-left + half its 14 x 13 size),
 # little finger to thumb of the left hand, then thumb to little finger of the right.
@@ -600,33 +879,33 @@ def hand(side):
     cap = ' stroke-linecap="round" stroke-linejoin="round"'
     s = ""
     # First every outline, then every fill on top, so the hand reads as one shape.
-    s += palm + f' fill="{SKIN_LINE}" stroke="{SKIN_LINE}" stroke-width="2"{mirror}/>'
+    s += palm + f' fill="{HAND_LINE}" stroke="{HAND_LINE}" stroke-width="2"{mirror}/>'
     for tx, ty, bx, by, w in fingers:
         s += (f'<path d="M{fmt(bx)},{fmt(by)} L{fmt(tx)},{fmt(ty)}" fill="none" '
-              f'stroke="{SKIN_LINE}" stroke-width="{fmt(w + 2)}"{cap}/>')
-    s += palm + f' fill="{SKIN}"{mirror}/>'
+              f'stroke="{HAND_LINE}" stroke-width="{fmt(w + 2)}"{cap}/>')
+    s += palm + f' fill="{HAND_SKIN}"{mirror}/>'
     for tx, ty, bx, by, w in fingers:
         s += (f'<path d="M{fmt(bx)},{fmt(by)} L{fmt(tx)},{fmt(ty)}" fill="none" '
-              f'stroke="{SKIN}" stroke-width="{fmt(w)}"{cap}/>')
+              f'stroke="{HAND_SKIN}" stroke-width="{fmt(w)}"{cap}/>')
     for tx, ty, bx, by, w in fingers:
         # A nail near the tip, and a knuckle crease two fifths of the way down.
         length = math.hypot(bx - tx, by - ty)
         ux, uy = (bx - tx) / length, (by - ty) / length
         angle = math.degrees(math.atan2(uy, ux)) - 90
         nx, ny = tx + ux * 2.5, ty + uy * 2.5
-        s += (f'<ellipse cx="0" cy="0" rx="{fmt(w * 0.3)}" ry="{fmt(w * 0.36)}" fill="{NAIL}" '
-              f'stroke="{SKIN_SHADE}" stroke-width="0.8" '
+        s += (f'<ellipse cx="0" cy="0" rx="{fmt(w * 0.3)}" ry="{fmt(w * 0.36)}" fill="{HAND_NAIL}" '
+              f'stroke="{HAND_SHADE}" stroke-width="0.8" '
               f'transform="translate({fmt(nx)},{fmt(ny)}) rotate({fmt(angle)})"/>')
         kx, ky = tx + ux * length * 0.42, ty + uy * length * 0.42
         px, py = -uy * w * 0.28, ux * w * 0.28
         s += (f'<path d="M{fmt(kx - px)},{fmt(ky - py)} L{fmt(kx + px)},{fmt(ky + py)}" '
-              f'fill="none" stroke="{SKIN_SHADE}" stroke-width="1"{cap}/>')
+              f'fill="none" stroke="{HAND_SHADE}" stroke-width="1"{cap}/>')
     # The knuckles across the back of the hand.
     knuckles = "M30,84 Q46,77 62,83" if side == "left" else None
     if knuckles:
-        s += f'<path d="{knuckles}" fill="none" stroke="{SKIN_SHADE}" stroke-width="1.2"{cap}/>'
+        s += f'<path d="{knuckles}" fill="none" stroke="{HAND_SHADE}" stroke-width="1.2"{cap}/>'
     else:
-        s += (f'<path d="M30,84 Q46,77 62,83" fill="none" stroke="{SKIN_SHADE}" '
+        s += (f'<path d="M30,84 Q46,77 62,83" fill="none" stroke="{HAND_SHADE}" '
               f'stroke-width="1.2"{cap}{mirror}/>')
     return s
 
@@ -780,6 +1059,13 @@ def main():
         for look in ("", "D", "P"):
             files[lang + look] = lang_button(lang, look)
     files["HELP"] = help_bubble()
+    # Guide pages and the editor's buttons.
+    for i, draw in enumerate((tutor_posture, tutor_fingers, tutor_rest, tutor_course)):
+        files[f"Tutor_{i + 1}"] = draw()
+    for name, icon in (("ADDSHORT", add_icon_short), ("ADDLONG", add_icon_long),
+                       ("ADDGAME", add_icon_game)):
+        for look in ("", "P"):
+            files[name + look] = add_button(icon, look)
     for name, text in files.items():
         with open(os.path.join(out, name + ".svg"), "w", encoding="utf-8") as f:
             f.write(text)

@@ -41,8 +41,8 @@ QMessageBox::Icon boxIcon(MsgIcon icon) {
 }  // namespace
 
 MsgAnswer Messages::show(QWidget* parent, const QString& text, MsgIcon icon, MsgButtons buttons,
-                         const QString& title) {
-    const MessageRequest request{text, title, icon, buttons};
+                         const QString& title, MsgDefault defaultButton) {
+    const MessageRequest request{text, title, icon, buttons, defaultButton};
     if (messageHandler()) return messageHandler()(request);
 
     QMessageBox box(boxIcon(icon), title, text, QMessageBox::NoButton, parent);
@@ -54,10 +54,14 @@ MsgAnswer Messages::show(QWidget* parent, const QString& text, MsgIcon icon, Msg
         case MsgButtons::OkCancel:
             box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
             box.setEscapeButton(QMessageBox::Cancel);
+            box.setDefaultButton(defaultButton == MsgDefault::Second ? QMessageBox::Cancel
+                                                                     : QMessageBox::Ok);
             break;
         case MsgButtons::YesNo:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
             box.setEscapeButton(QMessageBox::No);
+            box.setDefaultButton(defaultButton == MsgDefault::Second ? QMessageBox::No
+                                                                     : QMessageBox::Yes);
             break;
     }
     switch (box.exec()) {

@@ -18,12 +18,15 @@ inline const QString kProgramTitle = QStringLiteral("Kerovan");
 enum class MsgIcon { None, Information, Question, Warning, Critical };
 enum class MsgButtons { Ok, OkCancel, YesNo };
 enum class MsgAnswer { Ok, Cancel, Yes, No };
+// Which button Enter presses: the first (Ok, Yes) or the second (Cancel, No).
+enum class MsgDefault { First, Second };
 
 struct MessageRequest {
     QString text;
     QString title;
     MsgIcon icon = MsgIcon::None;
     MsgButtons buttons = MsgButtons::Ok;
+    MsgDefault defaultButton = MsgDefault::First;
 };
 
 struct PromptRequest {
@@ -42,8 +45,8 @@ public:
     // Shows a modal message box and returns the button pressed (Esc or closing the box gives No
     // for Yes/No, Cancel for OK/Cancel and Ok for OK alone).
     static MsgAnswer show(QWidget* parent, const QString& text, MsgIcon icon,
-                          MsgButtons buttons = MsgButtons::Ok,
-                          const QString& title = kProgramTitle);
+                          MsgButtons buttons = MsgButtons::Ok, const QString& title = kProgramTitle,
+                          MsgDefault defaultButton = MsgDefault::First);
 
     // Asks for a line of text with an empty preset, typed in the practice input box in Hangul
     // mode; the shared input mode is given back when the prompt closes.

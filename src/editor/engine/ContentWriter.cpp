@@ -1,0 +1,127 @@
+#include "editor/engine/ContentWriter.h"
+
+#include <QFile>
+
+#include "core/Cp949.h"
+#include "practice/engine/PracticeFiles.h"
+#include "practice/engine/ShortLevels.h"
+
+namespace editor {
+namespace {
+
+SaveResult fromWrite(practice::WriteResult result) {
+    // A text code page 949 cannot hold is refused before anything is written; the learner sees
+    // the same message as for a file that cannot be written.
+    return result == practice::WriteResult::Ok ? SaveResult::Saved : SaveResult::WriteFailed;
+}
+
+bool hasBlank(const QString& text) { return text.contains(u' '); }
+
+}  // namespace
+
+QStringList addLevelCaptions(bool korean) {
+    QStringList captions = {
+        QStringLiteral("기본자리 단문 연습"),    QStringLiteral("왼손 윗줄 단문 연습"),
+        QStringLiteral("검지자리 단문 연습"),    QStringLiteral("오른손 윗줄 단문 연습"),
+        QStringLiteral("왼손 아랫줄 단문 연습"), QStringLiteral("오른손 아랫줄 단문 연습"),
+    };
+    if (korean) {
+        captions << QStringLiteral("왼손 쌍자음 단문 연습")
+                 << QStringLiteral("나머지 윗줄 단문 연습");
+    }
+    captions << QStringLiteral("명언으로 단문 연습") << QStringLiteral("속담으로 단문 연습");
+    return captions;
+}
+
+LevelEntry levelEntry(int position, int levelCount) {
+    return practice::isSentenceLevel(position, levelCount) ? LevelEntry::Sentence
+                                                           : LevelEntry::Word;
+}
+
+QString shortTargetPath(const QString& dataPath, const QString& tag, int position, int levelCount) {
+    return practice::dataFilePath(dataPath,
+                                  practice::shortLevelFileName(position, levelCount, tag));
+}
+
+SaveResult checkShortEntry(LevelEntry entry, const QString& text) {
+    if (entry == LevelEntry::Sentence) {
+        return text.size() > kMaxSentenceChars ? SaveResult::TooLong : SaveResult::Saved;
+    }
+    return hasBlank(text) ? SaveResult::HasBlank : SaveResult::Saved;
+}
+
+SaveResult saveShortEntry(const QString& targetPath, LevelEntry entry, const QString& text) {
+    const SaveResult check = checkShortEntry(entry, text);
+    if (check != SaveResult::Saved) return check;
+    return fromWrite(practice::appendLine(targetPath, text));
+}
+
+SaveResult saveGameWord(const QString& dataPath, const QString& tag, const QString& word) {
+    if (hasBlank(word)) return SaveResult::HasBlank;
+    const QString path = practice::dataFilePath(dataPath, practice::gameWordFileName(tag));
+    return fromWrite(practice::appendLine(path, word));
+}
+
+LongTextSaved saveLongText(practice::LongCatalogue& catalogue, const QString& dataPath,
+                           const QString& tag, const QString& title, const QString& body) {
+    LongTextSaved saved;
+    if (title.isEmpty()) {
+        saved.result = SaveResult::EmptyTitle;
+        return saved;
+    }
+    if (body.isEmpty()) {
+        saved.result = SaveResult::EmptyBody;
+        return saved;
+    }
+    const std::optional<QString> code = practice::nextLongTextCode(catalogue, tag);
+    if (!code) {
+        saved.result = SaveResult::CatalogueFull;
+        return saved;
+    }
+    // The title goes into the catalogue only after the text is in place; make sure it can.
+    if (!core::cp949::encode(title)) {
+        saved.result = SaveResult::WriteFailed;
+        return saved;
+    }
+
+    const QString textPath = practice::longTextPath(dataPath, *code);
+    const bool hadOlderFile = QFile::exists(textPath);
+    saved.result = fromWrite(practice::writeLongText(textPath, body));
+    if (saved.result != SaveResult::Saved) return saved;
+
+    saved.result = fromWrite(practice::appendCatalogueLine(dataPath, *code, title));
+    if (saved.result != SaveResult::Saved) {
+        // A text no catalogue line names would never be offered; take it back.
+        if (!hadOlderFile) QFile::remove(textPath);
+        return saved;
+    }
+
+    practice::addLongTextEntry(catalogue, dataPath, *code, title);
+    saved.code = *code;
+    saved.fileName = *code + QStringLiteral(".kvl");
+    return saved;
+}
+
+QString messageText(SaveResult result) {
+    switch (result) {
+        case SaveResult::Saved:
+            return {};
+        case SaveResult::TooLong:
+            return QStringLiteral("문장이 너무 깁니다 !");
+        case SaveResult::HasBlank:
+            return QStringLiteral("단어 중간에 공백이 없어야 합니다.");
+        case SaveResult::EmptyTitle:
+            return QStringLiteral("이 글의 제목을 입력하세요 !");
+        case SaveResult::EmptyBody:
+            return QStringLiteral("저장할 글의 내용이 없습니다!");
+        case SaveResult::CatalogueFull:
+            return QStringLiteral("장문을 더이상 추가하실 수 없습니다.");
+        case SaveResult::WriteFailed:
+            return QStringLiteral("파일을 기록하는 중에 오류가 발생하였습니다.");
+    }
+    return {};
+}
+
+QString savedMessage(const QString& title) { return title + QStringLiteral(" 저장하였습니다!"); }
+
+}  // namespace editor

@@ -1,0 +1,212 @@
+#include "editor/ui/PracticeTextEdit.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QTextBlock>
+
+namespace editor {
+namespace {
+
+// Native scan code of the right Alt key under X11 and Wayland (evdev code 100 plus 8).
+constexpr quint32 kRightAltScanCode = 108;
+
+Qt::KeyboardModifiers plainModifiers(const QKeyEvent* event) {
+    return event->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+}
+
+bool isModeKey(const QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Hangul:
+        case Qt::Key_AltGr:
+            return true;
+        case Qt::Key_Alt:
+            return event->nativeScanCode() == kRightAltScanCode;
+        case Qt::Key_Space:
+            return plainModifiers(event) == Qt::ShiftModifier;
+        default:
+            return false;
+    }
+}
+
+// Keys that change no text and must not end a syllable (Shift comes before every shifted jamo).
+bool isModifierKey(int key) {
+    switch (key) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_Meta:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R:
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The 한 / A mark in the box's upper right corner.
+class ModeMark : public QWidget {
+public:
+    ModeMark(const widgets::InputMode& mode, QWidget* parent) : QWidget(parent), mode_(mode) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const bool hangul = mode_.hangul();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(hangul ? QColor(214, 228, 255) : QColor(228, 228, 228));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+        painter.setPen(hangul ? QColor(30, 60, 150) : QColor(90, 90, 90));
+        painter.drawText(rect(), Qt::AlignCenter,
+                         hangul ? QStringLiteral("한") : QStringLiteral("A"));
+    }
+
+private:
+    const widgets::InputMode& mode_;
+};
+
+}  // namespace
+
+PracticeTextEdit::PracticeTextEdit(widgets::InputMode& mode, QWidget* parent)
+    : QPlainTextEdit(parent), mode_(mode) {
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setTabChangesFocus(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    mark_ = new ModeMark(mode_, this);
+    QFont small = font();
+    small.setPointSizeF(qMax(6.0, small.pointSizeF() * 0.75));
+    mark_->setFont(small);
+    // The mark's strip beside the text has the text's background.
+    setAutoFillBackground(true);
+    QPalette strip = palette();
+    strip.setColor(QPalette::Window, strip.color(QPalette::Base));
+    setPalette(strip);
+    placeMark();
+    modeListener_ = mode_.addListener([this](bool) { onModeChanged(); });
+    connect(document(), &QTextDocument::contentsChange, this, &PracticeTextEdit::onContentsChange);
+    onModeChanged();
+}
+
+PracticeTextEdit::~PracticeTextEdit() { mode_.removeListener(modeListener_); }
+
+QVariant PracticeTextEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImEnabled) return false;
+    return QPlainTextEdit::inputMethodQuery(query);
+}
+
+void PracticeTextEdit::onModeChanged() {
+    commitComposition();
+    setAccessibleDescription(mode_.hangul() ? QStringLiteral("한글 입력")
+                                            : QStringLiteral("영문 입력"));
+    mark_->update();
+}
+
+void PracticeTextEdit::commitComposition() {
+    if (!composer_.isComposing() && preeditLength_ == 0) return;
+    composer_.flush();
+    preeditLength_ = 0;
+}
+
+void PracticeTextEdit::keyPressEvent(QKeyEvent* event) {
+    if (isModeKey(event)) {
+        setHangulMode(!mode_.hangul());
+        event->accept();
+        return;
+    }
+    if (!mode_.hangul() || isReadOnly() || isModifierKey(event->key())) {
+        if (!isModifierKey(event->key())) commitComposition();
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    const Qt::KeyboardModifiers mods = plainModifiers(event);
+    const bool plain = (mods & ~Qt::ShiftModifier) == Qt::NoModifier;
+    const int key = event->key();
+    if (plain && key >= Qt::Key_A && key <= Qt::Key_Z) {
+        // The jamo follows the key and Shift, never the text, which Caps Lock changes.
+        composeKey(char((mods & Qt::ShiftModifier ? 'A' : 'a') + (key - Qt::Key_A)));
+        event->accept();
+        return;
+    }
+    if (plain && key == Qt::Key_Backspace && isComposing()) {
+        composer_.backspace();
+        showComposition();
+        event->accept();
+        return;
+    }
+    commitComposition();
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void PracticeTextEdit::composeKey(char key) {
+    if (!isComposing()) {
+        // A new syllable starts at the caret and replaces a selection, as a typed letter does.
+        composer_.reset();
+        composeStart_ = textCursor().selectionStart();
+    }
+    composer_.feed(key);
+    showComposition();
+}
+
+void PracticeTextEdit::showComposition() {
+    const QString committed = composer_.committed();
+    const QString preedit = composer_.preedit();
+    QTextCursor cursor = textCursor();
+    if (preeditLength_ > 0) {
+        cursor.setPosition(composeStart_);
+        cursor.setPosition(composeStart_ + preeditLength_, QTextCursor::KeepAnchor);
+    }
+    {
+        const QScopedValueRollback<bool> own(ownEdit_, true);
+        cursor.insertText(committed + preedit);
+    }
+    composeStart_ += int(committed.size());
+    preeditLength_ = int(preedit.size());
+    setTextCursor(cursor);
+}
+
+void PracticeTextEdit::onContentsChange() {
+    // The program replaced the text under the syllable: the syllable is gone with it.
+    if (!ownEdit_ && (composer_.isComposing() || preeditLength_ > 0)) {
+        composer_.reset();
+        preeditLength_ = 0;
+    }
+}
+
+void PracticeTextEdit::inputMethodEvent(QInputMethodEvent* event) {
+    // Input methods are kept out (see inputMethodQuery), so that no syllable arrives twice.
+    event->ignore();
+}
+
+void PracticeTextEdit::focusOutEvent(QFocusEvent* event) {
+    commitComposition();
+    QPlainTextEdit::focusOutEvent(event);
+}
+
+void PracticeTextEdit::mousePressEvent(QMouseEvent* event) {
+    commitComposition();
+    QPlainTextEdit::mousePressEvent(event);
+}
+
+void PracticeTextEdit::resizeEvent(QResizeEvent* event) {
+    QPlainTextEdit::resizeEvent(event);
+    placeMark();
+}
+
+void PracticeTextEdit::placeMark() {
+    const QFontMetrics metrics(mark_->font());
+    const int width = metrics.horizontalAdvance(QStringLiteral("한")) + 8;
+    const int height = metrics.height() + 2;
+    // The mark has a strip of its own right of the text, left of the scroll bar.
+    setViewportMargins(0, 0, width + 4, 0);
+    const QRect viewportRect = viewport()->geometry();
+    mark_->setGeometry(viewportRect.right() + 3, viewportRect.top() + 2, width, height);
+}
+
+}  // namespace editor

@@ -1,0 +1,89 @@
+#include "editor/ui/frmAddSel.h"
+
+#include <QLabel>
+
+#include "editor/ui/ItemButton.h"
+#include "editor/ui/frmAddItem.h"
+#include "shell/ui/Helpers.h"
+
+namespace editor {
+namespace {
+
+const QString kHelperText = QStringLiteral("단문과 장문 그리고 게임에 사용될 데이타를 입력합니다.");
+
+struct ItemLook {
+    const char* picture;
+    const char* pressed;
+    const char16_t* caption;
+};
+
+const ItemLook kItems[] = {
+    {"ADDSHORT", "ADDSHORTP", u"단문 추가"},
+    {"ADDLONG", "ADDLONGP", u"장문 추가"},
+    {"ADDGAME", "ADDGAMEP", u"게임 단어 추가"},
+};
+
+// The three pictures, 72 x 77 px, side by side in the middle of the pane.
+constexpr int kItemTop = 104;
+constexpr int kItemStep = 136;
+constexpr int kFirstItemLeft = (568 - 2 * kItemStep - 72) / 2;
+constexpr int kCaptionWidth = 130;
+
+}  // namespace
+
+frmAddSel::frmAddSel(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, parent) {
+    setObjectName(QStringLiteral("frmAddSel"));
+    shell::DrawShadow(this, false);
+
+    auto* lblGuide = new QLabel(QStringLiteral("무엇을 추가할지 고르세요."), this);
+    lblGuide->setObjectName(QStringLiteral("lblGuide"));
+    QPalette guidePalette = lblGuide->palette();
+    guidePalette.setColor(QPalette::WindowText, QColor(0, 128, 128));
+    lblGuide->setPalette(guidePalette);
+    QFont guideFont = lblGuide->font();
+    guideFont.setBold(true);
+    lblGuide->setFont(guideFont);
+    lblGuide->setAlignment(Qt::AlignCenter);
+    lblGuide->setGeometry(0, 48, 568, 24);
+
+    for (int i = 0; i < 3; ++i) {
+        const ItemLook& look = kItems[i];
+        auto* button =
+            new ItemButton(QLatin1String(look.picture), QLatin1String(look.pressed), this);
+        button->setObjectName(QStringLiteral("imgSelItem%1").arg(i));
+        const QString caption = QString::fromUtf16(look.caption);
+        button->setAccessibleName(caption);
+        button->setToolTip(caption);
+        const int left = kFirstItemLeft + i * kItemStep;
+        button->move(left, kItemTop);
+        imgSelItem[static_cast<size_t>(i)] = button;
+
+        auto* label = new QLabel(caption, this);
+        label->setObjectName(QStringLiteral("lblSelItem%1").arg(i));
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->setGeometry(left + 36 - kCaptionWidth / 2, kItemTop + 77 + 8, kCaptionWidth, 20);
+        lblSelItem[static_cast<size_t>(i)] = label;
+
+        const auto kind = static_cast<ItemKind>(i);
+        connect(button, &ItemButton::clicked, this, [this, kind] { openItem(kind); });
+    }
+}
+
+void frmAddSel::FormActivate() {
+    host().setHelperSay(kHelperText);
+    EditKind = ItemKind::ShortSentence;
+    // Ready for the keyboard: Tab moves between the pictures, Space opens one.
+    imgSelItem[0]->setFocus();
+}
+
+void frmAddSel::openItem(ItemKind kind) {
+    EditKind = kind;
+    ItemButton* button = imgSelItem[static_cast<size_t>(kind)];
+    // The picture stays pressed while its dialog is open.
+    button->setHeld(true);
+    frmAddItem dialog(kind, host().state(), this);
+    dialog.exec();
+    button->setHeld(false);
+}
+
+}  // namespace editor

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+
+#include "editor/engine/ContentWriter.h"
+#include "shell/ui/Pane.h"
+
+class QLabel;
+
+namespace editor {
+
+class ItemButton;
+
+// The editor's screen: three picture buttons, for short sentences, a long text and game words.
+// Each opens the editing dialog frmAddItem for its kind.
+class frmAddSel : public shell::Pane {
+    Q_OBJECT
+
+public:
+    explicit frmAddSel(shell::PaneHost& host, QWidget* parent = nullptr);
+
+    void FormActivate() override;
+
+    // The kind last chosen; ShortSentence after each activation.
+    ItemKind EditKind = ItemKind::ShortSentence;
+
+    // 0 short sentences, 1 long text, 2 game words.
+    std::array<ItemButton*, 3> imgSelItem{};
+    std::array<QLabel*, 3> lblSelItem{};
+
+    // Opens the dialog for a kind, modally, as a click on its picture does.
+    void openItem(ItemKind kind);
+};
+
+}  // namespace editor

@@ -1,0 +1,106 @@
+#include "users/ui/frmReady.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "shell/ui/Helpers.h"
+#include "shell/ui/PictureButton.h"
+#include "shell/ui/Pixmaps.h"
+
+namespace users {
+namespace {
+
+const QString kHelperText = QStringLiteral(
+    "타자를 배우는데 도움이 될 글과, Kerovan에서 타자 연습을 진행시키는 방법을 설명합니다.");
+
+constexpr qint16 kKeyDrillPane = 1;
+
+}  // namespace
+
+frmReady::frmReady(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, parent) {
+    setObjectName(QStringLiteral("frmReady"));
+    shell::DrawShadow(this, false);
+
+    ImgTutor = new shell::PictureButton(this);
+    ImgTutor->setObjectName(QStringLiteral("ImgTutor"));
+    ImgTutor->move(5, 5);
+
+    lblTitle = new QLabel(this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle->setGeometry(165, 21, 361, 18);
+    QFont titleFont;
+    titleFont.setFamilies({QStringLiteral("Gulim"), QStringLiteral("NanumGothic")});
+    titleFont.setPointSizeF(11.25);
+    titleFont.setBold(true);
+    lblTitle->setFont(titleFont);
+    QPalette titlePalette = lblTitle->palette();
+    titlePalette.setColor(QPalette::WindowText, QColor(0, 128, 128));
+    lblTitle->setPalette(titlePalette);
+
+    lblBody = new QLabel(this);
+    lblBody->setObjectName(QStringLiteral("lblBody"));
+    lblBody->setGeometry(165, 44, 361, 260);
+    lblBody->setWordWrap(true);
+    lblBody->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblBody->setTextFormat(Qt::RichText);
+    QFont bodyFont;
+    bodyFont.setFamilies({QStringLiteral("GulimChe"), QStringLiteral("NanumGothicCoding"),
+                          QStringLiteral("NanumGothic")});
+    bodyFont.setPointSizeF(9);
+    lblBody->setFont(bodyFont);
+    QPalette bodyPalette = lblBody->palette();
+    bodyPalette.setColor(QPalette::WindowText, Qt::black);
+    lblBody->setPalette(bodyPalette);
+
+    cmdMove[Next] = new QPushButton(QStringLiteral("다음"), this);
+    cmdMove[Next]->setObjectName(QStringLiteral("cmdMove0"));
+    cmdMove[Next]->setGeometry(455, 292, 83, 19);
+    cmdMove[Previous] = new QPushButton(QStringLiteral("이전"), this);
+    cmdMove[Previous]->setObjectName(QStringLiteral("cmdMove1"));
+    cmdMove[Previous]->setGeometry(368, 292, 83, 19);
+    setTabOrder(cmdMove[Next], cmdMove[Previous]);
+    for (QPushButton* button : cmdMove) button->setAccessibleName(button->text());
+    connect(cmdMove[Next], &QPushButton::clicked, this, [this] { cmdMove_Click(Next); });
+    connect(cmdMove[Previous], &QPushButton::clicked, this, [this] { cmdMove_Click(Previous); });
+
+    showPage();
+}
+
+void frmReady::FormActivate() {
+    host().setHelperSay(kHelperText);
+    cmdMove[Next]->setFocus();
+}
+
+void frmReady::cmdMove_Click(Move index) {
+    if (index == Next) {
+        if (paging_.next() == GuidePaging::Step::OpenKeyDrill) {
+            host().imgSelPan_Click(kKeyDrillPane);
+            return;
+        }
+    } else {
+        paging_.previous();
+    }
+    showPage();
+}
+
+void frmReady::showPage() {
+    const GuidePage page = guidePage(paging_.mPage());
+    lblTitle->setText(page.title);
+    // One paragraph per block, with an empty line between them and a little air between lines.
+    QString html;
+    for (const QString& paragraph : page.paragraphs) {
+        html += QStringLiteral("<p style=\"line-height:135%; margin-top:0; margin-bottom:12px\">") +
+                paragraph.toHtmlEscaped() + QStringLiteral("</p>");
+    }
+    lblBody->setText(html);
+    const QSize size = shell::pictureSize(page.picture);
+    ImgTutor->resize(size);
+    ImgTutor->setPicture(page.picture);
+    ImgTutor->setAccessibleName(page.title);
+    const bool back = paging_.canGoBack();
+    // Keep the focus on a button when "이전" is disabled under it.
+    if (!back && cmdMove[Previous]->hasFocus()) cmdMove[Next]->setFocus();
+    cmdMove[Previous]->setEnabled(back);
+}
+
+}  // namespace users
