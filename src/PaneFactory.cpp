@@ -1,7 +1,11 @@
 #include "PaneFactory.h"
 
 #include "editor/ui/frmAddSel.h"
+<<<<<<< HEAD
 #include "game/ui/frmGame.h"
+=======
+#include "keyboard/ui/frmKeyboard.h"
+>>>>>>> keyboard
 #include "practice/ui/frmLong.h"
 #include "practice/ui/frmShort.h"
 #include "shell/ui/PlaceholderPane.h"
@@ -21,8 +25,7 @@ using shell::PlaceholderPane;
 Pane* createFrmReady(PaneHost& host, QWidget* parent) { return new users::frmReady(host, parent); }
 
 Pane* createFrmKeyboard(PaneHost& host, QWidget* parent) {
-    return new PlaceholderPane(host, QStringLiteral("frmKeyboard"), QStringLiteral("키보드익히기"),
-                               parent);
+    return new keyboard::frmKeyboard(host, parent);
 }
 
 Pane* createFrmShort(PaneHost& host, QWidget* parent) {

@@ -788,6 +788,141 @@ def add_icon_game():
 
 
 # ---------------------------------------------------------------------------------------------
+# The key drill: key caps in three tints, the key-cap frame of the target character, the hands
+# with their finger-tip marker, and the home-row bump.
+
+# Widths of the key-cap families; 32 is the plain "KEY".
+KEY_WIDTHS = (32, 45, 49, 53, 55, 60, 68, 74, 98, 264)
+
+# Cap tints: base (the cap's sides), face gradient top and bottom, outlines, face offset.
+CAP_LOOKS = {
+    "": dict(base_top="#d5d8dc", base_bottom="#a7acb3", face_top="#fdfdfd", face_bottom="#e8eaed",
+             outline="#6f757d", rim="#b9bec5", dy=0),
+    "I": dict(base_top="#8db8e6", base_bottom="#3f7cc0", face_top="#e6f1fc",
+              face_bottom="#b5d3f3", outline=BEVEL_DARK, rim="#6d9fd6", dy=0),
+    "P": dict(base_top="#a3a8ae", base_bottom="#868c93", face_top="#d9dcdf",
+              face_bottom="#c6cacf", outline="#50565d", rim="#8f959c", dy=1),
+}
+
+
+def key_cap(width, look):
+    """A key cap seen from above: the sloped sides and the flat top face, lower at the front."""
+    lk = CAP_LOOKS[look]
+    dy = lk["dy"]
+    defs = linear("base", 0, 0, 0, 32, ((0, lk["base_top"], 1), (1, lk["base_bottom"], 1)))
+    defs += linear("face", 0, 2 + dy, 0, 26 + dy,
+                   ((0, lk["face_top"], 1), (1, lk["face_bottom"], 1)))
+    body = rect(0.5, 0.5, width - 1, 31, "url(#base)", lk["outline"], 4)
+    # The top face: inset more at the front, where the cap's slope shows.
+    fx, fy, fw, fh = 3 + dy, 2 + dy, width - 6, 24
+    body += rect(fx, fy, fw, fh, "url(#face)", lk["rim"], 3)
+    if dy:
+        # Pressed: a shade along the face's inner top and left edges, as if sunk.
+        body += (f'<path d="M{fmt(fx + 1)},{fmt(fy + fh - 3)} V{fmt(fy + 3)} '
+                 f'C{fmt(fx + 1)},{fmt(fy + 1.5)} {fmt(fx + 1.5)},{fmt(fy + 1)} {fmt(fx + 3)},{fmt(fy + 1)} '
+                 f'H{fmt(fx + fw - 2)}" fill="none" stroke="{lk["outline"]}" stroke-width="1" '
+                 f'stroke-opacity="0.45"/>')
+    else:
+        body += (f'<path d="M{fmt(fx + 3)},{fmt(fy + 1)} H{fmt(fx + fw - 3)}" fill="none" '
+                 f'stroke="{WHITE}" stroke-width="1" stroke-opacity="0.8"/>')
+    return svg(width, 32, body, defs)
+
+
+def key_bump():
+    """The small ridge on the home-row keys ㄹ/F and ㅓ/J, laid over the cap near its front."""
+    body = rect(0.5, 0.5, 9, 2, "#8d939a", None, 1)
+    body += '<path d="M1.5,1 H8.5" fill="none" stroke="#ffffff" stroke-width="0.8" stroke-opacity="0.8"/>'
+    return svg(10, 3, body)
+
+
+def keyboard_label():
+    """The large key cap that frames the character to type."""
+    defs = linear("base", 0, 0, 0, 48, ((0, "#e1e4e8", 1), (1, "#9ea4ac", 1)))
+    defs += linear("face", 0, 4, 0, 40, ((0, WHITE, 1), (1, "#eef0f3", 1)))
+    body = rect(2.5, 3.5, 89, 44, BEVEL_DEEP, None, 7, ' fill-opacity="0.18"')
+    body += rect(0.5, 0.5, 90, 45, "url(#base)", "#5f666e", 7)
+    body += rect(5.5, 4.5, 80, 35, "url(#face)", "#b0b6bd", 5)
+    body += ('<path d="M10,5.5 H81" fill="none" stroke="#ffffff" stroke-width="1" '
+             'stroke-opacity="0.9"/>')
+    # A blue foot, the program's colour, along the front of the cap.
+    body += rect(8, 42, 75, 1.6, BLUE, None, 0.8, ' fill-opacity="0.6"')
+    return svg(93, 48, body, defs)
+
+
+HAND_SKIN = "#f5d6b4"
+HAND_SHADE = "#e9bf96"
+HAND_LINE = "#a87650"
+HAND_NAIL = "#fbe9da"
+
+# Finger-tip marker centres on the hands picture (marker top-left + half its 14 x 13 size),
+# little finger to thumb of the left hand, then thumb to little finger of the right.
+FINGER_TIPS = ((10, 64.5), (26, 43.5), (44, 36.5), (69, 45.5), (91, 74.5),
+               (140, 74.5), (162, 45.5), (188, 37.5), (205, 48.5), (222, 65.5))
+# Where each finger of the left hand meets the palm, and its width; the right hand mirrors them.
+LEFT_BASES = ((25, 86, 11), (37, 80, 12.5), (50, 78, 13), (63, 81, 12.5), (70, 99, 14))
+# The hands mirror about this x: the marker positions are symmetric about it within half a pixel.
+MIRROR_X = 231.4
+LEFT_PALM = ("M20,84 C22,76 36,71 50,71 C60,71 68,74 70,80 C74,87 78,94 78,100 "
+             "L76,111 L26,111 C22,103 18,94 20,84 Z")
+
+
+def hand(side):
+    """One hand, palm down, fingers spread a little, the finger tips on the marker places."""
+    tips = FINGER_TIPS[:5] if side == "left" else FINGER_TIPS[9:4:-1]
+    fingers = []
+    for (tx, ty), (bx, by, w) in zip(tips, LEFT_BASES):
+        if side == "right":
+            bx = MIRROR_X - bx
+        fingers.append((tx, ty, bx, by, w))
+    palm = f'<path d="{LEFT_PALM}"'
+    mirror = f' transform="matrix(-1,0,0,1,{fmt(MIRROR_X)},0)"' if side == "right" else ""
+    cap = ' stroke-linecap="round" stroke-linejoin="round"'
+    s = ""
+    # First every outline, then every fill on top, so the hand reads as one shape.
+    s += palm + f' fill="{HAND_LINE}" stroke="{HAND_LINE}" stroke-width="2"{mirror}/>'
+    for tx, ty, bx, by, w in fingers:
+        s += (f'<path d="M{fmt(bx)},{fmt(by)} L{fmt(tx)},{fmt(ty)}" fill="none" '
+              f'stroke="{HAND_LINE}" stroke-width="{fmt(w + 2)}"{cap}/>')
+    s += palm + f' fill="{HAND_SKIN}"{mirror}/>'
+    for tx, ty, bx, by, w in fingers:
+        s += (f'<path d="M{fmt(bx)},{fmt(by)} L{fmt(tx)},{fmt(ty)}" fill="none" '
+              f'stroke="{HAND_SKIN}" stroke-width="{fmt(w)}"{cap}/>')
+    for tx, ty, bx, by, w in fingers:
+        # A nail near the tip, and a knuckle crease two fifths of the way down.
+        length = math.hypot(bx - tx, by - ty)
+        ux, uy = (bx - tx) / length, (by - ty) / length
+        angle = math.degrees(math.atan2(uy, ux)) - 90
+        nx, ny = tx + ux * 2.5, ty + uy * 2.5
+        s += (f'<ellipse cx="0" cy="0" rx="{fmt(w * 0.3)}" ry="{fmt(w * 0.36)}" fill="{HAND_NAIL}" '
+              f'stroke="{HAND_SHADE}" stroke-width="0.8" '
+              f'transform="translate({fmt(nx)},{fmt(ny)}) rotate({fmt(angle)})"/>')
+        kx, ky = tx + ux * length * 0.42, ty + uy * length * 0.42
+        px, py = -uy * w * 0.28, ux * w * 0.28
+        s += (f'<path d="M{fmt(kx - px)},{fmt(ky - py)} L{fmt(kx + px)},{fmt(ky + py)}" '
+              f'fill="none" stroke="{HAND_SHADE}" stroke-width="1"{cap}/>')
+    # The knuckles across the back of the hand.
+    knuckles = "M30,84 Q46,77 62,83" if side == "left" else None
+    if knuckles:
+        s += f'<path d="{knuckles}" fill="none" stroke="{HAND_SHADE}" stroke-width="1.2"{cap}/>'
+    else:
+        s += (f'<path d="M30,84 Q46,77 62,83" fill="none" stroke="{HAND_SHADE}" '
+              f'stroke-width="1.2"{cap}{mirror}/>')
+    return s
+
+
+def hands():
+    return svg(239, 111, hand("left") + hand("right"))
+
+
+def finger_mark():
+    """The blue dot that lights the finger to use."""
+    defs = radial("dot", 5.5, 4.5, 8, ((0, "#bfe0ff", 1), (0.45, "#3d8fe0", 1), (1, "#1a4f8f", 1)))
+    body = '<ellipse cx="7" cy="6.5" rx="6.3" ry="5.8" fill="url(#dot)" stroke="#0d3466" stroke-width="1"/>'
+    body += '<ellipse cx="5.3" cy="4.3" rx="2.2" ry="1.4" fill="#ffffff" fill-opacity="0.75"/>'
+    return svg(14, 13, body, defs)
+
+
+# ---------------------------------------------------------------------------------------------
 # Users and progress: the chart's background, the language buttons and the help button.
 
 CHART_CYAN = "#ecffff"  # plot areas (236,255,255)
@@ -998,6 +1133,13 @@ def main():
     files["GAMELIFE"] = game_life()
     files["BOMB"] = bomb()
     files["BOMBBURST"] = bomb_burst()
+    for width in KEY_WIDTHS:
+        for look in ("", "I", "P"):
+            files["KEY" + ("" if width == 32 else str(width)) + look] = key_cap(width, look)
+    files["KeyBump"] = key_bump()
+    files["KeyboardLabel"] = keyboard_label()
+    files["Hands"] = hands()
+    files["FingerMark"] = finger_mark()
     files["Result"] = result_background()
     for lang in ("Kor", "Eng"):
         for look in ("", "D", "P"):
