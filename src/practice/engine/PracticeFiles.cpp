@@ -98,7 +98,9 @@ WriteResult appendLine(const QString& path, const QString& text) {
 
     const bool existed = QFileInfo::exists(path);
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite)) return WriteResult::Failed;  // Creates a missing file.
+    // Unbuffered, so that a failed write leaves nothing behind to be written again later.
+    // Creates a missing file.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) return WriteResult::Failed;
     const qint64 oldSize = file.size();
 
     QByteArray bytes;
@@ -107,14 +109,14 @@ WriteResult appendLine(const QString& path, const QString& text) {
     bytes.append(*encoded);
     bytes.append("\r\n");
 
-    const bool written = file.seek(oldSize) && file.write(bytes) == bytes.size() && file.flush();
+    const bool written = file.seek(oldSize) && file.write(bytes) == bytes.size();
     if (written) return WriteResult::Ok;
-    // Take back a partly written line, so that the file holds only whole entries.
+    // Take back a partly written line, so that the file holds only whole entries. The file is
+    // cut back on its path, after closing, so that nothing of the failed write can follow.
+    file.close();
     if (existed) {
-        file.resize(oldSize);
-        file.close();
+        QFile::resize(path, oldSize);
     } else {
-        file.close();
         QFile::remove(path);
     }
     return WriteResult::Failed;
