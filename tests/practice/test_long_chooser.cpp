@@ -56,6 +56,7 @@ private slots:
     void enterConfirmsTheHighlightedRow();
     void doubleClickConfirmsTheRow();
     void emptyListClosesWithoutAText();
+    void missingFileShowsTheMessageAndStaysOpen();
     void enterInTheScreensChooserLoadsTheFirstText();
 };
 
@@ -111,6 +112,36 @@ void TestLongChooser::emptyListClosesWithoutAText() {
     QVERIFY(!chooser.isVisible());
     QVERIFY(!chooser.OK);
     QCOMPARE(chooser.chosenIndex(), -1);
+}
+
+void TestLongChooser::missingFileShowsTheMessageAndStaysOpen() {
+    PracticeWorld world;
+    world.addLongText("Kor01", QStringLiteral("없는 글"), QStringLiteral("가"));
+    world.addLongText("Kor02", QStringLiteral("있는 글"), QStringLiteral("나"));
+    QVERIFY(QFile::remove(practice::longTextPath(world.dir.path(), "Kor01")));
+    shell::MessageScript messages;
+    bool openWhileShown = false;
+    frmLongSel chooser(world.host.appState.LongTexts.KorLongTexts);
+    messages.onMessage = [&](const shell::MessageRequest&) {
+        openWhileShown = chooser.isVisible();
+    };
+    QVERIFY(showActive(chooser));
+
+    QTest::keyClick(chooser.lstFile, Qt::Key_Return);
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown.at(0).text, QStringLiteral("장문 연습에 필요한 파일이 없습니다."));
+    QCOMPARE(messages.shown.at(0).title, QStringLiteral("치명적인 오류"));
+    QCOMPARE(messages.shown.at(0).icon, shell::MsgIcon::Critical);
+    QVERIFY(openWhileShown);
+    QVERIFY(chooser.isVisible());
+    QVERIFY(!chooser.OK);
+
+    // The learner picks another text from the same chooser.
+    QTest::keyClick(chooser.lstFile, Qt::Key_Down);
+    QTest::keyClick(chooser.lstFile, Qt::Key_Return);
+    QCOMPARE(messages.shown.size(), 1);
+    QVERIFY(!chooser.isVisible());
+    QCOMPARE(chooser.chosenIndex(), 1);
 }
 
 void TestLongChooser::enterInTheScreensChooserLoadsTheFirstText() {

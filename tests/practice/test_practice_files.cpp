@@ -420,6 +420,17 @@ TEST_F(Writers, UnwritablePlaceFails) {
     EXPECT_EQ(writeLongText(path("no/such/Kor01.kvl"), "a"), WriteResult::Failed);
 }
 
+TEST_F(Writers, ReadableFileExistsAndIsNoFolder) {
+    writeBytes("Kor01.kvl", "text\r\n");
+    writeBytes("Kor02.kvl", "");
+    ASSERT_TRUE(QDir(dataPath()).mkdir("Kor03.kvl"));
+    EXPECT_TRUE(isReadableFile(path("Kor01.kvl")));
+    EXPECT_TRUE(isReadableFile(path("Kor02.kvl")));
+    EXPECT_FALSE(isReadableFile(path("Kor03.kvl")));
+    EXPECT_FALSE(isReadableFile(path("Kor04.kvl")));
+    EXPECT_FALSE(isReadableFile(QString()));
+}
+
 // While it lives, no file of this process may grow past `bytes`: a write that would is cut
 // short there, and the next one fails, as on a full disk (this holds for root as well).
 class FileSizeLimit {

@@ -55,6 +55,24 @@ QString dataFilePath(const QString& dataPath, const QString& fileName) {
     return dataPath + u'/' + fileName;
 }
 
+bool isReadableFile(const QString& path) {
+    QFile file(path);
+    return openForReading(file);
+}
+
+MissingFileMessage missingFileMessage(PracticeUse use) {
+    const QString title = QStringLiteral("치명적인 오류");
+    switch (use) {
+        case PracticeUse::ShortPractice:
+            return {QStringLiteral("단문 연습에 필요한 파일이 없습니다."), title};
+        case PracticeUse::LongPractice:
+            return {QStringLiteral("장문 연습에 필요한 파일이 없습니다."), title};
+        case PracticeUse::WordGame:
+            return {QStringLiteral("낱말 게임에 필요한 파일이 없습니다."), title};
+    }
+    return {QString(), title};
+}
+
 std::optional<QStringList> readLineList(const QString& path, int limit) {
     QFile file(path);
     if (!openForReading(file)) return std::nullopt;
