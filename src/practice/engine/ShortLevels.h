@@ -18,6 +18,13 @@ QString shortLevelFileName(int position, int count, const QString& langTag);
 // Whether the level is one of the two sentence levels (sayings, proverbs) at the list's end.
 bool isSentenceLevel(int position, int count);
 
+// The entries of a short-practice level file: its first kShortPracticeLineLimit lines as
+// stored, leaving out those that are empty or hold only blanks (they would show an empty
+// example). Nothing when the file is missing or cannot be read, and when it holds no entry at
+// all: the screen then shows missingFileMessage(PracticeUse::ShortPractice) and has nothing to
+// score.
+std::optional<QStringList> readLevelEntries(const QString& path);
+
 // Where the next example comes from.
 struct ExampleChoice {
     enum class Source { Entry, PromoWord, PromoSentence };
