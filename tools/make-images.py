@@ -1112,6 +1112,18 @@ def bomb_burst():
     return svg(w, h, s, defs)
 
 
+# ---------------------------------------------------------------------------------------------
+# The miniature: the large mark as a window of its own. That window is exactly as large as the
+# picture and shows every pixel of it, so the mark sits on a square base in its outline colour:
+# no corner is left see-through to show whatever lies behind the window.
+
+def miniature():
+    text = mark(32)
+    base = rect(0, 0, 32, 32, BEVEL_DEEP)
+    head, tail = text.split("</defs>\n", 1)
+    return head + "</defs>\n" + base + tail
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "resources", "images")
@@ -1121,7 +1133,7 @@ def main():
         for look in ("", "U", "P"):
             files[f"Button{i}{look}"] = button(i, look)
     files["WinTitle"] = mark(16)
-    files["Miniature"] = mark(32)
+    files["Miniature"] = miniature()
     files["kerovan-icon"] = program_icon()
     files["WinClose"] = win_button("close")
     files["WinMiniature"] = win_button("mini")

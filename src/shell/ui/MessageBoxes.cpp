@@ -2,9 +2,12 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "widgets/PracticeInput.h"
 
@@ -38,6 +41,18 @@ QMessageBox::Icon boxIcon(MsgIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// Width a message box needs for its title in a window manager's title bar: the title in a bold
+// face a point larger than the box's text (as title bars commonly draw it), beside the window
+// icon and the minimize, maximize and close buttons. Capped for very long titles.
+int titleBarWidth(const QString& title, const QFont& boxFont) {
+    constexpr int kDecorations = 4 * 30;
+    constexpr int kMaxWidth = 800;
+    QFont font = boxFont;
+    font.setBold(true);
+    if (font.pointSizeF() > 0) font.setPointSizeF(font.pointSizeF() + 1);
+    return std::min(QFontMetrics(font).horizontalAdvance(title) + kDecorations, kMaxWidth);
+}
+
 }  // namespace
 
 MsgAnswer Messages::show(QWidget* parent, const QString& text, MsgIcon icon, MsgButtons buttons,
@@ -46,6 +61,13 @@ MsgAnswer Messages::show(QWidget* parent, const QString& text, MsgIcon icon, Msg
     if (messageHandler()) return messageHandler()(request);
 
     QMessageBox box(boxIcon(icon), title, text, QMessageBox::NoButton, parent);
+    // The box sizes itself to its text and leaves the title too little room: a short text cut
+    // "연습 결과" down to "연… 과". A spacer under everything keeps it wide enough.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(titleBarWidth(title, box.font()), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     switch (buttons) {
         case MsgButtons::Ok:
             box.setStandardButtons(QMessageBox::Ok);
