@@ -1,14 +1,10 @@
 #include "PaneFactory.h"
 
 #include "editor/ui/frmAddSel.h"
-<<<<<<< HEAD
 #include "game/ui/frmGame.h"
-=======
 #include "keyboard/ui/frmKeyboard.h"
->>>>>>> keyboard
 #include "practice/ui/frmLong.h"
 #include "practice/ui/frmShort.h"
-#include "shell/ui/PlaceholderPane.h"
 #include "users/ui/frmReady.h"
 #include "users/ui/frmResult.h"
 #include "users/ui/frmUser.h"
@@ -20,7 +16,6 @@ namespace app {
 
 using shell::Pane;
 using shell::PaneHost;
-using shell::PlaceholderPane;
 
 Pane* createFrmReady(PaneHost& host, QWidget* parent) { return new users::frmReady(host, parent); }
 
