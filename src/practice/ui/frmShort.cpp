@@ -168,13 +168,13 @@ void frmShort::levelChange(int position) {
 }
 
 void frmShort::LoadSentences() {
-    std::optional<QStringList> lines = readLineList(LevelFile, kShortPracticeLineLimit);
-    if (!lines || !session_.setEntries(*lines)) {
+    const std::optional<QStringList> entries = readLevelEntries(LevelFile);
+    if (!entries || !session_.setEntries(*entries)) {
         // A missing file, or one without a single entry: the entries of the level before stay
         // in use.
-        shell::Messages::show(this, QStringLiteral("단문 연습에 필요한 파일이 없습니다."),
-                              shell::MsgIcon::Critical, shell::MsgButtons::Ok,
-                              QStringLiteral("치명적인 오류"));
+        const MissingFileMessage message = missingFileMessage(PracticeUse::ShortPractice);
+        shell::Messages::show(this, message.text, shell::MsgIcon::Critical, shell::MsgButtons::Ok,
+                              message.title);
     }
 }
 
