@@ -13,6 +13,7 @@
 #include "game/engine/GameWords.h"
 #include "game/ui/InvaderLabel.h"
 #include "game/ui/frmGameScore.h"
+#include "practice/engine/PracticeFiles.h"
 #include "shell/engine/AppState.h"
 #include "shell/ui/Helpers.h"
 #include "shell/ui/MessageBoxes.h"
@@ -246,9 +247,10 @@ void frmGame::LoadWords() {
     game_->setWords({}, state.IsKorean);
     std::optional<QStringList> words = readGameWords(state.DataPath, state.LangTag());
     if (!words) {
-        shell::Messages::show(this, QStringLiteral("낱말 게임에 필요한 파일이 없습니다."),
-                              shell::MsgIcon::Critical, shell::MsgButtons::Ok,
-                              QStringLiteral("치명적인 오류"));
+        const practice::MissingFileMessage message =
+            practice::missingFileMessage(practice::PracticeUse::WordGame);
+        shell::Messages::show(this, message.text, shell::MsgIcon::Critical, shell::MsgButtons::Ok,
+                              message.title);
         return;
     }
     game_->setWords(std::move(*words), state.IsKorean);
