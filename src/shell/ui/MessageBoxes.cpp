@@ -38,14 +38,17 @@ QMessageBox::Icon boxIcon(MsgIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+QString windowTitleOr(const QString& title) { return title.isEmpty() ? kProgramTitle : title; }
+
 }  // namespace
 
 MsgAnswer Messages::show(QWidget* parent, const QString& text, MsgIcon icon, MsgButtons buttons,
                          const QString& title) {
-    const MessageRequest request{text, title, icon, buttons};
+    // Every window has a title, so a screen reader can tell what it is.
+    const MessageRequest request{text, windowTitleOr(title), icon, buttons};
     if (messageHandler()) return messageHandler()(request);
 
-    QMessageBox box(boxIcon(icon), title, text, QMessageBox::NoButton, parent);
+    QMessageBox box(boxIcon(icon), request.title, text, QMessageBox::NoButton, parent);
     switch (buttons) {
         case MsgButtons::Ok:
             box.setStandardButtons(QMessageBox::Ok);
@@ -79,13 +82,14 @@ MsgAnswer Messages::show(QWidget* parent, const QString& text, MsgIcon icon, Msg
 
 std::optional<QString> Messages::prompt(QWidget* parent, widgets::InputMode& mode,
                                         const QString& promptText, const QString& title) {
-    const PromptRequest request{promptText, title};
+    const PromptRequest request{promptText, windowTitleOr(title)};
     if (promptHandler()) return promptHandler()(request);
 
     // The program's own input box, so that a name can be typed in Hangul without a system input
     // method.
     QDialog dialog(parent);
-    dialog.setWindowTitle(title);
+    dialog.setObjectName(QStringLiteral("dlgPrompt"));
+    dialog.setWindowTitle(request.title);
     auto* layout = new QVBoxLayout(&dialog);
     auto* label = new QLabel(promptText, &dialog);
     auto* box = new widgets::PracticeInput(mode, &dialog);
@@ -96,6 +100,7 @@ std::optional<QString> Messages::prompt(QWidget* parent, widgets::InputMode& mod
     box->setHangulMode(true);
     box->setMinimumWidth(220);
     label->setBuddy(box);
+    box->setAccessibleName(promptText);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

@@ -30,12 +30,15 @@ QString currentLoginName() {
 frmSplash::frmSplash(AppState& state, QWidget* parent, const QString& loginName)
     : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint), state_(state) {
     setObjectName(QStringLiteral("frmSplash"));
+    // No title bar shows it, but a screen reader names the window by it.
+    setWindowTitle(QStringLiteral("Kerovan 시작"));
     setModal(true);
     setFixedSize(397, 275);
 
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(false);
+    Combo1->setAccessibleName(QStringLiteral("사용자"));
     Combo1->setGeometry(269, 207, 121, 20);
 
     Command2 = new QPushButton(QStringLiteral("확인(Enter)"), this);

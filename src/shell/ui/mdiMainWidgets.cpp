@@ -29,6 +29,8 @@ const PaneButtonText kPaneButtons[9] = {
     {"사용자설정", "사용자설정"}, {"추가하기", "추가하기"},       {"종료", "종료"},
 };
 
+const char* const kWinButtonNames[2] = {"닫기", "작게 보이기"};
+
 }  // namespace
 
 void mdiMain::buildWidgets() {
@@ -61,6 +63,8 @@ void mdiMain::buildWidgets() {
         auto* button = new PictureButton(picTitleBar);
         button->setObjectName(QStringLiteral("picWinButton%1").arg(i));
         button->resize(kWinButtonSize, kWinButtonSize);
+        button->setText(QString::fromUtf8(kWinButtonNames[i]));
+        button->setToolTip(button->text());
         picWinButton[static_cast<size_t>(i)] = button;
     }
     connect(picWinButton[0], &PictureButton::clicked, this, [this] { close(); });
@@ -73,6 +77,8 @@ void mdiMain::buildWidgets() {
         auto* button = new PictureButton(picPans);
         button->setObjectName(QStringLiteral("imgSelPan%1").arg(i));
         button->resize(kPaneButtonSize, kPaneButtonSize);
+        // The caption under the button is its name; the tooltip describes it.
+        button->setText(QString::fromUtf8(kPaneButtons[i].caption));
         button->setToolTip(QString::fromUtf8(kPaneButtons[i].tooltip));
         button->setPicture(QStringLiteral("Button%1").arg(i));
         connect(button, &PictureButton::clicked, this,
@@ -108,17 +114,25 @@ void mdiMain::buildWidgets() {
     picMiniature = new PictureButton(picPans);
     picMiniature->setObjectName(QStringLiteral("picMiniature"));
     picMiniature->resize(chrome::kMiniatureSize, chrome::kMiniatureSize);
+    picMiniature->setText(QStringLiteral("원래 크기로"));
+    picMiniature->setToolTip(QStringLiteral("두번 눌러 원래 크기로 돌아갑니다."));
+    // The mouse drags the miniature and a double-click restores the window; the keyboard and
+    // assistive technology restore it by pressing the button.
+    picMiniature->setMouseClicks(PictureButton::MouseClicks::Ignored);
     picMiniature->hide();
     connect(picMiniature, &PictureButton::moved, this, [this](QMouseEvent* event) {
         if (event->buttons() & Qt::LeftButton) dragStep(event->globalPosition().toPoint());
     });
-    connect(picMiniature, &PictureButton::pressed, this, [this](QMouseEvent* event) {
+    connect(picMiniature, &PictureButton::mousePressed, this, [this](QMouseEvent* event) {
         if (event->button() == Qt::LeftButton) pressPosition_ = event->globalPosition().toPoint();
     });
-    connect(picMiniature, &PictureButton::released, this, [this](QMouseEvent*) { dragEnded(); });
-    connect(picMiniature, &PictureButton::doubleClicked, this, [this] {
+    connect(picMiniature, &PictureButton::mouseReleased, this,
+            [this](QMouseEvent*) { dragEnded(); });
+    const auto restore = [this] {
         if (IsMiniature) leaveMiniature();
-    });
+    };
+    connect(picMiniature, &PictureButton::doubleClicked, this, restore);
+    connect(picMiniature, &PictureButton::clicked, this, restore);
 
     workArea_ = new QWidget(client_);
     workArea_->setObjectName(QStringLiteral("workArea"));
