@@ -59,6 +59,7 @@ void CheckLabel::setText(const QString& check) {
         spoken_ = spoken;
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
+        emit spokenTextChanged(spoken_);
     }
 }
 

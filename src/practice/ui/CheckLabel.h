@@ -42,6 +42,10 @@ public:
     // up to date as the example changes.
     void setTypingBox(QWidget* box);
 
+signals:
+    // The spoken account changed; assistive technology has been told (a name change).
+    void spokenTextChanged(const QString& spoken);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;

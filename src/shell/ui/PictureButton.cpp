@@ -69,7 +69,7 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void PictureButton::mouseDoubleClickEvent(QMouseEvent* event) {
-    // The second press of a double-click is not a new press: one click per double-click.
+    // Reported as a double-click only: it makes no press or click of its own.
     if (event->button() == Qt::LeftButton) emit doubleClicked();
     event->accept();
 }

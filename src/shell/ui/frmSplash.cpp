@@ -38,7 +38,8 @@ frmSplash::frmSplash(AppState& state, QWidget* parent, const QString& loginName)
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(false);
-    Combo1->setAccessibleName(QStringLiteral("사용자"));
+    // On Linux a screen reader names a drop-down list by its chosen entry; this tells what it is.
+    Combo1->setAccessibleDescription(QStringLiteral("이용자 선택"));
     Combo1->setGeometry(269, 207, 121, 20);
 
     Command2 = new QPushButton(QStringLiteral("확인(Enter)"), this);
