@@ -8,6 +8,7 @@
 #include "ShellTestSupport.h"
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/PictureButton.h"
+#include "shell/ui/StatusPanel.h"
 #include "shell/ui/frmSplash.h"
 #include "shell/ui/mdiMain.h"
 #include "users/ui/frmUserSel.h"
@@ -82,6 +83,7 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void mainWindowIsAWindow();
     void buttonsAreNamedButtons_data();
     void buttonsAreNamedButtons();
     void keysAndThePressActionClick_data();
@@ -93,7 +95,16 @@ private slots:
     void messageBoxesHaveTitles_data();
     void messageBoxesHaveTitles();
     void promptHasATitleAndANamedBox();
+    void statusValuesReadAsThemselves();
 };
+
+void AccessibilityTest::mainWindowIsAWindow() {
+    World world;
+    Started started(world);
+    QAccessibleInterface* reader = readerOf(started.window.get());
+    QCOMPARE(reader->role(), QAccessible::Window);
+    QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Kerovan"));
+}
 
 void AccessibilityTest::buttonsAreNamedButtons_data() {
     QTest::addColumn<Which>("which");
@@ -163,9 +174,12 @@ void AccessibilityTest::tabWalksTheButtonsAndClicksLeaveTheFocus() {
     Started started(world);
     mdiMain& window = *started.window;
     QVERIFY(activate(&window));
+    // The window's first focus is the first pane button, never the close button.
+    QCOMPARE(QApplication::focusWidget(), window.paneButton(0));
 
-    QList<QWidget*> expected = {window.winButton(0), window.winButton(1)};
+    QList<QWidget*> expected;
     for (int i = 0; i < 9; ++i) expected.append(window.paneButton(i));
+    expected << window.winButton(1) << window.winButton(0);
     expected.first()->setFocus(Qt::TabFocusReason);
     for (QWidget* button : expected) {
         QCOMPARE(QApplication::focusWidget(), button);
@@ -187,6 +201,15 @@ void AccessibilityTest::focusIsMarked() {
     Started started(world);
     mdiMain& window = *started.window;
     QVERIFY(activate(&window));
+    // The window's first focus shows no frame; Tab there and back does.
+    PictureButton* first = window.paneButton(0);
+    QCOMPARE(QApplication::focusWidget(), first);
+    const QImage unmarked = first->grab().toImage();
+    QTest::keyClick(first, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), first);
+    QVERIFY(first->grab().toImage() != unmarked);
+
     for (PictureButton* button : {window.paneButton(2), window.winButton(0)}) {
         window.paneButton(0)->setFocus(Qt::TabFocusReason);
         const QImage plain = button->grab().toImage();
@@ -274,6 +297,29 @@ void AccessibilityTest::promptHasATitleAndANamedBox() {
     QVERIFY(!typed);
     QCOMPARE(title, shell::kProgramTitle);
     QCOMPARE(boxName, QStringLiteral("사용자 이름을 입력하십시요"));
+}
+
+void AccessibilityTest::statusValuesReadAsThemselves() {
+    shell::StatusPanel panel;
+    panel.setSpeed(17324);
+    panel.setAccuracy(1.0f);
+    panel.setTotalTime(3723 * 1000);
+    const struct {
+        int index;
+        QString name;
+        QString description;
+    } cells[] = {
+        {shell::PaneHost::Speed, QStringLiteral("17324"), QStringLiteral("글쇠의 입력 속도")},
+        {shell::PaneHost::Accuracy, QStringLiteral("100%"), QStringLiteral("문자와 낱말의 정확도")},
+        {shell::PaneHost::TotalTime, QStringLiteral("01:02:03"),
+         QStringLiteral("Kerovan 시작후 경과한 시간")},
+        {6, QStringLiteral("글쇠의 입력 속도"), QStringLiteral("글쇠의 입력 속도")},
+    };
+    for (const auto& cell : cells) {
+        QAccessibleInterface* reader = readerOf(panel.lblTool(cell.index));
+        QCOMPARE(reader->text(QAccessible::Name), cell.name);
+        QCOMPARE(reader->text(QAccessible::Description), cell.description);
+    }
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -36,7 +36,9 @@ void PictureButton::paintEvent(QPaintEvent*) {
     if (!picture_.isEmpty()) {
         painter.drawPixmap(rect(), shell::pixmap(picture_, size(), devicePixelRatioF()));
     }
-    if (hasFocus()) {
+    // Marked once the keyboard moves the focus, as Qt's own buttons are: the first focus of the
+    // window and the miniature's focus show nothing until Tab is pressed.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
         painter.setRenderHint(QPainter::Antialiasing);
         const qreal pen = width() >= 24 ? 2.0 : 1.0;
         painter.setPen(QPen(kFocusColour, pen));

@@ -8,7 +8,7 @@ namespace shell {
 // A button drawn as a named bitmap resource at its own size. It is a real button to the keyboard
 // and to assistive technology: its caption (text()) is its accessible name, Tab reaches it (a
 // click does not take the focus away from a typing box), Space or Enter press it, and a frame
-// around the picture shows the focus.
+// around the picture shows the focus once the keyboard has moved it.
 //
 // Besides QAbstractButton's clicked(), it reports every mouse press, move and release with the
 // mouse event (mouse tracking is on) and double-clicks, which the main window uses for hover

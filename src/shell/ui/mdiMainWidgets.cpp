@@ -1,3 +1,5 @@
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -31,9 +33,23 @@ const PaneButtonText kPaneButtons[9] = {
 
 const char* const kWinButtonNames[2] = {"닫기", "작게 보이기"};
 
+// The main window has no title bar of the window system's: without this, assistive technology
+// sees a plain panel instead of the program's window.
+QAccessibleInterface* mainWindowAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String(mdiMain::staticMetaObject.className())) return nullptr;
+    auto* window = qobject_cast<mdiMain*>(object);
+    return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
+
 }  // namespace
 
 void mdiMain::buildWidgets() {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(mainWindowAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
+
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
 
@@ -133,6 +149,12 @@ void mdiMain::buildWidgets() {
     };
     connect(picMiniature, &PictureButton::doubleClicked, this, restore);
     connect(picMiniature, &PictureButton::clicked, this, restore);
+
+    // Tab goes along the pane buttons first, then to the title strip's buttons in their
+    // left-to-right order: the first focus of the window is never the close button.
+    setTabOrder(imgSelPan[8], picWinButton[1]);
+    setTabOrder(picWinButton[1], picWinButton[0]);
+    setTabOrder(picWinButton[0], picMiniature);
 
     workArea_ = new QWidget(client_);
     workArea_->setObjectName(QStringLiteral("workArea"));
