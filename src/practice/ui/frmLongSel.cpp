@@ -17,6 +17,7 @@ frmLongSel::frmLongSel(const QList<LongTextEntry>& texts, QWidget* parent) : QDi
 
     lstFile = new QListWidget(this);
     lstFile->setObjectName(QStringLiteral("lstFile"));
+    lstFile->setAccessibleName(QStringLiteral("글 목록"));
     QPalette listPalette = lstFile->palette();
     listPalette.setColor(QPalette::Base, QColor(255, 255, 233));
     lstFile->setPalette(listPalette);

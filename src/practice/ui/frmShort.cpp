@@ -42,6 +42,7 @@ frmShort::frmShort(shell::PaneHost& host, QWidget* parent)
 
     lstLevel = new QListWidget(this);
     lstLevel->setObjectName(QStringLiteral("lstLevel"));
+    lstLevel->setAccessibleName(QStringLiteral("단계"));
     lstLevel->setToolTip(QStringLiteral("단계를 조절합니다"));
     lstLevel->setGeometry(24, 18, 520, 5 * 23 + 4);
     // Two columns of five levels.
@@ -86,6 +87,7 @@ frmShort::frmShort(shell::PaneHost& host, QWidget* parent)
     picFrame_[1]->setGeometry(24, 244, 520, 48);
     txtInput = new widgets::PracticeInput(host.state().inputMode, picFrame_[1]);
     txtInput->setObjectName(QStringLiteral("txtInput"));
+    lblCheck->setTypingBox(txtInput);
     txtInput->setFont(font);
     txtInput->setGeometry(6, 6, 508, 36);
     // Typed text starts in the example's column.

@@ -47,6 +47,7 @@ frmUserSel::frmUserSel(shell::AppState& state, QWidget* parent)
 
     lstUser = new QListWidget(this);
     lstUser->setObjectName(QStringLiteral("lstUser"));
+    lstUser->setAccessibleName(QStringLiteral("사용자 목록"));
     lstUser->setGeometry(4, 4, 165, 194);
     lstUser->setSelectionMode(QAbstractItemView::SingleSelection);
     lstUser->installEventFilter(this);
