@@ -147,7 +147,9 @@ TEST_P(LongFlow, LinesPagesAndTheEnd) {
         }
     }
     // A full last page is followed by an empty one: the end of the text.
-    if (c.steps.back() == After::NextPage) EXPECT_TRUE(page.endOfText);
+    if (c.steps.back() == After::NextPage) {
+        EXPECT_TRUE(page.endOfText);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, LongFlow, testing::ValuesIn(kFlowCases),
