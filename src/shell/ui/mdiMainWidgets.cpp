@@ -113,9 +113,10 @@ void mdiMain::buildWidgets() {
         if (event->buttons() & Qt::LeftButton) dragStep(event->globalPosition().toPoint());
     });
     connect(picMiniature, &PictureButton::pressed, this, [this](QMouseEvent* event) {
-        if (event->button() == Qt::LeftButton) pressPosition_ = event->globalPosition().toPoint();
+        if (event->button() == Qt::LeftButton) dragPressed(event->globalPosition().toPoint());
     });
-    connect(picMiniature, &PictureButton::released, this, [this](QMouseEvent*) { dragEnded(); });
+    connect(picMiniature, &PictureButton::released, this,
+            [this](QMouseEvent* event) { dragEnded(event->globalPosition().toPoint()); });
     connect(picMiniature, &PictureButton::doubleClicked, this, [this] {
         if (IsMiniature) leaveMiniature();
     });
