@@ -13,6 +13,7 @@
 #include "shell/ui/PaneHost.h"
 
 class QLabel;
+class QWindow;
 
 namespace shell {
 
@@ -30,6 +31,13 @@ struct MainWindowParts {
     // The start-up chooser, run while the window loads. Empty: the chooser frmSplash, which
     // sets CurUserName / CurUserNo and calls GotUserInfo, or opens the user dialog.
     std::function<void(mdiMain&)> startupChooser;
+    // The window system's interactive move and resize of the window. The starts return false when
+    // there is none (a drag then moves the window itself); cancelSystemMove ends a move or resize
+    // that the window system began but whose button release it never saw. Empty: the platform's
+    // own.
+    std::function<bool(QWindow&)> startSystemMove;
+    std::function<bool(QWindow&, Qt::Edges)> startSystemResize;
+    std::function<void(QWindow&)> cancelSystemMove;
 };
 
 // The program's one main window: nine picture buttons along its own title strip, the work area
@@ -120,9 +128,12 @@ private:
     void layoutBottomStrip();
     void paneButtonMoved(int index, const QPoint& position);
     void runStartupChooser();
+    void dragPressed(const QPoint& globalPosition);
     void dragStep(const QPoint& globalPosition);
     void dragMoved(const QPoint& globalPosition);
-    void dragEnded();
+    void dragEnded(const QPoint& globalPosition);
+    bool startSystemMove();
+    void cancelSystemMove();
     Qt::Edges bordersAt(const QPoint& position) const;
     void saveOnClose();
 
@@ -151,6 +162,10 @@ private:
     bool manualDrag_ = false;
     QPoint dragOffset_;
     std::optional<QPoint> pressPosition_;
+    // Where the pointer holds the window, while the window system has been asked to move it and
+    // this window has seen no press or release since.
+    std::optional<QPoint> systemMoveGrip_;
+    bool systemResizing_ = false;  // Likewise for a resize by the sizing border.
     QTimer moveSettle_;
 
     // Parts of the window.
