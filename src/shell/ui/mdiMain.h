@@ -49,9 +49,9 @@ class mdiMain final : public QWidget, public PaneHost {
 
 public:
     static constexpr qint16 kPaneCount = 9;
-    static constexpr qint16 kGamePane = 4;
-    static constexpr qint16 kOptionsPane = 6;
-    static constexpr qint16 kExitPane = 8;
+    static constexpr qint16 kGamePane = qint16(PaneId::Game);
+    static constexpr qint16 kOptionsPane = qint16(PaneId::User);
+    static constexpr qint16 kExitPane = qint16(PaneId::Exit);
 
     explicit mdiMain(AppState& state, MainWindowParts parts = {}, QWidget* parent = nullptr);
     ~mdiMain() override;
@@ -68,6 +68,7 @@ public:
     void ShowAccuracy(float fraction) override;
     QString lblToolText(int index) const override;
     void imgSelPan_Click(qint16 index) override;
+    using PaneHost::imgSelPan_Click;
     bool bFirstTime() const override { return bFirstTime_; }
     void PlaySnd(const QString& name) override;
     // Lets the end sound play out after the window has closed, at most maxMs.
