@@ -101,12 +101,13 @@ frmUser::frmUser(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
     caption(this, QStringLiteral("타수"), {20, 44});
     lblSpeed = caption(this, QString(), {100, 44});
     lblSpeed->setObjectName(QStringLiteral("lblSpeed"));
-    lblSpeed->setAccessibleName(QStringLiteral("타수"));
+    // Values read as themselves; the caption beside them is their description.
+    lblSpeed->setAccessibleDescription(QStringLiteral("타수"));
     lblSpeed->resize(110, lblSpeed->height());
     caption(this, QStringLiteral("정확도"), {20, 66});
     lblAccu = caption(this, QString(), {100, 66});
     lblAccu->setObjectName(QStringLiteral("lblAccu"));
-    lblAccu->setAccessibleName(QStringLiteral("정확도"));
+    lblAccu->setAccessibleDescription(QStringLiteral("정확도"));
     lblAccu->resize(110, lblAccu->height());
 
     caption(this, QStringLiteral("언어 선택"), {20, 104});
