@@ -73,7 +73,9 @@ private:
 frmGame::frmGame(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, parent) {
     setObjectName(QStringLiteral("frmGame"));
     setAccessibleName(QStringLiteral("게임"));
-    setFocusPolicy(Qt::StrongFocus);
+    // A click on the screen hands the focus to the box (see focusInEvent); Tab passes the screen
+    // by, so that Shift+Tab from the box leaves it instead of coming back to it.
+    setFocusPolicy(Qt::ClickFocus);
 
     battle_ = new BattleArea(this);
     picBattleArea = battle_;

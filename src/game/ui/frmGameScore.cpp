@@ -78,12 +78,16 @@ void frmGameScore::showRows() {
         const QString texts[4] = {QString::number(rank), entry.name, QString::number(entry.score),
                                   QString::number(entry.level)};
         for (int column = 0; column < 4; ++column) cells_[rank - 1][column]->setText(texts[column]);
-        // One row read as one line by a screen reader.
-        cells_[rank - 1][1]->setAccessibleName(QStringLiteral("%1위 %2 %3점 %4단계")
-                                                   .arg(rank)
-                                                   .arg(entry.name)
-                                                   .arg(entry.score)
-                                                   .arg(entry.level));
+        // One row read as one line by a screen reader; the row just entered is said to be new,
+        // as its colour shows.
+        QString spoken = entry.name.isEmpty() ? QStringLiteral("%1위 비어 있음").arg(rank)
+                                              : QStringLiteral("%1위 %2 %3점 %4단계")
+                                                    .arg(rank)
+                                                    .arg(entry.name)
+                                                    .arg(entry.score)
+                                                    .arg(entry.level);
+        if (rank == enteredRank_) spoken += QStringLiteral(", 새 기록");
+        cells_[rank - 1][1]->setAccessibleName(spoken);
     }
     if (enteredRank_ > 0) {
         for (QLabel* cellLabel : cells_[enteredRank_ - 1]) {
