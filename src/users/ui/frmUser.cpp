@@ -220,8 +220,12 @@ void frmUser::showLanguagePictures() {
     const bool korean = host().state().IsKorean;
     imgLang[0]->setPicture(korean ? QStringLiteral("Kor") : QStringLiteral("KorD"));
     imgLang[1]->setPicture(korean ? QStringLiteral("EngD") : QStringLiteral("Eng"));
-    imgLang[0]->setAccessibleDescription(korean ? QStringLiteral("선택됨") : QString());
-    imgLang[1]->setAccessibleDescription(korean ? QString() : QStringLiteral("선택됨"));
+    // What the picture's looks show: which language is chosen.
+    for (int i = 0; i < 2; ++i) {
+        const bool chosen = (i == 0) == korean;
+        imgLang[size_t(i)]->setAccessibleDescription(
+            imgLang[size_t(i)]->toolTip() + (chosen ? QStringLiteral(", 선택됨") : QString()));
+    }
 }
 
 void frmUser::languageReleased(Language language) {
