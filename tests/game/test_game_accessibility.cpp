@@ -145,6 +145,13 @@ void GameAccessibilityTest::scoreTableAsRead() {
     QCOMPARE(nameOf(table.cell(1, 1)), first);
     QCOMPARE(nameOf(table.cell(2, 1)), second);
     QCOMPARE(nameOf(table.cell(1, 2)), QStringLiteral("50"));
+    // Walked in order, the table reads the headings, then row after row.
+    QAccessibleInterface* reader = a11y_testing::readerOf(&table);
+    QStringList walked;
+    for (int i = 0; i < reader->childCount() && walked.size() < 8; ++i) {
+        walked << reader->child(i)->text(QAccessible::Name);
+    }
+    QCOMPARE(walked, (QStringList{"순위", "이름", "점수", "단계", "1", first, "50", "3"}));
     QAccessibleInterface* ok = a11y_testing::readerOf(table.cmdOK);
     QCOMPARE(ok->role(), QAccessible::Button);
     QCOMPARE(ok->text(QAccessible::Name), QStringLiteral("확인"));

@@ -50,7 +50,11 @@ frmGameScore::frmGameScore(core::SettingsStore& store, const GameResult& result,
         heading->setAlignment(c.align);
         heading->setStyleSheet(QStringLiteral("color: rgb(0,128,128);"));
         heading->setGeometry(c.left, kHeadingTop, c.width, kHeadingHeight);
-        for (int rank = 1; rank <= ScoreTable::kRows; ++rank) {
+    }
+    // Made row by row, so that a screen reader walking the table reads it row by row.
+    for (int rank = 1; rank <= ScoreTable::kRows; ++rank) {
+        for (int column = 0; column < 4; ++column) {
+            const Column& c = kColumns[column];
             auto* cellLabel = new QLabel(this);
             cellLabel->setObjectName(QStringLiteral("lblCell%1_%2").arg(rank).arg(column));
             cellLabel->setTextFormat(Qt::PlainText);
