@@ -84,6 +84,9 @@ void UsersAccessibilityTest::optionsAsRead_data() {
                            << QAccessibleActionInterface::toggleAction();
     QTest::newRow("help") << "Command2" << QAccessible::Button << QStringLiteral("도움말")
                           << QStringLiteral("도움말") << Tab::Reaches << press;
+    QTest::newRow("product picture")
+        << "imgKerovan" << QAccessible::Graphic << QStringLiteral("Kerovan 그림") << QString()
+        << Tab::Skips << QString();
     QTest::newRow("readme") << "cmdAbout" << QAccessible::Button << QStringLiteral("Kerovan README")
                             << QString() << Tab::Reaches << press;
 }

@@ -151,6 +151,7 @@ frmUser::frmUser(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
 
     imgKerovan = new QLabel(this);
     imgKerovan->setObjectName(QStringLiteral("imgKerovan"));
+    imgKerovan->setAccessibleName(QStringLiteral("Kerovan 그림"));
     imgKerovan->setGeometry(228, 4, 318, 220);
     imgKerovan->setPixmap(
         shell::pixmap(QStringLiteral("KEROVANSMALL"), imgKerovan->size(), devicePixelRatioF()));
