@@ -3,9 +3,9 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-multimedia-dev libqt6svg6-dev libhangul-dev
-  libgtest-dev libgmock-dev libbenchmark-dev clang-format
-  fonts-nanum-coding qt6-translations-l10n
+  qt6-base-dev qt6-multimedia-dev qt6-svg-dev libhangul-dev
+  libgtest-dev libgmock-dev libbenchmark-dev clang-format appstream desktop-file-utils
+  libxcb1-dev fonts-nanum-coding qt6-translations-l10n
 )
 if [ "${1:-}" = "--with-x" ]; then
   packages+=(xvfb xdotool imagemagick)

@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QStyleOptionFrame>
 #include <memory>
 
 namespace widgets {
@@ -322,6 +323,18 @@ void PracticeInput::paintEvent(QPaintEvent* event) {
     // A keystroke repaints the text only; the mark is drawn when its place is repainted.
     if (!event->rect().intersects(mark)) return;
     QPainter painter(this);
+    if (textMargins().left() < 0) {
+        // A screen slides the text left past the box's edge (to keep it under a long example):
+        // what lies under the frame and its padding is covered by them again.
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
+        const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+        constexpr int kLineEditMargin = 2;  // QLineEdit's own margin inside its contents.
+        painter.save();
+        painter.setClipRect(QRect(0, 0, contents.left() + kLineEditMargin, height()));
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+        painter.restore();
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     const bool hangul = mode_.hangul();
     painter.setPen(Qt::NoPen);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
@@ -13,6 +14,7 @@
 #include "shell/ui/frmSplash.h"
 
 class QLabel;
+class QWindow;
 
 namespace shell {
 
@@ -33,6 +35,13 @@ struct MainWindowParts {
     // The program's sound output when it was made before the window (it must outlive the
     // window); empty: the window makes its own.
     Sound* sound = nullptr;
+    // The window system's interactive move and resize of the window. The starts return false when
+    // there is none (a drag then moves the window itself); cancelSystemMove ends a move or resize
+    // that the window system began but whose button release it never saw. Empty: the platform's
+    // own.
+    std::function<bool(QWindow&)> startSystemMove;
+    std::function<bool(QWindow&, Qt::Edges)> startSystemResize;
+    std::function<void(QWindow&)> cancelSystemMove;
 };
 
 // The first step of loading: "Config" options into the state (SoundOn, RecurCount).
@@ -53,9 +62,9 @@ class mdiMain final : public QWidget, public PaneHost {
 
 public:
     static constexpr qint16 kPaneCount = 9;
-    static constexpr qint16 kGamePane = 4;
-    static constexpr qint16 kOptionsPane = 6;
-    static constexpr qint16 kExitPane = 8;
+    static constexpr qint16 kGamePane = qint16(PaneId::Game);
+    static constexpr qint16 kOptionsPane = qint16(PaneId::User);
+    static constexpr qint16 kExitPane = qint16(PaneId::Exit);
 
     explicit mdiMain(AppState& state, MainWindowParts parts = {}, QWidget* parent = nullptr);
     ~mdiMain() override;
@@ -75,6 +84,7 @@ public:
     void ShowAccuracy(float fraction) override;
     QString lblToolText(int index) const override;
     void imgSelPan_Click(qint16 index) override;
+    using PaneHost::imgSelPan_Click;
     bool bFirstTime() const override { return bFirstTime_; }
     void PlaySnd(const QString& name) override;
     // Lets the end sound play out after the window has closed, at most maxMs.
@@ -137,9 +147,12 @@ private:
     void runStartupChooser();
     void takeChoice(frmSplash::Choice choice);
     void finishLoad();
+    void dragPressed(const QPoint& globalPosition);
     void dragStep(const QPoint& globalPosition);
     void dragMoved(const QPoint& globalPosition);
-    void dragEnded();
+    void dragEnded(const QPoint& globalPosition);
+    bool startSystemMove();
+    void cancelSystemMove();
     Qt::Edges bordersAt(const QPoint& position) const;
     void saveOnClose();
 
@@ -154,6 +167,8 @@ private:
     bool bFirstTime_ = false;
     bool IsMiniature = false;
     QRect NormalRect;
+    // Where the keyboard focus was before the miniature took it.
+    QPointer<QWidget> focusBeforeMiniature_;
     QPoint MiniPos{0, 0};
     qint16 activePane_ = -1;
     std::array<Pane*, 8> panes_{};
@@ -166,6 +181,10 @@ private:
     bool manualDrag_ = false;
     QPoint dragOffset_;
     std::optional<QPoint> pressPosition_;
+    // Where the pointer holds the window, while the window system has been asked to move it and
+    // this window has seen no press or release since.
+    std::optional<QPoint> systemMoveGrip_;
+    bool systemResizing_ = false;  // Likewise for a resize by the sizing border.
     QTimer moveSettle_;
 
     // Parts of the window.
