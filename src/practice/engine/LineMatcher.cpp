@@ -27,6 +27,14 @@ void LineMatcher::beginLine(const QString& example) {
     timer_.WaitFirstKey = true;
 }
 
+void LineMatcher::emptied() {
+    // An empty box starts the line over, however it was emptied (a select-all and delete, or
+    // the last jamo taken back): nothing is being composed and the next character is judged.
+    check_.clear();
+    lastLen_ = screen_ == Screen::Short ? 0 : 1;
+    composing_ = false;
+}
+
 void LineMatcher::startTimer() {
     if (!timer_.WaitFirstKey) return;
     timer_.TypingSeconds = 0;
@@ -59,6 +67,19 @@ KeyAction LineMatcher::keyDown(PracticeKey key) {
 bool LineMatcher::judge(const QString& typed, qsizetype k, bool doubleByte) {
     // Positions past the example are never judged.
     if (k < 1 || k > example_.size()) return false;
+    // Every mark stands under its own example character. Text that arrives several characters
+    // at once (a paste, a drop) skips positions: they are judged first, each with the width of
+    // its typed character. A position judged before is judged again, as after a deletion.
+    bool wrong = false;
+    check_.truncate(k - 1);
+    while (check_.size() < k - 1) {
+        const qsizetype j = check_.size() + 1;
+        wrong = mark(typed, j, j <= typed.size() && isDouble(typed.at(j - 1))) || wrong;
+    }
+    return mark(typed, k, doubleByte) || wrong;
+}
+
+bool LineMatcher::mark(const QString& typed, qsizetype k, bool doubleByte) {
     const QChar expected = example_.at(k - 1);
     if (k <= typed.size() && typed.at(k - 1) == expected) {
         check_.append(doubleByte ? kMarkDouble : kMarkSingle);
@@ -78,7 +99,7 @@ ChangeOutcome LineMatcher::changeLong(const QString& typed) {
     const qsizetype n = typed.size();
     const qsizetype len = example_.size();
     if (n == 0) {
-        check_.clear();
+        emptied();
         return out;
     }
     const QChar x = typed.at(n - 1);
@@ -119,7 +140,7 @@ ChangeOutcome LineMatcher::changeShort(const QString& typed) {
     const qsizetype len = example_.size();
     if (n > len && !composing_) return score(typed);
     if (n == 0) {
-        check_.clear();
+        emptied();
         return out;
     }
     if (n < lastLen_) {

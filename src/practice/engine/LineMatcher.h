@@ -81,7 +81,11 @@ private:
     ChangeOutcome changeShort(const QString& typed);
     // Appends the mark of position k (1-based) to the check line; true when it was wrong.
     bool judge(const QString& typed, qsizetype k, bool doubleByte);
+    // Appends the mark of position k, the check line holding k - 1 marks; true when wrong.
+    bool mark(const QString& typed, qsizetype k, bool doubleByte);
     ChangeOutcome score(const QString& typed);
+    // The input became empty: the check line and the per-line state start over.
+    void emptied();
     void startTimer();
 
     Screen screen_;
