@@ -5,6 +5,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6svg6-dev libhangul-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
+  clang-14 libclang-rt-14-dev
   fonts-nanum-coding qt6-translations-l10n
 )
 if [ "${1:-}" = "--with-x" ]; then
