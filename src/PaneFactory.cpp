@@ -1,9 +1,10 @@
 #include "PaneFactory.h"
 
 #include "editor/ui/frmAddSel.h"
+#include "game/ui/frmGame.h"
+#include "keyboard/ui/frmKeyboard.h"
 #include "practice/ui/frmLong.h"
 #include "practice/ui/frmShort.h"
-#include "shell/ui/PlaceholderPane.h"
 #include "users/ui/frmReady.h"
 #include "users/ui/frmResult.h"
 #include "users/ui/frmUser.h"
@@ -15,13 +16,11 @@ namespace app {
 
 using shell::Pane;
 using shell::PaneHost;
-using shell::PlaceholderPane;
 
 Pane* createFrmReady(PaneHost& host, QWidget* parent) { return new users::frmReady(host, parent); }
 
 Pane* createFrmKeyboard(PaneHost& host, QWidget* parent) {
-    return new PlaceholderPane(host, QStringLiteral("frmKeyboard"), QStringLiteral("키보드익히기"),
-                               parent);
+    return new keyboard::frmKeyboard(host, parent);
 }
 
 Pane* createFrmShort(PaneHost& host, QWidget* parent) {
@@ -30,9 +29,7 @@ Pane* createFrmShort(PaneHost& host, QWidget* parent) {
 
 Pane* createFrmLong(PaneHost& host, QWidget* parent) { return new practice::frmLong(host, parent); }
 
-Pane* createFrmGame(PaneHost& host, QWidget* parent) {
-    return new PlaceholderPane(host, QStringLiteral("frmGame"), QStringLiteral("타자게임"), parent);
-}
+Pane* createFrmGame(PaneHost& host, QWidget* parent) { return new game::frmGame(host, parent); }
 
 Pane* createFrmResult(PaneHost& host, QWidget* parent) {
     return new users::frmResult(host, parent);

@@ -788,6 +788,141 @@ def add_icon_game():
 
 
 # ---------------------------------------------------------------------------------------------
+# The key drill: key caps in three tints, the key-cap frame of the target character, the hands
+# with their finger-tip marker, and the home-row bump.
+
+# Widths of the key-cap families; 32 is the plain "KEY".
+KEY_WIDTHS = (32, 45, 49, 53, 55, 60, 68, 74, 98, 264)
+
+# Cap tints: base (the cap's sides), face gradient top and bottom, outlines, face offset.
+CAP_LOOKS = {
+    "": dict(base_top="#d5d8dc", base_bottom="#a7acb3", face_top="#fdfdfd", face_bottom="#e8eaed",
+             outline="#6f757d", rim="#b9bec5", dy=0),
+    "I": dict(base_top="#8db8e6", base_bottom="#3f7cc0", face_top="#e6f1fc",
+              face_bottom="#b5d3f3", outline=BEVEL_DARK, rim="#6d9fd6", dy=0),
+    "P": dict(base_top="#a3a8ae", base_bottom="#868c93", face_top="#d9dcdf",
+              face_bottom="#c6cacf", outline="#50565d", rim="#8f959c", dy=1),
+}
+
+
+def key_cap(width, look):
+    """A key cap seen from above: the sloped sides and the flat top face, lower at the front."""
+    lk = CAP_LOOKS[look]
+    dy = lk["dy"]
+    defs = linear("base", 0, 0, 0, 32, ((0, lk["base_top"], 1), (1, lk["base_bottom"], 1)))
+    defs += linear("face", 0, 2 + dy, 0, 26 + dy,
+                   ((0, lk["face_top"], 1), (1, lk["face_bottom"], 1)))
+    body = rect(0.5, 0.5, width - 1, 31, "url(#base)", lk["outline"], 4)
+    # The top face: inset more at the front, where the cap's slope shows.
+    fx, fy, fw, fh = 3 + dy, 2 + dy, width - 6, 24
+    body += rect(fx, fy, fw, fh, "url(#face)", lk["rim"], 3)
+    if dy:
+        # Pressed: a shade along the face's inner top and left edges, as if sunk.
+        body += (f'<path d="M{fmt(fx + 1)},{fmt(fy + fh - 3)} V{fmt(fy + 3)} '
+                 f'C{fmt(fx + 1)},{fmt(fy + 1.5)} {fmt(fx + 1.5)},{fmt(fy + 1)} {fmt(fx + 3)},{fmt(fy + 1)} '
+                 f'H{fmt(fx + fw - 2)}" fill="none" stroke="{lk["outline"]}" stroke-width="1" '
+                 f'stroke-opacity="0.45"/>')
+    else:
+        body += (f'<path d="M{fmt(fx + 3)},{fmt(fy + 1)} H{fmt(fx + fw - 3)}" fill="none" '
+                 f'stroke="{WHITE}" stroke-width="1" stroke-opacity="0.8"/>')
+    return svg(width, 32, body, defs)
+
+
+def key_bump():
+    """The small ridge on the home-row keys ㄹ/F and ㅓ/J, laid over the cap near its front."""
+    body = rect(0.5, 0.5, 9, 2, "#8d939a", None, 1)
+    body += '<path d="M1.5,1 H8.5" fill="none" stroke="#ffffff" stroke-width="0.8" stroke-opacity="0.8"/>'
+    return svg(10, 3, body)
+
+
+def keyboard_label():
+    """The large key cap that frames the character to type."""
+    defs = linear("base", 0, 0, 0, 48, ((0, "#e1e4e8", 1), (1, "#9ea4ac", 1)))
+    defs += linear("face", 0, 4, 0, 40, ((0, WHITE, 1), (1, "#eef0f3", 1)))
+    body = rect(2.5, 3.5, 89, 44, BEVEL_DEEP, None, 7, ' fill-opacity="0.18"')
+    body += rect(0.5, 0.5, 90, 45, "url(#base)", "#5f666e", 7)
+    body += rect(5.5, 4.5, 80, 35, "url(#face)", "#b0b6bd", 5)
+    body += ('<path d="M10,5.5 H81" fill="none" stroke="#ffffff" stroke-width="1" '
+             'stroke-opacity="0.9"/>')
+    # A blue foot, the program's colour, along the front of the cap.
+    body += rect(8, 42, 75, 1.6, BLUE, None, 0.8, ' fill-opacity="0.6"')
+    return svg(93, 48, body, defs)
+
+
+HAND_SKIN = "#f5d6b4"
+HAND_SHADE = "#e9bf96"
+HAND_LINE = "#a87650"
+HAND_NAIL = "#fbe9da"
+
+# Finger-tip marker centres on the hands picture (marker top-left + half its 14 x 13 size),
+# little finger to thumb of the left hand, then thumb to little finger of the right.
+FINGER_TIPS = ((10, 64.5), (26, 43.5), (44, 36.5), (69, 45.5), (91, 74.5),
+               (140, 74.5), (162, 45.5), (188, 37.5), (205, 48.5), (222, 65.5))
+# Where each finger of the left hand meets the palm, and its width; the right hand mirrors them.
+LEFT_BASES = ((25, 86, 11), (37, 80, 12.5), (50, 78, 13), (63, 81, 12.5), (70, 99, 14))
+# The hands mirror about this x: the marker positions are symmetric about it within half a pixel.
+MIRROR_X = 231.4
+LEFT_PALM = ("M20,84 C22,76 36,71 50,71 C60,71 68,74 70,80 C74,87 78,94 78,100 "
+             "L76,111 L26,111 C22,103 18,94 20,84 Z")
+
+
+def hand(side):
+    """One hand, palm down, fingers spread a little, the finger tips on the marker places."""
+    tips = FINGER_TIPS[:5] if side == "left" else FINGER_TIPS[9:4:-1]
+    fingers = []
+    for (tx, ty), (bx, by, w) in zip(tips, LEFT_BASES):
+        if side == "right":
+            bx = MIRROR_X - bx
+        fingers.append((tx, ty, bx, by, w))
+    palm = f'<path d="{LEFT_PALM}"'
+    mirror = f' transform="matrix(-1,0,0,1,{fmt(MIRROR_X)},0)"' if side == "right" else ""
+    cap = ' stroke-linecap="round" stroke-linejoin="round"'
+    s = ""
+    # First every outline, then every fill on top, so the hand reads as one shape.
+    s += palm + f' fill="{HAND_LINE}" stroke="{HAND_LINE}" stroke-width="2"{mirror}/>'
+    for tx, ty, bx, by, w in fingers:
+        s += (f'<path d="M{fmt(bx)},{fmt(by)} L{fmt(tx)},{fmt(ty)}" fill="none" '
+              f'stroke="{HAND_LINE}" stroke-width="{fmt(w + 2)}"{cap}/>')
+    s += palm + f' fill="{HAND_SKIN}"{mirror}/>'
+    for tx, ty, bx, by, w in fingers:
+        s += (f'<path d="M{fmt(bx)},{fmt(by)} L{fmt(tx)},{fmt(ty)}" fill="none" '
+              f'stroke="{HAND_SKIN}" stroke-width="{fmt(w)}"{cap}/>')
+    for tx, ty, bx, by, w in fingers:
+        # A nail near the tip, and a knuckle crease two fifths of the way down.
+        length = math.hypot(bx - tx, by - ty)
+        ux, uy = (bx - tx) / length, (by - ty) / length
+        angle = math.degrees(math.atan2(uy, ux)) - 90
+        nx, ny = tx + ux * 2.5, ty + uy * 2.5
+        s += (f'<ellipse cx="0" cy="0" rx="{fmt(w * 0.3)}" ry="{fmt(w * 0.36)}" fill="{HAND_NAIL}" '
+              f'stroke="{HAND_SHADE}" stroke-width="0.8" '
+              f'transform="translate({fmt(nx)},{fmt(ny)}) rotate({fmt(angle)})"/>')
+        kx, ky = tx + ux * length * 0.42, ty + uy * length * 0.42
+        px, py = -uy * w * 0.28, ux * w * 0.28
+        s += (f'<path d="M{fmt(kx - px)},{fmt(ky - py)} L{fmt(kx + px)},{fmt(ky + py)}" '
+              f'fill="none" stroke="{HAND_SHADE}" stroke-width="1"{cap}/>')
+    # The knuckles across the back of the hand.
+    knuckles = "M30,84 Q46,77 62,83" if side == "left" else None
+    if knuckles:
+        s += f'<path d="{knuckles}" fill="none" stroke="{HAND_SHADE}" stroke-width="1.2"{cap}/>'
+    else:
+        s += (f'<path d="M30,84 Q46,77 62,83" fill="none" stroke="{HAND_SHADE}" '
+              f'stroke-width="1.2"{cap}{mirror}/>')
+    return s
+
+
+def hands():
+    return svg(239, 111, hand("left") + hand("right"))
+
+
+def finger_mark():
+    """The blue dot that lights the finger to use."""
+    defs = radial("dot", 5.5, 4.5, 8, ((0, "#bfe0ff", 1), (0.45, "#3d8fe0", 1), (1, "#1a4f8f", 1)))
+    body = '<ellipse cx="7" cy="6.5" rx="6.3" ry="5.8" fill="url(#dot)" stroke="#0d3466" stroke-width="1"/>'
+    body += '<ellipse cx="5.3" cy="4.3" rx="2.2" ry="1.4" fill="#ffffff" fill-opacity="0.75"/>'
+    return svg(14, 13, body, defs)
+
+
+# ---------------------------------------------------------------------------------------------
 # Users and progress: the chart's background, the language buttons and the help button.
 
 CHART_CYAN = "#ecffff"  # plot areas (236,255,255)
@@ -895,6 +1030,100 @@ def help_bubble():
     return svg(44, 37, body, defs)
 
 
+# ---------------------------------------------------------------------------------------------
+# The typing game: the battle area, the shield gauge and its bomb. The invaders' words are dark
+# blues, greens and reds, so the sky is a pale dawn over a quiet skyline.
+
+def game_area():
+    w, h = 441, 263
+    defs = linear("sky", 0, 0, 0, h, [(0, "#dfe9f7", 1), (0.7, "#eef2f8", 1), (1, "#fbf3e6", 1)])
+    s = rect(0, 0, w, h, "url(#sky)")
+    # Soft clouds.
+    for cx, cy, rx in ((70, 46, 38), (250, 30, 52), (372, 82, 34), (160, 118, 28)):
+        s += (f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(rx * 0.28)}" '
+              f'fill="#ffffff" fill-opacity="0.7"/>')
+        s += (f'<ellipse cx="{fmt(cx + rx * 0.3)}" cy="{fmt(cy - rx * 0.12)}" rx="{fmt(rx * 0.5)}" '
+              f'ry="{fmt(rx * 0.22)}" fill="#ffffff" fill-opacity="0.6"/>')
+    # Far skyline, then the near one with lit windows.
+    far = [(0, h), (0, 232), (22, 232), (22, 220), (40, 220), (40, 228), (64, 228), (64, 210),
+           (78, 210), (78, 226), (110, 226), (110, 214), (132, 214), (132, 230), (158, 230),
+           (158, 206), (170, 206), (170, 224), (204, 224), (204, 216), (230, 216), (230, 229),
+           (262, 229), (262, 208), (280, 208), (280, 222), (318, 222), (318, 212), (336, 212),
+           (336, 230), (364, 230), (364, 218), (392, 218), (392, 226), (418, 226), (418, 214),
+           (441, 214), (441, h)]
+    s += path(poly(far), "#d3dced")
+    near = [(0, h), (0, 244), (30, 244), (30, 236), (52, 236), (52, 246), (84, 246), (84, 232),
+            (104, 232), (104, 242), (140, 242), (140, 238), (176, 238), (176, 228), (194, 228),
+            (194, 244), (226, 244), (226, 236), (250, 236), (250, 246), (290, 246), (290, 234),
+            (312, 234), (312, 242), (346, 242), (346, 230), (366, 230), (366, 244), (400, 244),
+            (400, 238), (441, 238), (441, h)]
+    s += path(poly(near), "#bcc8db")
+    for x, y in ((88, 236), (96, 240), (180, 232), (186, 238), (296, 238), (350, 234),
+                 (358, 238), (406, 242), (36, 240), (232, 240)):
+        s += rect(x, y, 3, 2.5, "#fff4d0")
+    s += rect(0.5, 0.5, w - 1, h - 1, "none", "#9fb3cf")
+    return svg(w, h, s, defs)
+
+
+def game_life():
+    w, h = 331, 23
+    defs = linear("track", 0, 0, 0, h, [(0, "#fbfbfb", 1), (1, "#e4e8ec", 1)])
+    defs += linear("danger", 290, 0, 329, 0, [(0, "#ffd9c8", 1), (1, "#ff9a7a", 1)])
+    s = rect(0.5, 0.5, w - 1, h - 1, "url(#track)", "#9aa8b8", 4)
+    # The far end, where the bomb bursts.
+    s += rect(290, 2, 38.5, h - 4, "url(#danger)", None, 3)
+    # The groove the fuse runs in, and the eleven steps of the shield.
+    s += rect(12, 16.5, 280, 4, "#d6dbe1", None, 2)
+    for k in range(11):
+        x = 14 + k * 276 / 11 + 19.5
+        s += path(f"M{fmt(x)},3.5 V6.5", "none", "#9aa8b8")
+    # The shield at the near end.
+    s += path("M3,4.5 H11 V10.5 C11,15 7,17.5 7,17.5 C7,17.5 3,15 3,10.5 Z", TEAL, OUTLINE)
+    return svg(w, h, s, defs)
+
+
+def bomb():
+    w, h = 39, 19
+    defs = radial("bombBody", 24.5, 6.5, 10, [(0, "#7b8290", 1), (0.6, "#343842", 1),
+                                               (1, "#15171c", 1)])
+    s = ""
+    # The fuse end leaves the cap and bends down to meet the fuse on the left.
+    s += path("M18.5,6.5 C13,5.5 8,9 5,13 C3.5,14.8 1.5,15.5 0,15.5", "none", "#5a4630", 1.6)
+    s += rect(16.5, 4.5, 4.5, 5, "#8d949e", "#3a3e46", 1)
+    s += circle(27.5, 10, 8.3, "url(#bombBody)", "#101216")
+    s += (f'<ellipse cx="24.5" cy="6.8" rx="2.6" ry="1.6" fill="#ffffff" '
+          f'fill-opacity="0.55"/>')
+    return svg(w, h, s, defs)
+
+
+def bomb_burst():
+    w, h = 39, 19
+    defs = radial("burst", 22, 9.5, 14, [(0, "#fffbd0", 1), (0.45, "#ffd23c", 1),
+                                          (1, "#ff5a1e", 1)])
+    pts = []
+    for k in range(18):
+        a = math.pi * 2 * k / 18
+        r = 9.2 if k % 2 == 0 else 4.8
+        pts.append((22 + r * 1.9 * math.cos(a), 9.5 + r * math.sin(a)))
+    s = path(poly(pts), "url(#burst)", "#c0321a", 1)
+    s += circle(22, 9.5, 2.8, "#ffffff")
+    for cx, cy, r in ((4, 5, 1.6), (6.5, 15, 1.3), (36.5, 3.5, 1.4), (35, 16, 1.2)):
+        s += circle(cx, cy, r, "#ffb020", "#c0321a", 0.6)
+    return svg(w, h, s, defs)
+
+
+# ---------------------------------------------------------------------------------------------
+# The miniature: the large mark as a window of its own. That window is exactly as large as the
+# picture and shows every pixel of it, so the mark sits on a square base in its outline colour:
+# no corner is left see-through to show whatever lies behind the window.
+
+def miniature():
+    text = mark(32)
+    base = rect(0, 0, 32, 32, BEVEL_DEEP)
+    head, tail = text.split("</defs>\n", 1)
+    return head + "</defs>\n" + base + tail
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "resources", "images")
@@ -904,7 +1133,7 @@ def main():
         for look in ("", "U", "P"):
             files[f"Button{i}{look}"] = button(i, look)
     files["WinTitle"] = mark(16)
-    files["Miniature"] = mark(32)
+    files["Miniature"] = miniature()
     files["kerovan-icon"] = program_icon()
     files["WinClose"] = win_button("close")
     files["WinMiniature"] = win_button("mini")
@@ -912,6 +1141,17 @@ def main():
     files["ShadowHeight"] = shadow_height()
     files["Kerovan"] = splash(calm_panel=True)
     files["KEROVANSMALL"] = splash_small()
+    files["GAME"] = game_area()
+    files["GAMELIFE"] = game_life()
+    files["BOMB"] = bomb()
+    files["BOMBBURST"] = bomb_burst()
+    for width in KEY_WIDTHS:
+        for look in ("", "I", "P"):
+            files["KEY" + ("" if width == 32 else str(width)) + look] = key_cap(width, look)
+    files["KeyBump"] = key_bump()
+    files["KeyboardLabel"] = keyboard_label()
+    files["Hands"] = hands()
+    files["FingerMark"] = finger_mark()
     files["Result"] = result_background()
     for lang in ("Kor", "Eng"):
         for look in ("", "D", "P"):

@@ -52,8 +52,58 @@ const MarkCase kMarkCases[] = {
     {"short_blank_after_finishes", Screen::Short, "ab", {"a", "ab", "ab "}, "__", true, 0},
     {"short_syllable_then_blank", Screen::Short, "가", {"ㄱ", "가", "가 "}, "＿", true, 0},
     {"short_deletion_cuts", Screen::Short, "abc", {"a", "ax", "a"}, "_", false, 1},
-    // A changed character without a deletion (as a paste does) ends the sentence at once.
-    {"short_replacement_scores", Screen::Short, "abc", {"a", "x"}, "_", true, 0},
+    // A character replaced in place (a paste over it, a selection typed over) is judged again
+    // at its own position; the sentence does not end.
+    {"short_replacement_rejudged", Screen::Short, "abc", {"a", "x"}, "a", false, 1},
+    {"long_replacement_rejudged", Screen::Long, "abc ", {"a", "x"}, "a", false, 1},
+    {"short_overwritten_in_place",
+     Screen::Short,
+     "가abcd",
+     {"ㄱ", "가", "가x", "가ㄴ", "가ㄴb"},
+     "＿a_",
+     false,
+     2},
+    {"long_overwritten_in_place",
+     Screen::Long,
+     "가abcd ",
+     {"ㄱ", "가", "가x", "가ㄴ", "가ㄴb"},
+     "＿a_",
+     false,
+     2},
+    // A selection replaced by a syllable: the syllable is judged at its own position once the
+    // next character begins, and the characters after it keep their columns.
+    {"short_syllable_over_selection",
+     Screen::Short,
+     "abcd",
+     {"a", "ab", "abc", "aㄱ", "a가", "a가c"},
+     "_b_",
+     false,
+     1},
+    {"short_syllable_over_last",
+     Screen::Short,
+     "abcd",
+     {"a", "ab", "abc", "abㄱ", "ab가", "ab가d"},
+     "__c_",
+     false,
+     1},
+    {"long_syllable_over_last",
+     Screen::Long,
+     "abcd ",
+     {"a", "ab", "abc", "abㄱ", "ab가", "ab가d"},
+     "__c_",
+     false,
+     1},
+    {"short_letter_over_middle", Screen::Short, "abcd", {"a", "ab", "abc", "axc"}, "_b_", false, 1},
+    // Only the replaced position is judged again: a wrong character after it sounds once.
+    {"long_letter_over_middle_only",
+     Screen::Long,
+     "abcd ",
+     {"a", "ab", "abx", "ayx", "abx"},
+     "__c",
+     false,
+     2},
+    // Everything selected and typed over starts the marks afresh.
+    {"short_all_typed_over", Screen::Short, "abc", {"a", "ab", "x", "xb"}, "a_", false, 1},
     {"short_retyped_judged_again", Screen::Short, "abc", {"a", "ax", "a", "ab"}, "__", false, 1},
     {"short_empty_example_first_char", Screen::Short, "", {"x"}, "", true, 0},
     // Several characters at once (a paste): each gets its mark under its own example character.
@@ -110,8 +160,12 @@ TEST_P(Marking, MarksAndScoresAsTyped) {
     ChangeOutcome last;
     int sounds = 0;
     for (const char* step : c.steps) {
-        last = f.type(QString::fromUtf8(step));
+        const QString typed = QString::fromUtf8(step);
+        last = f.type(typed);
         sounds += last.wrongKey ? 1 : 0;
+        // One mark per judged position: never more marks than typed or example characters.
+        EXPECT_LE(f.matcher.checkLine().size(), typed.size()) << step;
+        EXPECT_LE(f.matcher.checkLine().size(), f.matcher.example().size()) << step;
         f.clock.advance(250);
     }
     EXPECT_EQ(f.matcher.checkLine(), QString::fromUtf8(c.check));
@@ -161,7 +215,7 @@ TEST(Scoring, WrongSyllableCostsItsFullWeight) {
     EXPECT_EQ(*out.accuracy, 0.0f);
 }
 
-TEST(Scoring, WrongLoneJamoCostsNothingButAMissingOneCostsOne) {
+TEST(Scoring, WrongLoneJamoCostsNothing) {
     Fixture f(Screen::Short);
     f.matcher.beginLine(QStringLiteral("ㄱa"));
     f.type(QStringLiteral("x"));
@@ -170,12 +224,13 @@ TEST(Scoring, WrongLoneJamoCostsNothingButAMissingOneCostsOne) {
     EXPECT_EQ(f.matcher.wrongStrokes(), 0);
     EXPECT_EQ(f.matcher.correctStrokes(), 1);
 
-    // Scored while the jamo is still missing: it costs one stroke.
-    Fixture g(Screen::Short);
+    // On the long screen the wrong jamo as the last character finishes the line: still free.
+    Fixture g(Screen::Long);
     g.matcher.beginLine(QStringLiteral("aㄱ"));
     g.type(QStringLiteral("a"));
-    ASSERT_TRUE(g.type(QStringLiteral("x")).scored);
-    EXPECT_EQ(g.matcher.wrongStrokes(), 2);
+    ASSERT_TRUE(g.type(QStringLiteral("ax")).scored);
+    EXPECT_EQ(g.matcher.wrongStrokes(), 0);
+    EXPECT_EQ(g.matcher.correctStrokes(), 1);
 }
 
 TEST(Scoring, AccuracyAcrossLinesOfTheScreen) {

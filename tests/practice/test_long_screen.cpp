@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -84,6 +85,7 @@ private slots:
     void keysTheLineSwallows();
     void keyClassification_data();
     void keyClassification();
+    void readByAssistiveTechnology();
 };
 
 void TestLongScreen::twoLineTextWithOneError() {
@@ -343,6 +345,49 @@ void TestLongScreen::keyClassification() {
     QFETCH(practice::PracticeKey, expected);
     const QKeyEvent event(QEvent::KeyPress, key, mods);
     QCOMPARE(practice::classifyKey(event), expected);
+}
+
+// Each box is named after the line above it, as the pages change; an empty line says so. The
+// check line tells the wrong character; the chooser and its list have names.
+void TestLongScreen::readByAssistiveTechnology() {
+    const auto nameOf = [](QObject* object) {
+        return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+    };
+    const QString noLine = QStringLiteral("연습할 글 없음");
+    PracticeWorld world;
+    world.host.appState.IsKorean = false;
+    world.addLongText("Eng01", QStringLiteral("Six"), QStringLiteral("a\nb\nc\nd\ne\nf"));
+    shell::MessageScript messages;
+    messages.answers = {MsgAnswer::Ok, MsgAnswer::No};
+    frmLong screen(world.host);
+    screen.show();
+    for (int i = 0; i < frmLong::kLines; ++i) QCOMPARE(nameOf(screen.txtInput[i]), noLine);
+
+    ChooserAnswer chooser(0);
+    chooser.arm();
+    screen.FormActivate();
+    const QStringList letters = {"a", "b", "c", "d", "e"};
+    for (int i = 0; i < frmLong::kLines; ++i) {
+        QCOMPARE(nameOf(screen.txtInput[i]), letters.at(i) + u' ');
+        QCOMPARE(QAccessible::queryAccessibleInterface(screen.txtInput[i])
+                     ->text(QAccessible::Description),
+                 QStringLiteral("영문 입력"));
+    }
+    for (int i = 0; i < frmLong::kLines; ++i) {
+        typeKeys(screen.txtInput[i], letters.at(i) + u' ', world.clock);
+    }
+    QCOMPARE(nameOf(screen.txtInput[0]), QStringLiteral("f "));
+    for (int i = 1; i < frmLong::kLines; ++i) QCOMPARE(nameOf(screen.txtInput[i]), noLine);
+
+    typeKeys(screen.txtInput[0], "g", world.clock);
+    QCOMPARE(nameOf(screen.lblCheck[0]), QStringLiteral("1번째 글자 'f' 틀림"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(screen.lblCheck[0])->role(),
+             QAccessible::StaticText);
+
+    frmLongSel dialog(world.host.appState.LongTexts.EngLongTexts);
+    QVERIFY(!dialog.windowTitle().isEmpty());
+    QCOMPARE(nameOf(&dialog), dialog.windowTitle());
+    QCOMPARE(nameOf(dialog.lstFile), QStringLiteral("글 목록"));
 }
 
 QTEST_MAIN(TestLongScreen)

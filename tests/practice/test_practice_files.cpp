@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <csignal>
 
 #include "practice/FileFixture.h"
 #include "practice/engine/LineReader.h"
@@ -417,6 +419,89 @@ TEST_F(Writers, UnwritablePlaceFails) {
     EXPECT_EQ(appendLine(path("no/such/folder.kvd"), "a"), WriteResult::Failed);
     EXPECT_EQ(writeLongText(path("no/such/Kor01.kvl"), "a"), WriteResult::Failed);
 }
+
+TEST_F(Writers, ReadableFileExistsAndIsNoFolder) {
+    writeBytes("Kor01.kvl", "text\r\n");
+    writeBytes("Kor02.kvl", "");
+    ASSERT_TRUE(QDir(dataPath()).mkdir("Kor03.kvl"));
+    EXPECT_TRUE(isReadableFile(path("Kor01.kvl")));
+    EXPECT_TRUE(isReadableFile(path("Kor02.kvl")));
+    EXPECT_FALSE(isReadableFile(path("Kor03.kvl")));
+    EXPECT_FALSE(isReadableFile(path("Kor04.kvl")));
+    EXPECT_FALSE(isReadableFile(QString()));
+}
+
+// While it lives, no file of this process may grow past `bytes`: a write that would is cut
+// short there, and the next one fails, as on a full disk (this holds for root as well).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit limited = old_;
+        limited.rlim_cur = bytes;
+        active_ = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool active() const { return active_; }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = SIG_DFL;
+    bool active_ = false;
+};
+
+struct FailedAppendCase {
+    const char* name;
+    std::optional<QByteArray> before;  // Nothing: the file does not exist yet.
+    rlim_t room;                       // Bytes the file may still grow by.
+};
+
+QByteArray thousandBytes() {
+    QByteArray bytes;
+    while (bytes.size() < 996) bytes.append("word\r\n");
+    return bytes.append("ab\r\n");
+}
+
+const FailedAppendCase kFailedAppendCases[] = {
+    {"part_of_the_line_written", thousandBytes(), 10},
+    {"nothing_written", thousandBytes(), 0},
+    {"only_the_missing_line_end_written", QByteArray("old"), 1},
+    {"new_file_part_written", std::nullopt, 5},
+};
+
+class FailedAppend : public FileFixture, public ::testing::WithParamInterface<FailedAppendCase> {};
+
+TEST_P(FailedAppend, LeavesTheFileAsItWas) {
+    const FailedAppendCase& c = GetParam();
+    if (c.before) writeBytes("Kor2.kvd", *c.before);
+    const QString entry(40, QLatin1Char('x'));
+    WriteResult result;
+    {
+        FileSizeLimit limit(c.before.value_or(QByteArray()).size() + c.room);
+        ASSERT_TRUE(limit.active());
+        result = appendLine(path("Kor2.kvd"), entry);
+    }
+    EXPECT_EQ(result, WriteResult::Failed);
+    if (c.before) {
+        EXPECT_EQ(readBytes("Kor2.kvd"), *c.before);
+    } else {
+        EXPECT_FALSE(QFile::exists(path("Kor2.kvd")));
+    }
+    // The file takes the next entry as a whole line.
+    ASSERT_EQ(appendLine(path("Kor2.kvd"), "next"), WriteResult::Ok);
+    const auto lines = readLineList(path("Kor2.kvd"), kShortPracticeLineLimit);
+    ASSERT_TRUE(lines.has_value());
+    EXPECT_EQ(lines->last(), QStringLiteral("next"));
+    EXPECT_FALSE(lines->contains(entry));
+}
+INSTANTIATE_TEST_SUITE_P(Cases, FailedAppend, ::testing::ValuesIn(kFailedAppendCases),
+                         [](const auto& info) { return caseName(info.param.name); });
 
 }  // namespace
 }  // namespace practice

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+
+#include "practice/FileFixture.h"
 #include "practice/engine/LongPages.h"
+#include "practice/engine/PracticeFiles.h"
 #include "practice/engine/ShortLevels.h"
 
 using namespace practice;
@@ -92,7 +96,7 @@ const ChoiceCase kChoiceCases[] = {
     {"single_entry", {0.3, 0.6}, Language::Korean, Kind::Words, 1, ExampleChoice::Source::Entry, 0},
 };
 
-class Choice : public testing::TestWithParam<ChoiceCase> {};
+class Choice : public ::testing::TestWithParam<ChoiceCase> {};
 TEST_P(Choice, DrawsAsTheLevelSays) {
     const ChoiceCase& c = GetParam();
     core::ScriptedRandom random{};
@@ -102,12 +106,56 @@ TEST_P(Choice, DrawsAsTheLevelSays) {
     EXPECT_EQ(choice->source, c.source);
     EXPECT_EQ(choice->index, c.index);
 }
-INSTANTIATE_TEST_SUITE_P(Draws, Choice, testing::ValuesIn(kChoiceCases),
+INSTANTIATE_TEST_SUITE_P(Draws, Choice, ::testing::ValuesIn(kChoiceCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ShortLevels, EmptyLevelGivesNoExample) {
     core::ScriptedRandom random{0.1, 0.5};
     EXPECT_FALSE(chooseExample(random, Language::Korean, Kind::Words, 0).has_value());
+}
+
+// A level file as read for practice: entries that would show an empty example are left out,
+// and a file without any entry counts as missing.
+struct LevelFileCase {
+    const char* name;
+    std::optional<QByteArray> bytes;  // Nothing: no file.
+    std::optional<QStringList> entries;
+};
+
+QByteArray manyLines(int empty, int words) {
+    QByteArray bytes;
+    for (int i = 0; i < empty; ++i) bytes.append("\r\n");
+    for (int i = 0; i < words; ++i) bytes.append("w\r\n");
+    return bytes.append("last\r\n");
+}
+
+const LevelFileCase kLevelFileCases[] = {
+    {"missing", std::nullopt, std::nullopt},
+    {"empty_file", QByteArray(), std::nullopt},
+    {"only_line_ends", QByteArray("\r\n\r\n\r"), std::nullopt},
+    {"only_blanks", QByteArray("   \r\n \r\n"), std::nullopt},
+    {"empty_entries_skipped", QByteArray("a\r\n\r\n   \r\n b \r\n\tc"),
+     QStringList{"a", " b ", "\tc"}},
+    // The first 2424 lines are read, empty ones included; the rest of the file is not.
+    {"limit_counts_lines", manyLines(2, 2422), QStringList(2422, QStringLiteral("w"))},
+};
+
+class LevelFile : public practice::testing::FileFixture,
+                  public ::testing::WithParamInterface<LevelFileCase> {};
+
+TEST_P(LevelFile, ReadsThePracticeEntries) {
+    const LevelFileCase& c = GetParam();
+    if (c.bytes) writeBytes("Kor1.kvd", *c.bytes);
+    EXPECT_EQ(readLevelEntries(path("Kor1.kvd")), c.entries);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, LevelFile, ::testing::ValuesIn(kLevelFileCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using LevelFolder = practice::testing::FileFixture;
+
+TEST_F(LevelFolder, AFolderInPlaceOfTheFileIsMissing) {
+    ASSERT_TRUE(QDir(dataPath()).mkdir("Kor1.kvd"));
+    EXPECT_EQ(readLevelEntries(path("Kor1.kvd")), std::nullopt);
 }
 
 TEST(ShortLevels, TrimBlanksKeepsTabs) {

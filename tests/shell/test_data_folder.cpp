@@ -89,6 +89,23 @@ TEST_F(DataPathTest, AnInterruptedCopyIsMadeAgain) {
     EXPECT_EQ(readFile(userCopy + QStringLiteral("/kvl.lst")), "Kor01:one\r\n");
 }
 
+TEST_F(DataPathTest, TheCopyTakesRegularFilesAndFoldersOnly) {
+    const QString data = program.filePath(QStringLiteral("DATA"));
+    writeFile(home.filePath(QStringLiteral("secret.txt")), "not practice data");
+    ASSERT_TRUE(QFile::link(QStringLiteral("."), data + QStringLiteral("/loop")));
+    ASSERT_TRUE(QFile::link(home.filePath(QStringLiteral("secret.txt")),
+                            data + QStringLiteral("/Kor2.kvd")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("missing"), data + QStringLiteral("/dangling")));
+
+    EXPECT_EQ(prepareDataPath(program.path(), userCopy, false), userCopy);
+    EXPECT_EQ(readFile(userCopy + QStringLiteral("/kvl.lst")), "Kor01:one\r\n");
+    EXPECT_EQ(readFile(userCopy + QStringLiteral("/sub/Kor1.kvd")), "level\r\n");
+    const QDir::Filters everything =
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    EXPECT_EQ(QDir(userCopy).entryList(everything, QDir::Name).join(u','), "kvl.lst,sub");
+    EXPECT_EQ(QDir(userCopy + QStringLiteral("/sub")).entryList(everything).join(u','), "Kor1.kvd");
+}
+
 TEST_F(DataPathTest, DeliveredFolderNamedInSmallLetters) {
     QTemporaryDir other;
     writeFile(other.filePath(QStringLiteral("data/kvl.lst")), "x");

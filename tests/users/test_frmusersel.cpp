@@ -63,7 +63,9 @@ private slots:
     void deleteWithoutSelection();
     void deleteFromAnEmptyList();
     void okWithNothingSelectedKeepsTheDialogOpen();
-    void enterInTheListSelects();
+    void enterChoosesTheHighlightedRow_data();
+    void enterChoosesTheHighlightedRow();
+    void doubleClickChoosesTheRow();
     void cancelReturnsNoUser();
 };
 
@@ -333,28 +335,74 @@ void UserDialogTest::deleteFromAnEmptyList() {
 }
 
 void UserDialogTest::okWithNothingSelectedKeepsTheDialogOpen() {
-    World world;
-    world.addUser(1, QStringLiteral("가"));
-    frmUserSel dialog(world.state);
-    dialog.show();
-    click(dialog.cmdOK);
-    QVERIFY(dialog.isVisible());
-    QVERIFY(!dialog.bOK);
-}
-
-void UserDialogTest::enterInTheListSelects() {
+    // A list with the focus always has its highlighted row selected; a deletion leaves nothing
+    // selected.
     World world;
     world.addUser(1, QStringLiteral("가"));
     world.addUser(2, QStringLiteral("나"));
     frmUserSel dialog(world.state);
     dialog.show();
-    dialog.lstUser->setFocus();
-    QTest::keyClick(dialog.lstUser, Qt::Key_Down);
+    dialog.lstUser->setCurrentRow(0);
+    world.messages.answers = {MsgAnswer::Ok};
+    click(dialog.cmdDelUser);
+    QCOMPARE(listed(dialog), QStringList{QStringLiteral("나")});
+    QVERIFY(dialog.lstUser->selectedItems().isEmpty());
+    click(dialog.cmdOK);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!dialog.bOK);
+}
+
+void UserDialogTest::enterChoosesTheHighlightedRow_data() {
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<int>("downs");
+    QTest::addColumn<int>("chosen");
+    QTest::newRow("no current user: the first row") << QString() << 0 << 1;
+    QTest::newRow("unknown current user: the first row") << QStringLiteral("마") << 0 << 1;
+    QTest::newRow("the current user's row") << QStringLiteral("다") << 0 << 3;
+    QTest::newRow("moved down once") << QString() << 1 << 2;
+}
+
+// As the learner meets the dialog: active, the list holding the focus and drawing one row
+// highlighted. That row is the chosen one: Enter takes it.
+void UserDialogTest::enterChoosesTheHighlightedRow() {
+    QFETCH(QString, current);
+    QFETCH(int, downs);
+    QFETCH(int, chosen);
+    World world;
+    world.addUser(1, QStringLiteral("가"));
+    world.addUser(2, QStringLiteral("나"));
+    world.addUser(3, QStringLiteral("다"));
+    world.state.CurUserName = current;
+    frmUserSel dialog(world.state);
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(dialog.lstUser->hasFocus());
+    for (int i = 0; i < downs; ++i) QTest::keyClick(dialog.lstUser, Qt::Key_Down);
+    QCOMPARE(dialog.lstUser->currentRow(), chosen - 1);
+    QVERIFY(dialog.lstUser->currentItem()->isSelected());
+
     QTest::keyClick(dialog.lstUser, Qt::Key_Return);
-    QVERIFY(dialog.isVisible());  // Enter selects; it does not close the dialog.
-    QVERIFY(dialog.lstUser->currentRow() >= 0);
-    QCOMPARE(dialog.gUserNum, qint16(dialog.lstUser->currentRow() + 1));
-    QCOMPARE(dialog.gUserName, dialog.lstUser->currentItem()->text());
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(dialog.bOK);
+    QCOMPARE(dialog.gUserNum, qint16(chosen));
+    QCOMPARE(dialog.gUserName, listed(dialog).at(chosen - 1));
+}
+
+void UserDialogTest::doubleClickChoosesTheRow() {
+    World world;
+    world.addUser(1, QStringLiteral("가"));
+    world.addUser(2, QStringLiteral("나"));
+    frmUserSel dialog(world.state);
+    dialog.show();
+    QWidget* viewport = dialog.lstUser->viewport();
+    const QPoint at = dialog.lstUser->visualItemRect(dialog.lstUser->item(1)).center();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(dialog.bOK);
+    QCOMPARE(dialog.gUserNum, qint16(2));
+    QCOMPARE(dialog.gUserName, QStringLiteral("나"));
 }
 
 void UserDialogTest::cancelReturnsNoUser() {

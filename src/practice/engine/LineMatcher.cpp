@@ -1,5 +1,6 @@
 #include "practice/engine/LineMatcher.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/Cp949.h"
@@ -21,18 +22,8 @@ LineMatcher::LineMatcher(Screen screen, LineTimer& timer, const core::Clock& clo
 
 void LineMatcher::beginLine(const QString& example) {
     example_ = example;
-    check_.clear();
-    lastLen_ = screen_ == Screen::Short ? 0 : 1;
-    composing_ = false;
+    forget();
     timer_.WaitFirstKey = true;
-}
-
-void LineMatcher::emptied() {
-    // An empty box starts the line over, however it was emptied (a select-all and delete, or
-    // the last jamo taken back): nothing is being composed and the next character is judged.
-    check_.clear();
-    lastLen_ = screen_ == Screen::Short ? 0 : 1;
-    composing_ = false;
 }
 
 void LineMatcher::startTimer() {
@@ -64,29 +55,60 @@ KeyAction LineMatcher::keyDown(PracticeKey key) {
     return KeyAction::Pass;
 }
 
-bool LineMatcher::judge(const QString& typed, qsizetype k, bool doubleByte) {
+bool LineMatcher::judge(const QString& typed, qsizetype k) {
     // Positions past the example are never judged.
-    if (k < 1 || k > example_.size()) return false;
-    // Every mark stands under its own example character. Text that arrives several characters
-    // at once (a paste, a drop) skips positions: they are judged first, each with the width of
-    // its typed character. A position judged before is judged again, as after a deletion.
-    bool wrong = false;
-    check_.truncate(k - 1);
-    while (check_.size() < k - 1) {
-        const qsizetype j = check_.size() + 1;
-        wrong = mark(typed, j, j <= typed.size() && isDouble(typed.at(j - 1))) || wrong;
+    if (k < 1 || k > example_.size() || k > typed.size()) return false;
+    const QChar expected = example_.at(k - 1);
+    const QChar got = typed.at(k - 1);
+    const QChar mark = got == expected ? (isDouble(got) ? kMarkDouble : kMarkSingle) : expected;
+    if (k <= check_.size()) {
+        check_[k - 1] = mark;
+    } else {
+        check_.append(mark);
     }
-    return mark(typed, k, doubleByte) || wrong;
+    return got != expected;
 }
 
-bool LineMatcher::mark(const QString& typed, qsizetype k, bool doubleByte) {
-    const QChar expected = example_.at(k - 1);
-    if (k <= typed.size() && typed.at(k - 1) == expected) {
-        check_.append(doubleByte ? kMarkDouble : kMarkSingle);
-        return false;
+LineMatcher::Judged LineMatcher::follow(const QString& typed) {
+    const qsizetype n = typed.size();
+    // Every character followed by another is complete; the last one is complete unless it is a
+    // double-byte character, which the input method may still be changing.
+    const bool lastDouble = isDouble(typed.at(n - 1));
+    const qsizetype complete = std::min(lastDouble ? n - 1 : n, example_.size());
+    Judged judged;
+
+    // Marks stand for the characters they were judged on.
+    if (n == lastText_.size()) {
+        // Characters replaced in place: only their own positions are judged again.
+        for (qsizetype k = 1; k <= check_.size(); ++k) {
+            if (typed.at(k - 1) == lastText_.at(k - 1)) continue;
+            if (k > complete) {
+                check_.truncate(k - 1);
+                break;
+            }
+            judged.wrong = judge(typed, k) || judged.wrong;
+            judged.last = k;
+        }
+    } else {
+        // Characters inserted or removed: the marks from the first difference on are dropped.
+        qsizetype same = 0;
+        const qsizetype common = std::min(n, lastText_.size());
+        while (same < common && typed.at(same) == lastText_.at(same)) ++same;
+        if (check_.size() > same) check_.truncate(same);
     }
-    check_.append(expected);
-    return true;
+    for (qsizetype k = check_.size() + 1; k <= complete; ++k) {
+        judged.wrong = judge(typed, k) || judged.wrong;
+        judged.last = k;
+    }
+    composing_ = lastDouble && check_.size() < n;
+    lastText_ = typed;
+    return judged;
+}
+
+void LineMatcher::forget() {
+    check_.clear();
+    lastText_.clear();
+    composing_ = false;
 }
 
 ChangeOutcome LineMatcher::textChanged(const QString& typed) {
@@ -99,39 +121,20 @@ ChangeOutcome LineMatcher::changeLong(const QString& typed) {
     const qsizetype n = typed.size();
     const qsizetype len = example_.size();
     if (n == 0) {
-        emptied();
+        forget();
         return out;
     }
-    const QChar x = typed.at(n - 1);
-    if (!isDouble(x) && n > len) return score(typed);
-    if (n < lastLen_) {
-        check_.truncate(n);
-        lastLen_ = n;
-        composing_ = false;
-        if (!check_.isEmpty()) return out;
+    const bool lastSingle = !isDouble(typed.at(n - 1));
+    if (lastSingle && n > len) return score(typed);
+    const Judged judged = follow(typed);
+    out.wrongKey = judged.wrong;
+    // The line ends as soon as its last position is judged on a single-byte character.
+    if (lastSingle && judged.last == len && len > 0) {
+        ChangeOutcome scored = score(typed);
+        scored.wrongKey = out.wrongKey;
+        return scored;
     }
-    if (composing_) {
-        if (lastLen_ < n) {
-            out.wrongKey = judge(typed, n - 1, true);
-            composing_ = false;
-        }
-        if (composing_) return out;
-    }
-    if (isDouble(x)) {
-        composing_ = true;
-        lastLen_ = n;
-        return out;
-    }
-    if (check_.size() < n && n <= len) {
-        out.wrongKey = judge(typed, n, false) || out.wrongKey;
-        if (n < len) {
-            lastLen_ = n;
-            return out;
-        }
-    }
-    ChangeOutcome scored = score(typed);
-    scored.wrongKey = out.wrongKey;
-    return scored;
+    return out;
 }
 
 ChangeOutcome LineMatcher::changeShort(const QString& typed) {
@@ -140,35 +143,17 @@ ChangeOutcome LineMatcher::changeShort(const QString& typed) {
     const qsizetype len = example_.size();
     if (n > len && !composing_) return score(typed);
     if (n == 0) {
-        emptied();
+        forget();
         return out;
     }
-    if (n < lastLen_) {
-        check_.truncate(n);
-        lastLen_ = n;
-        composing_ = false;
-        return out;
-    }
-    if (composing_) {
-        if (lastLen_ < n && n > 1) {
-            out.wrongKey = judge(typed, n - 1, true);
-            composing_ = false;
-        }
-        if (composing_) return out;
-    }
-    const QChar x = typed.at(n - 1);
-    if (isDouble(x)) {
-        composing_ = true;
-        lastLen_ = n;
-        return out;
-    }
-    if (n > len || check_.size() >= n) {
+    out.wrongKey = follow(typed).wrong;
+    // Only a character that completes a syllable typed past the example gets here: that
+    // single-byte character ends the sentence.
+    if (n > len && !isDouble(typed.at(n - 1))) {
         ChangeOutcome scored = score(typed);
         scored.wrongKey = out.wrongKey;
         return scored;
     }
-    out.wrongKey = judge(typed, n, false) || out.wrongKey;
-    lastLen_ = n;
     return out;
 }
 
@@ -201,7 +186,7 @@ ChangeOutcome LineMatcher::score(const QString& typed) {
     }
     const qint32 total = static_cast<qint32>(correct_) + wrong_;
     if (total != 0) out.accuracy = static_cast<float>(correct_) / static_cast<float>(total);
-    lastLen_ = screen_ == Screen::Short ? 0 : 1;
+    lastText_.clear();
     composing_ = false;
     return out;
 }

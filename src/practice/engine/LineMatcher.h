@@ -47,7 +47,9 @@ struct ChangeOutcome {
 // still being composed); it keeps the check line, in which each typed position holds "_" (single
 // byte) or "＿" (double byte) when right and the example character when wrong, so that a fixed
 // pitch font puts every mark under its example character. A Hangul syllable is judged only once
-// the next character begins, because until then the input method may still change it.
+// the next character begins, because until then the input method may still change it. Each
+// position is judged once; a character replaced later (typed over, or a selection typed over)
+// is judged again at its own position, and the marks after it keep their columns.
 class LineMatcher {
 public:
     LineMatcher(Screen screen, LineTimer& timer, const core::Clock& clock);
@@ -77,15 +79,21 @@ public:
     const LineTimer& timer() const { return timer_; }
 
 private:
+    // What following one change judged.
+    struct Judged {
+        bool wrong = false;  // A newly judged character was wrong.
+        qsizetype last = 0;  // The last position judged by this change (1-based), 0 for none.
+    };
     ChangeOutcome changeLong(const QString& typed);
     ChangeOutcome changeShort(const QString& typed);
-    // Appends the mark of position k (1-based) to the check line; true when it was wrong.
-    bool judge(const QString& typed, qsizetype k, bool doubleByte);
-    // Appends the mark of position k, the check line holding k - 1 marks; true when wrong.
-    bool mark(const QString& typed, qsizetype k, bool doubleByte);
+    // Brings the check line up to date with the input text: drops the marks of positions whose
+    // character changed and judges every complete position that has no mark yet.
+    Judged follow(const QString& typed);
+    // Sets the mark of position k (1-based) of the check line; true when it was wrong.
+    bool judge(const QString& typed, qsizetype k);
+    // Empties the check line and the text it was judged on.
+    void forget();
     ChangeOutcome score(const QString& typed);
-    // The input became empty: the check line and the per-line state start over.
-    void emptied();
     void startTimer();
 
     Screen screen_;
@@ -96,8 +104,8 @@ private:
     double startTime_ = 0;  // Seconds; kept in double so a long uptime keeps 1/100 s resolution.
     qint16 correct_ = 0;
     qint16 wrong_ = 0;
-    qsizetype lastLen_ = 0;
-    bool composing_ = false;
+    QString lastText_;        // The input text when it was last followed.
+    bool composing_ = false;  // Its last character is double-byte and not judged yet.
 };
 
 }  // namespace practice

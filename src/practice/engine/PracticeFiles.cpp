@@ -55,6 +55,24 @@ QString dataFilePath(const QString& dataPath, const QString& fileName) {
     return dataPath + u'/' + fileName;
 }
 
+bool isReadableFile(const QString& path) {
+    QFile file(path);
+    return openForReading(file);
+}
+
+MissingFileMessage missingFileMessage(PracticeUse use) {
+    const QString title = QStringLiteral("치명적인 오류");
+    switch (use) {
+        case PracticeUse::ShortPractice:
+            return {QStringLiteral("단문 연습에 필요한 파일이 없습니다."), title};
+        case PracticeUse::LongPractice:
+            return {QStringLiteral("장문 연습에 필요한 파일이 없습니다."), title};
+        case PracticeUse::WordGame:
+            return {QStringLiteral("낱말 게임에 필요한 파일이 없습니다."), title};
+    }
+    return {QString(), title};
+}
+
 std::optional<QStringList> readLineList(const QString& path, int limit) {
     QFile file(path);
     if (!openForReading(file)) return std::nullopt;
@@ -98,7 +116,9 @@ WriteResult appendLine(const QString& path, const QString& text) {
 
     const bool existed = QFileInfo::exists(path);
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite)) return WriteResult::Failed;  // Creates a missing file.
+    // Unbuffered, so that a failed write leaves nothing behind to be written again later.
+    // Creates a missing file.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) return WriteResult::Failed;
     const qint64 oldSize = file.size();
 
     QByteArray bytes;
@@ -107,14 +127,14 @@ WriteResult appendLine(const QString& path, const QString& text) {
     bytes.append(*encoded);
     bytes.append("\r\n");
 
-    const bool written = file.seek(oldSize) && file.write(bytes) == bytes.size() && file.flush();
+    const bool written = file.seek(oldSize) && file.write(bytes) == bytes.size();
     if (written) return WriteResult::Ok;
-    // Take back a partly written line, so that the file holds only whole entries.
+    // Take back a partly written line, so that the file holds only whole entries. The file is
+    // cut back on its path, after closing, so that nothing of the failed write can follow.
+    file.close();
     if (existed) {
-        file.resize(oldSize);
-        file.close();
+        QFile::resize(path, oldSize);
     } else {
-        file.close();
         QFile::remove(path);
     }
     return WriteResult::Failed;

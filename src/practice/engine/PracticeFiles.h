@@ -33,6 +33,20 @@ QString gameWordFileName(const QString& tag);          // "KorGAME.kvd"
 // dataPath + "/" + fileName; a trailing separator of dataPath is not doubled.
 QString dataFilePath(const QString& dataPath, const QString& fileName);
 
+// Whether a practice file can be read: it exists, is not a folder and opens for reading.
+bool isReadableFile(const QString& path);
+
+// What a practice file is needed for.
+enum class PracticeUse { ShortPractice, LongPractice, WordGame };
+
+// The message box a screen shows, with the critical icon and an OK button, when a practice file
+// it needs is missing, cannot be read or holds nothing to practise.
+struct MissingFileMessage {
+    QString text;   // "단문 연습에 필요한 파일이 없습니다." for short practice.
+    QString title;  // "치명적인 오류".
+};
+MissingFileMessage missingFileMessage(PracticeUse use);
+
 // The first `limit` lines of a line-list file, each exactly as stored (blanks kept, an empty line
 // is an empty entry), each cut at kMaxLineListEntryChars. The file is read only as far as needed.
 // Nothing when the file is missing or cannot be opened; an empty list for an empty file.

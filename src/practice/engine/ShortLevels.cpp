@@ -27,6 +27,14 @@ QString shortLevelFileName(int position, int count, const QString& langTag) {
     return levelFileName(langTag, position);
 }
 
+std::optional<QStringList> readLevelEntries(const QString& path) {
+    std::optional<QStringList> lines = readLineList(path, kShortPracticeLineLimit);
+    if (!lines) return std::nullopt;
+    lines->removeIf([](const QString& line) { return withoutOuterBlanks(line).isEmpty(); });
+    if (lines->isEmpty()) return std::nullopt;
+    return lines;
+}
+
 bool isSentenceLevel(int position, int count) { return position >= count - 2; }
 
 std::optional<ExampleChoice> chooseExample(core::Random& random, Language language, Kind kind,

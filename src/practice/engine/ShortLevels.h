@@ -22,6 +22,13 @@ inline Kind levelKind(int position, int count) {
     return isSentenceLevel(position, count) ? Kind::Sentence : Kind::Words;
 }
 
+// The entries of a short-practice level file: its first kShortPracticeLineLimit lines as
+// stored, leaving out those that are empty or hold only blanks (they would show an empty
+// example). Nothing when the file is missing or cannot be read, and when it holds no entry at
+// all: the screen then shows missingFileMessage(PracticeUse::ShortPractice) and has nothing to
+// score.
+std::optional<QStringList> readLevelEntries(const QString& path);
+
 // Where the next example comes from.
 struct ExampleChoice {
     enum class Source { Entry, PromoWord, PromoSentence };

@@ -1,5 +1,7 @@
 #include "practice/ui/CheckLabel.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -8,16 +10,57 @@
 
 namespace practice {
 
+namespace {
+
+const QString kNoExample = QStringLiteral("연습할 글 없음");
+
+bool isRightMark(QChar mark) { return mark == QLatin1Char('_') || mark == QChar(0xFF3F); }
+
+// The check line to assistive technology: a static text whose name is the spoken account.
+class CheckLabelAccessible final : public QAccessibleWidget {
+public:
+    explicit CheckLabelAccessible(CheckLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return static_cast<CheckLabel*>(widget())->spokenText();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* checkLabelFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(CheckLabel::staticMetaObject.className())) {
+        if (auto* label = qobject_cast<CheckLabel*>(object)) return new CheckLabelAccessible(label);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 CheckLabel::CheckLabel(QWidget* parent) : QWidget(parent) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(checkLabelFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAutoFillBackground(false);
     layoutExample();
+    spoken_ = spokenText();
 }
 
 void CheckLabel::setText(const QString& check) {
     if (check == text_) return;
     text_ = check;
     update();
+    // Told only when the account changes, not at every right character.
+    const QString spoken = spokenText();
+    if (spoken != spoken_) {
+        spoken_ = spoken;
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+        emit spokenTextChanged(spoken_);
+    }
 }
 
 void CheckLabel::setExample(const QString& example) {
@@ -25,6 +68,29 @@ void CheckLabel::setExample(const QString& example) {
     example_ = example;
     layoutExample();
     update();
+    nameTypingBox();
+}
+
+QString CheckLabel::spokenText() const {
+    QStringList wrong;
+    for (qsizetype k = 0; k < text_.size(); ++k) {
+        const QChar mark = text_.at(k);
+        if (isRightMark(mark)) continue;
+        const QString shown =
+            mark.isSpace() ? QStringLiteral("빈칸") : QStringLiteral("'%1'").arg(mark);
+        wrong.append(QStringLiteral("%1번째 글자 %2 틀림").arg(k + 1).arg(shown));
+    }
+    if (wrong.isEmpty()) return QStringLiteral("틀린 글자 없음");
+    return wrong.join(QStringLiteral(", "));
+}
+
+void CheckLabel::setTypingBox(QWidget* box) {
+    typingBox_ = box;
+    nameTypingBox();
+}
+
+void CheckLabel::nameTypingBox() {
+    if (typingBox_) typingBox_->setAccessibleName(example_.isEmpty() ? kNoExample : example_);
 }
 
 void CheckLabel::setColor(const QColor& color) {

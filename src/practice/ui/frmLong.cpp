@@ -68,6 +68,7 @@ frmLong::frmLong(shell::PaneHost& host, QWidget* parent)
         check->setFont(font);
         check->setColor(QColor(128, 0, 0));
         check->setGeometry(view->geometry());
+        check->setTypingBox(box);
         lblCheck[i] = check;
 
         installPracticeKeys(box, matcher_);

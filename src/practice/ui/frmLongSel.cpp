@@ -5,6 +5,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "practice/engine/PracticeFiles.h"
+#include "shell/ui/MessageBoxes.h"
+
 namespace practice {
 
 frmLongSel::frmLongSel(const QList<LongTextEntry>& texts, QWidget* parent) : QDialog(parent) {
@@ -14,6 +17,7 @@ frmLongSel::frmLongSel(const QList<LongTextEntry>& texts, QWidget* parent) : QDi
 
     lstFile = new QListWidget(this);
     lstFile->setObjectName(QStringLiteral("lstFile"));
+    lstFile->setAccessibleName(QStringLiteral("글 목록"));
     QPalette listPalette = lstFile->palette();
     listPalette.setColor(QPalette::Base, QColor(255, 255, 233));
     lstFile->setPalette(listPalette);
@@ -21,7 +25,12 @@ frmLongSel::frmLongSel(const QList<LongTextEntry>& texts, QWidget* parent) : QDi
         if (texts.at(i).FileName.isEmpty()) continue;
         lstFile->addItem(texts.at(i).Title);
         catalogueIndex_.append(i);
+        fileNames_.append(texts.at(i).FileName);
     }
+    // The first title starts as the current, selected row: what is highlighted is what Enter
+    // (through the default button) and a double click confirm.
+    lstFile->setSelectionMode(QAbstractItemView::SingleSelection);
+    if (lstFile->count() > 0) lstFile->setCurrentRow(0);
 
     cmdSelect = new QPushButton(QStringLiteral("확인"), this);
     cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
@@ -50,8 +59,14 @@ int frmLongSel::chosenIndex() const { return OK ? chosen_ : -1; }
 
 void frmLongSel::confirm() {
     const int row = lstFile->currentRow();
-    const QListWidgetItem* item = lstFile->currentItem();
-    if (row >= 0 && item && item->isSelected()) {
+    if (row >= 0 && !isReadableFile(fileNames_.value(row))) {
+        const MissingFileMessage message = missingFileMessage(PracticeUse::LongPractice);
+        shell::Messages::show(this, message.text, shell::MsgIcon::Critical, shell::MsgButtons::Ok,
+                              message.title);
+        lstFile->setFocus();
+        return;
+    }
+    if (row >= 0) {
         // The row maps to its own catalogue entry, also when entries without a file were
         // left out of the list.
         chosen_ = catalogueIndex_.value(row, -1);

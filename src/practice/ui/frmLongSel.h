@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QStringList>
 
 #include "practice/engine/LongCatalogue.h"
 
@@ -17,7 +18,8 @@ class frmLongSel : public QDialog {
 public:
     explicit frmLongSel(const QList<LongTextEntry>& texts, QWidget* parent = nullptr);
 
-    // True once a title was confirmed.
+    // True once a title was confirmed. A title whose text file cannot be read is not: the
+    // missing-file message is shown and the chooser stays open.
     bool OK = false;
     // Catalogue index (from 0) of the confirmed text; -1 when none was.
     int chosenIndex() const;
@@ -30,6 +32,7 @@ private:
     void confirm();
 
     QList<int> catalogueIndex_;  // Catalogue index of each list row.
+    QStringList fileNames_;      // Text file of each list row.
     int chosen_ = -1;
 };
 

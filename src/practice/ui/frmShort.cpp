@@ -42,6 +42,7 @@ frmShort::frmShort(shell::PaneHost& host, QWidget* parent)
 
     lstLevel = new QListWidget(this);
     lstLevel->setObjectName(QStringLiteral("lstLevel"));
+    lstLevel->setAccessibleName(QStringLiteral("단계"));
     lstLevel->setToolTip(QStringLiteral("단계를 조절합니다"));
     lstLevel->setGeometry(24, 18, 520, 5 * 23 + 4);
     // Two columns of five levels.
@@ -86,6 +87,7 @@ frmShort::frmShort(shell::PaneHost& host, QWidget* parent)
     picFrame_[1]->setGeometry(24, 244, 520, 48);
     txtInput = new widgets::PracticeInput(host.state().inputMode, picFrame_[1]);
     txtInput->setObjectName(QStringLiteral("txtInput"));
+    lblCheck->setTypingBox(txtInput);
     txtInput->setFont(font);
     txtInput->setGeometry(6, 6, 508, 36);
     // Typed text starts in the example's column.
@@ -168,13 +170,13 @@ void frmShort::levelChange(int position) {
 }
 
 void frmShort::LoadSentences() {
-    std::optional<QStringList> lines = readLineList(LevelFile, kShortPracticeLineLimit);
-    if (!lines || !session_.setEntries(*lines)) {
+    const std::optional<QStringList> entries = readLevelEntries(LevelFile);
+    if (!entries || !session_.setEntries(*entries)) {
         // A missing file, or one without a single entry: the entries of the level before stay
         // in use.
-        shell::Messages::show(this, QStringLiteral("단문 연습에 필요한 파일이 없습니다."),
-                              shell::MsgIcon::Critical, shell::MsgButtons::Ok,
-                              QStringLiteral("치명적인 오류"));
+        const MissingFileMessage message = missingFileMessage(PracticeUse::ShortPractice);
+        shell::Messages::show(this, message.text, shell::MsgIcon::Critical, shell::MsgButtons::Ok,
+                              message.title);
     }
 }
 

@@ -42,12 +42,15 @@ bool isWritableFolder(const QString& folder) {
 
 namespace {
 
+// Copies the regular files and folders under from; symbolic links (which may point back into
+// the tree or out of it) and special files are left out.
 bool copyTree(const QString& from, const QString& to) {
     const QDir source(from);
     if (!QDir().mkpath(to)) return false;
-    const QFileInfoList entries =
-        source.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QFileInfoList entries = source.entryInfoList(QDir::Dirs | QDir::Files | QDir::Hidden |
+                                                       QDir::NoSymLinks | QDir::NoDotAndDotDot);
     for (const QFileInfo& entry : entries) {
+        if (entry.isSymLink() || !(entry.isDir() || entry.isFile())) continue;
         const QString target = QDir(to).filePath(entry.fileName());
         if (entry.isDir()) {
             if (!copyTree(entry.filePath(), target)) return false;

@@ -2,9 +2,12 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "widgets/PracticeInput.h"
 
@@ -38,14 +41,36 @@ QMessageBox::Icon boxIcon(MsgIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// Width a message box needs for its title in a window manager's title bar: the title in a bold
+// face a point larger than the box's text (as title bars commonly draw it), beside the window
+// icon and the minimize, maximize and close buttons. Capped for very long titles.
+int titleBarWidth(const QString& title, const QFont& boxFont) {
+    constexpr int kDecorations = 4 * 30;
+    constexpr int kMaxWidth = 800;
+    QFont font = boxFont;
+    font.setBold(true);
+    if (font.pointSizeF() > 0) font.setPointSizeF(font.pointSizeF() + 1);
+    return std::min(QFontMetrics(font).horizontalAdvance(title) + kDecorations, kMaxWidth);
+}
+
+QString windowTitleOr(const QString& title) { return title.isEmpty() ? kProgramTitle : title; }
+
 }  // namespace
 
 MsgAnswer Messages::show(QWidget* parent, const QString& text, MsgIcon icon, MsgButtons buttons,
                          const QString& title, MsgDefault defaultButton) {
-    const MessageRequest request{text, title, icon, buttons, defaultButton};
+    // Every window has a title, so a screen reader can tell what it is.
+    const MessageRequest request{text, windowTitleOr(title), icon, buttons, defaultButton};
     if (messageHandler()) return messageHandler()(request);
 
-    QMessageBox box(boxIcon(icon), title, text, QMessageBox::NoButton, parent);
+    QMessageBox box(boxIcon(icon), request.title, text, QMessageBox::NoButton, parent);
+    // The box sizes itself to its text and leaves the title too little room: a short text cut
+    // "연습 결과" down to "연… 과". A spacer under everything keeps it wide enough.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(titleBarWidth(request.title, box.font()), 0,
+                                      QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     switch (buttons) {
         case MsgButtons::Ok:
             box.setStandardButtons(QMessageBox::Ok);
@@ -83,13 +108,14 @@ MsgAnswer Messages::show(QWidget* parent, const QString& text, MsgIcon icon, Msg
 
 std::optional<QString> Messages::prompt(QWidget* parent, widgets::InputMode& mode,
                                         const QString& promptText, const QString& title) {
-    const PromptRequest request{promptText, title};
+    const PromptRequest request{promptText, windowTitleOr(title)};
     if (promptHandler()) return promptHandler()(request);
 
     // The program's own input box, so that a name can be typed in Hangul without a system input
     // method.
     QDialog dialog(parent);
-    dialog.setWindowTitle(title);
+    dialog.setObjectName(QStringLiteral("dlgPrompt"));
+    dialog.setWindowTitle(request.title);
     auto* layout = new QVBoxLayout(&dialog);
     auto* label = new QLabel(promptText, &dialog);
     auto* box = new widgets::PracticeInput(mode, &dialog);
@@ -100,6 +126,7 @@ std::optional<QString> Messages::prompt(QWidget* parent, widgets::InputMode& mod
     box->setHangulMode(true);
     box->setMinimumWidth(220);
     label->setBuddy(box);
+    box->setAccessibleName(promptText);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

@@ -1,5 +1,6 @@
 #include "shell/ui/PictureButton.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -7,7 +8,19 @@
 
 namespace shell {
 
-PictureButton::PictureButton(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+namespace {
+
+// The focus frame: the helper line's green, which stands out on the blue pane and the black
+// title strip alike.
+const QColor kFocusColour(128, 255, 128);
+
+}  // namespace
+
+PictureButton::PictureButton(QWidget* parent) : QAbstractButton(parent) {
+    setMouseTracking(true);
+    // Tab reaches the button; a click leaves the focus where it was (in the typing box).
+    setFocusPolicy(Qt::TabFocus);
+}
 
 void PictureButton::setPicture(const QString& name) {
     if (name == picture_) return;
@@ -15,30 +28,69 @@ void PictureButton::setPicture(const QString& name) {
     update();
 }
 
+QSize PictureButton::sizeHint() const { return size(); }
+
 void PictureButton::paintEvent(QPaintEvent*) {
-    if (picture_.isEmpty()) return;
     QPainter painter(this);
     // Drawn at the screen's pixel ratio each time, so it stays sharp on every screen.
-    painter.drawPixmap(rect(), shell::pixmap(picture_, size(), devicePixelRatioF()));
+    if (!picture_.isEmpty()) {
+        painter.drawPixmap(rect(), shell::pixmap(picture_, size(), devicePixelRatioF()));
+    }
+    // Marked once the keyboard moves the focus, as Qt's own buttons are: the first focus of the
+    // window and the miniature's focus show nothing until Tab is pressed.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        const qreal pen = width() >= 24 ? 2.0 : 1.0;
+        painter.setPen(QPen(kFocusColour, pen));
+        painter.setBrush(Qt::NoBrush);
+        const qreal inset = pen / 2;
+        painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), 3, 3);
+    }
 }
 
 void PictureButton::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) pressedInside_ = true;
-    emit pressed(event);
+    QAbstractButton::mousePressEvent(event);
+    emit mousePressed(event);
+    event->accept();
 }
 
-void PictureButton::mouseMoveEvent(QMouseEvent* event) { emit moved(event); }
+void PictureButton::mouseMoveEvent(QMouseEvent* event) {
+    QAbstractButton::mouseMoveEvent(event);
+    emit moved(event);
+    // Moves stop here, as they did before the button took them: the window below does not
+    // change its cursor over a button.
+    event->accept();
+}
 
 void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = event->button() == Qt::LeftButton && pressedInside_ &&
-                       rect().contains(event->position().toPoint());
-    pressedInside_ = false;
-    emit released(event);
-    if (click) emit clicked();
+    // Not down at the release: the button lets go without a click.
+    if (mouseClicks_ == MouseClicks::Ignored) setDown(false);
+    QAbstractButton::mouseReleaseEvent(event);
+    emit mouseReleased(event);
+    event->accept();
 }
 
 void PictureButton::mouseDoubleClickEvent(QMouseEvent* event) {
+    // Reported as a double-click only: it makes no press or click of its own.
     if (event->button() == Qt::LeftButton) emit doubleClicked();
+    event->accept();
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!event->isAutoRepeat() && (event->modifiers() & ~Qt::KeypadModifier) == 0) {
+                click();
+                event->accept();
+                return;
+            }
+            break;
+        default:
+            break;
+    }
+    // Space presses and releases the button; arrows move the focus along the buttons.
+    QAbstractButton::keyPressEvent(event);
 }
 
 }  // namespace shell

@@ -1,28 +1,40 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QString>
-#include <QWidget>
 
 namespace shell {
 
-// A picture that behaves like a button: it shows a named bitmap resource at its own size and
-// reports presses, clicks, double-clicks and every mouse move (mouse tracking is on).
-class PictureButton : public QWidget {
+// A button drawn as a named bitmap resource at its own size. It is a real button to the keyboard
+// and to assistive technology: its caption (text()) is its accessible name, Tab reaches it (a
+// click does not take the focus away from a typing box), Space or Enter press it, and a frame
+// around the picture shows the focus once the keyboard has moved it.
+//
+// Besides QAbstractButton's clicked(), it reports every mouse press, move and release with the
+// mouse event (mouse tracking is on) and double-clicks, which the main window uses for hover
+// looks and dragging.
+class PictureButton : public QAbstractButton {
     Q_OBJECT
 
 public:
+    // Whether a mouse click counts as a click. The miniature is dragged with the mouse and left by
+    // a double-click, so there only the keyboard and assistive technology press it.
+    enum class MouseClicks { Count, Ignored };
+
     explicit PictureButton(QWidget* parent = nullptr);
 
     // Shows the bitmap resource name ("Button3P"), drawn sharp at the screen's pixel ratio.
     void setPicture(const QString& name);
     QString picture() const { return picture_; }
 
+    void setMouseClicks(MouseClicks clicks) { mouseClicks_ = clicks; }
+
+    QSize sizeHint() const override;
+
 signals:
-    void pressed(QMouseEvent* event);
+    void mousePressed(QMouseEvent* event);
     void moved(QMouseEvent* event);
-    void released(QMouseEvent* event);
-    // A left-button press and release inside the picture.
-    void clicked();
+    void mouseReleased(QMouseEvent* event);
     void doubleClicked();
 
 protected:
@@ -30,11 +42,12 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString picture_;
-    bool pressedInside_ = false;
+    MouseClicks mouseClicks_ = MouseClicks::Count;
 };
 
 }  // namespace shell

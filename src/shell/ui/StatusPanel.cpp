@@ -46,7 +46,9 @@ StatusPanel::StatusPanel(QWidget* parent) : QWidget(parent) {
         label->setAlignment(Qt::AlignCenter);
         label->setFont(statusFont);
         label->setToolTip(QString::fromUtf8(cell.tooltip));
-        label->setAccessibleName(QString::fromUtf8(cell.tooltip));
+        // A caption reads as what it stands for; a value reads as itself, with the tooltip as
+        // its description.
+        if (cell.caption[0] != '\0') label->setAccessibleName(QString::fromUtf8(cell.tooltip));
         setTextColour(label, kHelperGreen);
         lblTool_[static_cast<size_t>(cell.index)] = label;
     }

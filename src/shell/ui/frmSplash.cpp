@@ -30,12 +30,16 @@ QString currentLoginName() {
 frmSplash::frmSplash(AppState& state, QWidget* parent, const QString& loginName)
     : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint), state_(state) {
     setObjectName(QStringLiteral("frmSplash"));
+    // No title bar shows it, but a screen reader names the window by it.
+    setWindowTitle(QStringLiteral("Kerovan 시작"));
     setModal(true);
     setFixedSize(397, 275);
 
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(false);
+    // On Linux a screen reader names a drop-down list by its chosen entry; this tells what it is.
+    Combo1->setAccessibleDescription(QStringLiteral("이용자 선택"));
     Combo1->setGeometry(269, 207, 121, 20);
 
     Command2 = new QPushButton(QStringLiteral("확인(Enter)"), this);

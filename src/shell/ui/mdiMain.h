@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
@@ -136,6 +137,8 @@ private:
     bool bFirstTime_ = false;
     bool IsMiniature = false;
     QRect NormalRect;
+    // Where the keyboard focus was before the miniature took it.
+    QPointer<QWidget> focusBeforeMiniature_;
     QPoint MiniPos{0, 0};
     qint16 activePane_ = -1;
     std::array<Pane*, 8> panes_{};

@@ -185,9 +185,12 @@ void mdiMain::enterMiniature() {
     if (IsMiniature) return;
     IsMiniature = true;
     NormalRect = geometry();
+    focusBeforeMiniature_ = focusWidget();
     applyBorder(false);
     picMiniature->show();
     picMiniature->raise();
+    // The miniature is all there is of the window now: the keyboard presses it to come back.
+    picMiniature->setFocus(Qt::OtherFocusReason);
     picTitleBar->hide();
 
     const QSize inner = size();
@@ -212,6 +215,8 @@ void mdiMain::leaveMiniature() {
     setGeometry(NormalRect);
     layoutClient();
     show();
+    if (focusBeforeMiniature_ && focusBeforeMiniature_->isVisible())
+        focusBeforeMiniature_->setFocus(Qt::OtherFocusReason);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -1,3 +1,5 @@
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -29,9 +31,25 @@ const PaneButtonText kPaneButtons[9] = {
     {"사용자설정", "사용자설정"}, {"추가하기", "추가하기"},       {"종료", "종료"},
 };
 
+const char* const kWinButtonNames[2] = {"닫기", "작게 보이기"};
+
+// The main window has no title bar of the window system's: without this, assistive technology
+// sees a plain panel instead of the program's window.
+QAccessibleInterface* mainWindowAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String(mdiMain::staticMetaObject.className())) return nullptr;
+    auto* window = qobject_cast<mdiMain*>(object);
+    return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
+}
+
 }  // namespace
 
 void mdiMain::buildWidgets() {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(mainWindowAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
+
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
 
@@ -61,6 +79,8 @@ void mdiMain::buildWidgets() {
         auto* button = new PictureButton(picTitleBar);
         button->setObjectName(QStringLiteral("picWinButton%1").arg(i));
         button->resize(kWinButtonSize, kWinButtonSize);
+        button->setText(QString::fromUtf8(kWinButtonNames[i]));
+        button->setToolTip(button->text());
         picWinButton[static_cast<size_t>(i)] = button;
     }
     connect(picWinButton[0], &PictureButton::clicked, this, [this] { close(); });
@@ -73,6 +93,8 @@ void mdiMain::buildWidgets() {
         auto* button = new PictureButton(picPans);
         button->setObjectName(QStringLiteral("imgSelPan%1").arg(i));
         button->resize(kPaneButtonSize, kPaneButtonSize);
+        // The caption under the button is its name; the tooltip describes it.
+        button->setText(QString::fromUtf8(kPaneButtons[i].caption));
         button->setToolTip(QString::fromUtf8(kPaneButtons[i].tooltip));
         button->setPicture(QStringLiteral("Button%1").arg(i));
         connect(button, &PictureButton::clicked, this,
@@ -108,17 +130,31 @@ void mdiMain::buildWidgets() {
     picMiniature = new PictureButton(picPans);
     picMiniature->setObjectName(QStringLiteral("picMiniature"));
     picMiniature->resize(chrome::kMiniatureSize, chrome::kMiniatureSize);
+    picMiniature->setText(QStringLiteral("원래 크기로"));
+    picMiniature->setToolTip(QStringLiteral("두번 눌러 원래 크기로 돌아갑니다."));
+    // The mouse drags the miniature and a double-click restores the window; the keyboard and
+    // assistive technology restore it by pressing the button.
+    picMiniature->setMouseClicks(PictureButton::MouseClicks::Ignored);
     picMiniature->hide();
     connect(picMiniature, &PictureButton::moved, this, [this](QMouseEvent* event) {
         if (event->buttons() & Qt::LeftButton) dragStep(event->globalPosition().toPoint());
     });
-    connect(picMiniature, &PictureButton::pressed, this, [this](QMouseEvent* event) {
+    connect(picMiniature, &PictureButton::mousePressed, this, [this](QMouseEvent* event) {
         if (event->button() == Qt::LeftButton) pressPosition_ = event->globalPosition().toPoint();
     });
-    connect(picMiniature, &PictureButton::released, this, [this](QMouseEvent*) { dragEnded(); });
-    connect(picMiniature, &PictureButton::doubleClicked, this, [this] {
+    connect(picMiniature, &PictureButton::mouseReleased, this,
+            [this](QMouseEvent*) { dragEnded(); });
+    const auto restore = [this] {
         if (IsMiniature) leaveMiniature();
-    });
+    };
+    connect(picMiniature, &PictureButton::doubleClicked, this, restore);
+    connect(picMiniature, &PictureButton::clicked, this, restore);
+
+    // Tab goes along the pane buttons first, then to the title strip's buttons in their
+    // left-to-right order: the first focus of the window is never the close button.
+    setTabOrder(imgSelPan[8], picWinButton[1]);
+    setTabOrder(picWinButton[1], picWinButton[0]);
+    setTabOrder(picWinButton[0], picMiniature);
 
     workArea_ = new QWidget(client_);
     workArea_->setObjectName(QStringLiteral("workArea"));

@@ -47,6 +47,7 @@ frmUserSel::frmUserSel(shell::AppState& state, QWidget* parent)
 
     lstUser = new QListWidget(this);
     lstUser->setObjectName(QStringLiteral("lstUser"));
+    lstUser->setAccessibleName(QStringLiteral("사용자 목록"));
     lstUser->setGeometry(4, 4, 165, 194);
     lstUser->setSelectionMode(QAbstractItemView::SingleSelection);
     lstUser->installEventFilter(this);
@@ -64,6 +65,13 @@ frmUserSel::frmUserSel(shell::AppState& state, QWidget* parent)
     connect(cmdOK, &QPushButton::clicked, this, &frmUserSel::cmdOK_Click);
     connect(lstUser, &QListWidget::itemSelectionChanged, this, &frmUserSel::selectionChanged);
     connect(lstUser, &QListWidget::itemClicked, this, &frmUserSel::selectionChanged);
+    // The row the list draws as current (the first one, once the list takes the focus with
+    // nothing chosen) is the selected one, so that what looks chosen is what OK, Delete and
+    // Enter act on.
+    connect(lstUser, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && !lstUser->item(row)->isSelected()) lstUser->item(row)->setSelected(true);
+    });
+    connect(lstUser, &QListWidget::itemDoubleClicked, this, &frmUserSel::chooseCurrentRow);
 
     loadUsers();
 
@@ -105,11 +113,18 @@ bool frmUserSel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lstUser && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            selectionChanged();
+            chooseCurrentRow();
             return true;
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void frmUserSel::chooseCurrentRow() {
+    const int row = lstUser->currentRow();
+    if (row < 0) return;
+    lstUser->item(row)->setSelected(true);
+    cmdOK_Click();
 }
 
 void frmUserSel::cmdAddUser_Click() {

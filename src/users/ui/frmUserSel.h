@@ -50,6 +50,8 @@ protected:
 private:
     void loadUsers();
     void selectionChanged();
+    // Enter in the list and a double click: the highlighted (current) row is chosen, as OK does.
+    void chooseCurrentRow();
     bool hasSelection() const;
 
     shell::AppState& state_;

@@ -1,0 +1,481 @@
+#include "keyboard/ui/frmKeyboard.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+
+#include "shell/engine/AppState.h"
+#include "shell/ui/Helpers.h"
+#include "shell/ui/MessageBoxes.h"
+#include "shell/ui/Pixmaps.h"
+
+namespace keyboard {
+namespace {
+
+const QString kHelperText = QStringLiteral(
+    "키보드 위에 각 글쇠의 위치를 익힙니다. 가장 중요한 것은 지정된 손가락을 사용해야 한다는 "
+    "점입니다. 파란 색으로 표시된 글쇠를 누릅니다.");
+
+// The fixed-pitch Korean gothic stands in for GulimChe and DotumChe.
+const QString kFontFamily = QStringLiteral("NanumGothicCoding");
+
+constexpr int kLabelDrop = 8;   // Key labels sit this far below the key's top.
+constexpr int kCrossInset = 3;  // The red lines stop this far inside the key.
+constexpr int kCrossWidth = 3;
+const QColor kShadowText(192, 192, 192);
+const QColor kIndicatorBack(244, 250, 238);
+const QColor kIndicatorText(0, 128, 128);
+const QColor kListBack(255, 255, 233);
+constexpr int kListRowGap = 4;
+
+// Top-left corners of the finger markers on the hands picture, left little finger to right.
+constexpr QPoint kFingerPlaces[10] = {{3, 58},   {19, 37},  {37, 30},  {62, 39},  {84, 68},
+                                      {133, 68}, {155, 39}, {181, 31}, {198, 42}, {215, 59}};
+constexpr QSize kFingerSize(14, 13);
+constexpr QSize kBumpSize(10, 3);
+constexpr int kBumpTop = 22;  // On the home-row caps, below the label.
+
+QFont pixelFont(int pixels, bool bold = false) {
+    QFont font(kFontFamily);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& box,
+                  Qt::Alignment alignment, const QFont& font) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment);
+    label->setFont(font);
+    label->setMargin(0);
+    label->setIndent(0);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setGeometry(box);
+    return label;
+}
+
+bool isListNavigation(int key) {
+    switch (key) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void PictureBox::setPicture(const QString& name) {
+    if (name == picture_) return;
+    picture_ = name;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+    Q_UNUSED(event);
+    if (picture_.isEmpty()) return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, shell::pixmap(picture_, size(), devicePixelRatioF()));
+}
+
+CrossLine::CrossLine(Direction direction, QWidget* parent)
+    : QWidget(parent), direction_(direction) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void CrossLine::paintEvent(QPaintEvent* event) {
+    Q_UNUSED(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(255, 0, 0), kCrossWidth, Qt::SolidLine, Qt::FlatCap));
+    const qreal l = kCrossInset, t = kCrossInset;
+    const qreal r = width() - kCrossInset, b = height() - kCrossInset;
+    if (direction_ == Direction::LeftTop) {
+        painter.drawLine(QPointF(l, t), QPointF(r, b));
+    } else {
+        painter.drawLine(QPointF(r, t), QPointF(l, b));
+    }
+}
+
+frmKeyboard::frmKeyboard(shell::PaneHost& host, QWidget* parent)
+    : shell::Pane(host, parent),
+      drill_(*host.state().random, [&state = host.state()] { return state.RecurCount; }),
+      scanCodes_(QGuiApplication::platformName() == QLatin1String("xcb") ||
+                         QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+                     ? ScanCodes::Xkb
+                     : ScanCodes::None) {
+    setObjectName(QStringLiteral("frmKeyboard"));
+    setAccessibleName(QStringLiteral("키보드 익히기"));
+    // Presses stay plain key presses: no input method composes on this screen.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setFocusPolicy(Qt::ClickFocus);
+
+    imgChr = new PictureBox(this);
+    imgChr->setObjectName(QStringLiteral("imgChr"));
+    lblChr = makeLabel(this, QStringLiteral("lblChr"), QString(), QRect(204, 10, 81, 35),
+                       Qt::AlignCenter, pixelFont(37, true));
+    lblChr->setForegroundRole(QPalette::WindowText);
+    lblChr->setAccessibleName(QStringLiteral("누를 글자"));
+
+    const QFont smallFont = pixelFont(12);
+    makeLabel(this, QStringLiteral("lblScoreCaption"), QStringLiteral("옳은 글쇠 :"),
+              QRect(374, 10, 64, 16), Qt::AlignLeft | Qt::AlignTop, smallFont);
+    lblScore = makeLabel(this, QStringLiteral("lblScore"), QStringLiteral("0"),
+                         QRect(439, 10, 34, 16), Qt::AlignRight | Qt::AlignTop, smallFont);
+    lblScore->setAccessibleName(QStringLiteral("옳은 글쇠"));
+    makeLabel(this, QStringLiteral("lblFaultCaption"), QStringLiteral("틀린 글쇠 :"),
+              QRect(374, 26, 64, 16), Qt::AlignLeft | Qt::AlignTop, smallFont);
+    lblFault = makeLabel(this, QStringLiteral("lblFault"), QStringLiteral("0"),
+                         QRect(439, 26, 34, 16), Qt::AlignRight | Qt::AlignTop, smallFont);
+    lblFault->setAccessibleName(QStringLiteral("틀린 글쇠"));
+
+    lblIndicator = new QLabel(QStringLiteral("손가락 안내"), this);
+    lblIndicator->setObjectName(QStringLiteral("lblIndicator"));
+    lblIndicator->setAccessibleName(QStringLiteral("손가락 안내"));
+    lblIndicator->setGeometry(304, 42, 228, 20);
+    lblIndicator->setFont(pixelFont(16, true));
+    lblIndicator->setAlignment(Qt::AlignCenter);
+    lblIndicator->setFrameShape(QFrame::Box);
+    lblIndicator->setLineWidth(1);
+    lblIndicator->setAutoFillBackground(true);
+    {
+        QPalette palette = lblIndicator->palette();
+        palette.setColor(QPalette::Window, kIndicatorBack);
+        palette.setColor(QPalette::WindowText, kIndicatorText);
+        lblIndicator->setPalette(palette);
+    }
+
+    for (const KeyDef& key : keyTable()) {
+        auto* picture = new PictureBox(this);
+        picture->setObjectName(QStringLiteral("imgKey%1").arg(key.code));
+        picture->setGeometry(key.left, key.top, key.width, key.height);
+        keys_[key.code].imgKey = picture;
+    }
+
+    imgHands = new PictureBox(this);
+    imgHands->setObjectName(QStringLiteral("imgHands"));
+    imgHands->setAccessibleName(QStringLiteral("손가락 그림"));
+    imgHands->setGeometry(147, 232, 239, 111);
+    for (int i = 0; i < 10; ++i) {
+        auto* marker = new PictureBox(imgHands);
+        marker->setObjectName(QStringLiteral("imgFinger%1").arg(i));
+        marker->setGeometry(QRect(kFingerPlaces[i], kFingerSize));
+        marker->setPicture(QStringLiteral("FingerMark"));
+        marker->hide();
+        imgFinger[size_t(i)] = marker;
+    }
+
+    lstLevel = new QListWidget(this);
+    lstLevel->setObjectName(QStringLiteral("lstLevel"));
+    lstLevel->setAccessibleName(QStringLiteral("단계"));
+    lstLevel->setToolTip(QStringLiteral("단계를 고릅니다"));
+    lstLevel->setGeometry(395, 232, 139, 86);
+    lstLevel->setFont(pixelFont(12));
+    lstLevel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstLevel->setTextElideMode(Qt::ElideRight);
+    lstLevel->setUniformItemSizes(true);
+    lstLevel->setAttribute(Qt::WA_InputMethodEnabled, false);
+
+    // Screen load: the shadow, then the board.
+    shell::DrawShadow(this, false);
+    BuildKeyboard();
+
+    lstLevel->installEventFilter(this);
+    lstLevel->viewport()->installEventFilter(this);
+    connect(lstLevel, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) SetLevel(static_cast<qint16>(row));
+    });
+    // A click on the entry that is already current starts its level again.
+    connect(lstLevel, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const int row = lstLevel->row(item);
+        if (row >= 0 && row == rowAtPress_) SetLevel(static_cast<qint16>(row));
+        rowAtPress_ = -1;
+    });
+    refresh();
+}
+
+frmKeyboard::~frmKeyboard() = default;
+
+void frmKeyboard::BuildKeyboard() {
+    QPalette listPalette = lstLevel->palette();
+    listPalette.setColor(QPalette::Base, kListBack);
+    lstLevel->setPalette(listPalette);
+
+    // The frame is centred on the character's box.
+    const QSize frame = shell::pictureSize(QStringLiteral("KeyboardLabel")).isValid()
+                            ? shell::pictureSize(QStringLiteral("KeyboardLabel"))
+                            : QSize(93, 48);
+    imgChr->setGeometry(lblChr->x() - (frame.width() - lblChr->width()) / 2,
+                        lblChr->y() - (frame.height() - lblChr->height()) / 2, frame.width(),
+                        frame.height());
+    imgChr->setPicture(QStringLiteral("KeyboardLabel"));
+    lblChr->raise();
+    imgHands->setPicture(QStringLiteral("Hands"));
+
+    const QFont keyFont = pixelFont(12);
+    for (const KeyDef& key : keyTable()) {
+        KeyParts& parts = keys_[key.code];
+        const QRect box(key.left, key.top, key.width, key.height);
+        if (key.code == 70 || key.code == 74) {
+            // The home-row bump of ㄹ/F and ㅓ/J, part of the cap.
+            auto* bump = new PictureBox(this);
+            bump->setObjectName(QStringLiteral("imgBump%1").arg(key.code));
+            bump->setGeometry(key.left + (key.width - kBumpSize.width()) / 2, key.top + kBumpTop,
+                              kBumpSize.width(), kBumpSize.height());
+            bump->setPicture(QStringLiteral("KeyBump"));
+            bump->raise();
+        }
+        const QRect labelBox = box.translated(0, kLabelDrop);
+        parts.lblShadow =
+            makeLabel(this, QStringLiteral("lblShadow%1").arg(key.code), QString(),
+                      labelBox.translated(1, 1), Qt::AlignHCenter | Qt::AlignTop, keyFont);
+        QPalette shadowPalette = parts.lblShadow->palette();
+        shadowPalette.setColor(QPalette::WindowText, kShadowText);
+        parts.lblShadow->setPalette(shadowPalette);
+        parts.lblShadow->setAccessibleName(QString());
+        parts.lblKey = makeLabel(this, QStringLiteral("lblKey%1").arg(key.code), QString(),
+                                 labelBox, Qt::AlignHCenter | Qt::AlignTop, keyFont);
+        QPalette keyPalette = parts.lblKey->palette();
+        keyPalette.setColor(QPalette::WindowText, Qt::black);
+        parts.lblKey->setPalette(keyPalette);
+        parts.lnLT = new CrossLine(CrossLine::Direction::LeftTop, this);
+        parts.lnLT->setObjectName(QStringLiteral("lnLT%1").arg(key.code));
+        parts.lnLT->setGeometry(box);
+        parts.lnRT = new CrossLine(CrossLine::Direction::RightTop, this);
+        parts.lnRT->setObjectName(QStringLiteral("lnRT%1").arg(key.code));
+        parts.lnRT->setGeometry(box);
+        parts.lnLT->hide();
+        parts.lnRT->hide();
+        for (QWidget* part :
+             {static_cast<QWidget*>(parts.lblShadow), static_cast<QWidget*>(parts.lblKey),
+              static_cast<QWidget*>(parts.lnLT), static_cast<QWidget*>(parts.lnRT)}) {
+            part->setAttribute(Qt::WA_TransparentForMouseEvents);
+            part->raise();
+        }
+        parts.imgKey->setPicture(keyPictureName(key.code, KeyPictureState::Normal));
+        parts.lblShadow->show();
+        parts.lblKey->show();
+    }
+
+    // The pane's edge and shadow lie over the hands, whose wrists reach past the body.
+    for (const char* name : {"lnBody0", "lnBody1", "imgShadow0", "imgShadow1"}) {
+        if (QWidget* part = findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly)) {
+            part->raise();
+        }
+    }
+}
+
+void frmKeyboard::setKeyLabels() {
+    const Language language = drill_.tables().language;
+    for (const KeyDef& key : keyTable()) {
+        const QString text = KeyLabel(key.code, language);
+        KeyParts& parts = keys_[key.code];
+        parts.lblKey->setText(text);
+        parts.lblShadow->setText(text);
+        parts.imgKey->setAccessibleName(text);
+    }
+}
+
+void frmKeyboard::FormActivate() {
+    shell::AppState& state = host().state();
+    drill_.BuildKeyTables(languageOf(state.IsKorean));
+    setKeyLabels();
+    {
+        // Filling the list is not a level change; the first level starts below.
+        const QSignalBlocker blocker(lstLevel);
+        lstLevel->clear();
+        lstLevel->addItems(drill_.tables().LevelNames);
+        // The fixed-pitch font has no line gap of its own.
+        const int rowHeight = QFontMetrics(lstLevel->font()).height() + kListRowGap;
+        for (int i = 0; i < lstLevel->count(); ++i) {
+            lstLevel->item(i)->setSizeHint(QSize(lstLevel->viewport()->width(), rowHeight));
+        }
+        lstLevel->setCurrentRow(0);
+    }
+    SetLevel(0);
+    shell::SetImeMode(this, false);
+    host().setHelperSay(kHelperText);
+    if (isVisible()) lstLevel->setFocus();
+}
+
+void frmKeyboard::SetLevel(qint16 level) {
+    if (level < 0 || level >= drill_.levelCount()) return;
+    if (lstLevel->currentRow() != level) {
+        const QSignalBlocker blocker(lstLevel);
+        lstLevel->setCurrentRow(level);
+    }
+    const LevelEnd end = drill_.SetLevel(level);
+    refresh();
+    afterLevelEnd(end);
+}
+
+void frmKeyboard::selectSavedLevel(int index) {
+    // A level the list does not have leaves the first level selected.
+    if (index < 0 || index >= lstLevel->count()) return;
+    lstLevel->setCurrentRow(index);
+}
+
+void frmKeyboard::setHangulMode(bool on) { host().state().inputMode.setHangul(on); }
+
+void frmKeyboard::afterLevelEnd(LevelEnd end) {
+    switch (end) {
+        case LevelEnd::None:
+            break;
+        case LevelEnd::Next:
+            shell::Messages::show(this, QStringLiteral("다음 단계로 넘어갑니다."),
+                                  shell::MsgIcon::Information);
+            lstLevel->setCurrentRow(mLevel() + 1);
+            break;
+        case LevelEnd::Finished:
+            shell::Messages::show(this, QStringLiteral("키보드 익히기가 끝났습니다."),
+                                  shell::MsgIcon::Information);
+            break;
+    }
+}
+
+qint16 frmKeyboard::keyCodeOfEvent(const QKeyEvent* event) const {
+    return keyCodeOf(event->nativeScanCode(), event->key(), scanCodes_);
+}
+
+void frmKeyboard::keyDown(QKeyEvent* event) {
+    qint16 code = keyCodeOfEvent(event);
+    // Hangul input was switched on behind the drill's back: this press only switches it off.
+    if (host().state().inputMode.hangul()) code = keys::ImeProcessing;
+
+    drill_.showPressed(code);
+    if (PictureBox* picture = keys_.value(code).imgKey) {
+        picture->setPicture(drill_.board().picture(code));
+        picture->repaint();
+    }
+    const PressOutcome outcome = drill_.KeyPress(code, modifierMaskOf(event->modifiers()));
+    switch (outcome.result) {
+        case PressResult::Ignored:
+            break;
+        case PressResult::InputMethodOff:
+            shell::SetImeMode(this, false);
+            break;
+        case PressResult::Right:
+            host().PlaySnd(QStringLiteral("sndKey"));
+            break;
+        case PressResult::Wrong:
+        case PressResult::WrongShift:
+            host().PlaySnd(QStringLiteral("sndWKey"));
+            break;
+    }
+    refresh();
+    afterLevelEnd(outcome.levelEnd);
+}
+
+void frmKeyboard::keyUp(QKeyEvent* event) {
+    // A held key repeats its press only; the one release comes when it is let go.
+    if (event->isAutoRepeat()) return;
+    drill_.KeyRelease(keyCodeOfEvent(event));
+    refresh();
+}
+
+bool frmKeyboard::event(QEvent* event) {
+    // Tab is a key of the board: it is judged, and never moves the focus away from the drill.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            keyPressEvent(static_cast<QKeyEvent*>(event));
+            return true;
+        }
+    }
+    return shell::Pane::event(event);
+}
+
+void frmKeyboard::keyPressEvent(QKeyEvent* event) {
+    keyDown(event);
+    event->accept();
+}
+
+void frmKeyboard::keyReleaseEvent(QKeyEvent* event) {
+    keyUp(event);
+    event->accept();
+}
+
+void frmKeyboard::focusInEvent(QFocusEvent* event) {
+    shell::SetImeMode(this, false);
+    shell::Pane::focusInEvent(event);
+}
+
+QVariant frmKeyboard::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImEnabled) return false;
+    return shell::Pane::inputMethodQuery(query);
+}
+
+bool frmKeyboard::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lstLevel) {
+        switch (event->type()) {
+            case QEvent::KeyPress: {
+                // The drill sees every key first; the list still moves with the arrow keys.
+                auto* key = static_cast<QKeyEvent*>(event);
+                keyDown(key);
+                if (isListNavigation(key->key())) return false;
+                return true;
+            }
+            case QEvent::KeyRelease:
+                keyUp(static_cast<QKeyEvent*>(event));
+                return true;
+            case QEvent::FocusIn:
+                shell::SetImeMode(this, false);
+                break;
+            case QEvent::InputMethodQuery: {
+                auto* query = static_cast<QInputMethodQueryEvent*>(event);
+                if (query->queries() & Qt::ImEnabled) {
+                    query->setValue(Qt::ImEnabled, false);
+                    query->accept();
+                    return true;
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    } else if (watched == lstLevel->viewport() && event->type() == QEvent::MouseButtonPress) {
+        rowAtPress_ = lstLevel->currentRow();
+    }
+    return shell::Pane::eventFilter(watched, event);
+}
+
+void frmKeyboard::Form_Deactivate() {
+    drill_.Deactivate();
+    refresh();
+}
+
+void frmKeyboard::leftByMainWindow() { Form_Deactivate(); }
+
+void frmKeyboard::refresh() {
+    const Board& board = drill_.board();
+    for (const KeyDef& key : keyTable()) {
+        KeyParts& parts = keys_[key.code];
+        parts.imgKey->setPicture(board.picture(key.code));
+        const bool cross = board.crossShown(key.code);
+        parts.lnLT->setVisible(cross);
+        parts.lnRT->setVisible(cross);
+    }
+    lblChr->setText(drill_.targetChar());
+    lblScore->setText(QString::number(drill_.score()));
+    lblFault->setText(QString::number(drill_.faults()));
+    lblIndicator->setText(drill_.indicatorText());
+    const std::optional<int> finger = drill_.shownFinger();
+    for (int i = 0; i < 10; ++i) imgFinger[size_t(i)]->setVisible(finger == i);
+}
+
+}  // namespace keyboard

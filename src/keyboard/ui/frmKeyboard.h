@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+#include <array>
+
+#include "keyboard/engine/KeyCodes.h"
+#include "keyboard/engine/KeyDrill.h"
+#include "shell/ui/Pane.h"
+
+class QKeyEvent;
+class QLabel;
+class QListWidget;
+
+namespace keyboard {
+
+// A picture of the program drawn at the widget's own device pixel ratio, so it stays sharp at 2x.
+class PictureBox : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+    // Shows the picture called name; an empty or unknown name shows nothing.
+    void setPicture(const QString& name);
+    QString picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString picture_;
+};
+
+// One of the two red lines that cross out a wrongly pressed key.
+class CrossLine : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Direction { LeftTop, RightTop };  // lnLT from the top-left, lnRT from the top-right
+    CrossLine(Direction direction, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Direction direction_;
+};
+
+// The key-position drill: the 58-key board in the practice language, the character to type in a
+// key-cap frame, its key in blue, the finger to use marked on the hands and named, the level list
+// and the counts of right and wrong keys. Every press and release of the screen, also while the
+// level list has the focus, goes to the drill.
+class frmKeyboard : public shell::Pane {
+    Q_OBJECT
+
+public:
+    explicit frmKeyboard(shell::PaneHost& host, QWidget* parent = nullptr);
+    ~frmKeyboard() override;
+
+    void FormActivate() override;
+    void SetLevel(qint16 level) override;
+    void Form_Deactivate() override;
+    std::optional<qint16> savedLevel() const override { return mLevel(); }
+    void selectSavedLevel(int index) override;
+
+    // The index of the current level.
+    qint16 mLevel() const { return drill_.mLevel; }
+
+    // SetImeMode reaches the screen through this: the drill asks for Latin input only, so that
+    // presses stay plain key presses.
+    Q_INVOKABLE void setHangulMode(bool on);
+
+    const KeyDrill& drill() const { return drill_; }
+
+    // The per-key elements, by key code (nullptr for a code not on the board).
+    struct KeyParts {
+        PictureBox* imgKey = nullptr;
+        QLabel* lblShadow = nullptr;
+        QLabel* lblKey = nullptr;
+        CrossLine* lnLT = nullptr;
+        CrossLine* lnRT = nullptr;
+    };
+    KeyParts keyParts(qint16 code) const { return keys_.value(code); }
+
+    // Controls, for the program and its tests.
+    QLabel* lblChr = nullptr;
+    PictureBox* imgChr = nullptr;
+    QLabel* lblScore = nullptr;
+    QLabel* lblFault = nullptr;
+    QLabel* lblIndicator = nullptr;
+    PictureBox* imgHands = nullptr;
+    std::array<PictureBox*, 10> imgFinger{};
+    QListWidget* lstLevel = nullptr;
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void leftByMainWindow() override;
+
+private:
+    void BuildKeyboard();
+    void setKeyLabels();
+    void keyDown(QKeyEvent* event);
+    void keyUp(QKeyEvent* event);
+    qint16 keyCodeOfEvent(const QKeyEvent* event) const;
+    void afterLevelEnd(LevelEnd end);
+    // Draws the drill's state: key pictures, crosses, target, counts, finger.
+    void refresh();
+
+    KeyDrill drill_;
+    ScanCodes scanCodes_;
+    QHash<qint16, KeyParts> keys_;
+    int rowAtPress_ = -1;  // The level list's current row when a mouse button went down on it.
+};
+
+}  // namespace keyboard

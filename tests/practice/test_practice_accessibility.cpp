@@ -1,0 +1,121 @@
+#include <QAccessible>
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "practice/PracticeScreenFixture.h"
+#include "practice/ui/CheckLabel.h"
+#include "practice/ui/frmShort.h"
+#include "shell/ui/MessageBoxes.h"
+#include "widgets/PracticeInput.h"
+
+// The practice screens as a screen reader reads them: the typing box named after its example,
+// the input mode in its description, and the check line telling the wrong characters.
+
+using practice::CheckLabel;
+using practice::frmShort;
+using testing_support::PracticeWorld;
+using testing_support::typeKeys;
+
+namespace {
+
+QAccessibleInterface* readerOf(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString nameOf(QObject* object) { return readerOf(object)->text(QAccessible::Name); }
+
+void writeKoreanLevels(PracticeWorld& world, const QStringList& entries) {
+    const QStringList files = {"Kor0.kvd", "Kor1.kvd", "Kor2.kvd", "Kor3.kvd",  "Kor4.kvd",
+                               "Kor5.kvd", "Kor6.kvd", "Kor7.kvd", "KorWS.kvl", "KorProv.kvl"};
+    for (int i = 0; i < files.size(); ++i) world.writeLines(files.at(i), {entries.value(i)});
+}
+
+}  // namespace
+
+class PracticeAccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void checkLineTellsTheWrongCharacters_data();
+    void checkLineTellsTheWrongCharacters();
+    void shortScreenAsRead();
+};
+
+void PracticeAccessibilityTest::checkLineTellsTheWrongCharacters_data() {
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<QString>("check");
+    QTest::addColumn<QString>("spoken");
+    const QString none = QStringLiteral("틀린 글자 없음");
+    QTest::newRow("nothing typed") << QStringLiteral("가나다") << QString() << none;
+    QTest::newRow("all right") << QStringLiteral("가나 a") << QStringLiteral("＿＿__") << none;
+    QTest::newRow("one wrong syllable") << QStringLiteral("가나다") << QStringLiteral("＿나")
+                                        << QStringLiteral("2번째 글자 '나' 틀림");
+    QTest::newRow("two wrong letters")
+        << QStringLiteral("abcd") << QStringLiteral("_b_d")
+        << QStringLiteral("2번째 글자 'b' 틀림, 4번째 글자 'd' 틀림");
+    QTest::newRow("wrong blank") << QStringLiteral("가 나") << QStringLiteral("＿ ")
+                                 << QStringLiteral("2번째 글자 빈칸 틀림");
+    QTest::newRow("first wrong") << QStringLiteral("Kerovan") << QStringLiteral("K")
+                                 << QStringLiteral("1번째 글자 'K' 틀림");
+}
+
+void PracticeAccessibilityTest::checkLineTellsTheWrongCharacters() {
+    QFETCH(QString, example);
+    QFETCH(QString, check);
+    QFETCH(QString, spoken);
+    CheckLabel label;
+    label.setExample(example);
+    label.setText(check);
+    QAccessibleInterface* reader = readerOf(&label);
+    QVERIFY(reader);
+    QCOMPARE(reader->role(), QAccessible::StaticText);
+    QCOMPARE(reader->text(QAccessible::Name), spoken);
+}
+
+void PracticeAccessibilityTest::shortScreenAsRead() {
+    PracticeWorld world;
+    writeKoreanLevels(world, {"가나다", "다라"});
+    shell::MessageScript messages;
+    frmShort screen(world.host);
+    screen.show();
+    screen.FormActivate();
+
+    // The box is named after the example above it and tells its input mode.
+    QAccessibleInterface* box = readerOf(screen.txtInput);
+    QCOMPARE(box->role(), QAccessible::EditableText);
+    QCOMPARE(box->text(QAccessible::Name), QStringLiteral("가나다"));
+    QCOMPARE(box->text(QAccessible::Description), QStringLiteral("한글 입력"));
+    QCOMPARE(nameOf(screen.lstLevel), QStringLiteral("단계"));
+    QCOMPARE(nameOf(screen.lblCheck), QStringLiteral("틀린 글자 없음"));
+    QSignalSpy told(screen.lblCheck, &CheckLabel::spokenTextChanged);
+
+    // Right characters change nothing to tell; a wrong one is told at once.
+    typeKeys(screen.txtInput, "rkdk", world.clock);
+    QCOMPARE(told.count(), 0);
+    typeKeys(screen.txtInput, "ek", world.clock);
+    QCOMPARE(nameOf(screen.lblCheck), QStringLiteral("2번째 글자 '나' 틀림"));
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.at(0).at(0).toString(), QStringLiteral("2번째 글자 '나' 틀림"));
+    // Taken back and typed right: no wrong character any more.
+    QTest::keyClick(screen.txtInput, Qt::Key_Backspace);
+    QTest::keyClick(screen.txtInput, Qt::Key_Backspace);
+    QTest::keyClick(screen.txtInput, Qt::Key_Backspace);
+    typeKeys(screen.txtInput, "sk", world.clock);
+    QCOMPARE(screen.lblCheck->text(), QStringLiteral("＿"));
+    QCOMPARE(nameOf(screen.lblCheck), QStringLiteral("틀린 글자 없음"));
+    QCOMPARE(told.count(), 2);
+
+    // The Hangul key changes the description with the mode.
+    QTest::sendKeyEvent(QTest::Click, screen.txtInput, Qt::Key_Hangul, QString(), Qt::NoModifier);
+    QCOMPARE(box->text(QAccessible::Description), QStringLiteral("영문 입력"));
+
+    // The next level's example renames the box.
+    screen.lstLevel->setCurrentRow(1);
+    QCOMPARE(screen.lblExm->text(), QStringLiteral("다라"));
+    QCOMPARE(box->text(QAccessible::Name), QStringLiteral("다라"));
+}
+
+QTEST_MAIN(PracticeAccessibilityTest)
+#include "test_practice_accessibility.moc"
