@@ -363,6 +363,21 @@ TEST_F(LongTexts, UnwritableFolderChangesNothing) {
     EXPECT_EQ(catalogue_.KorLongCount(), 4);
 }
 
+// A write that fails (a full disk) never puts a truncated file in place of an older one.
+TEST_F(LongTexts, AFailedWriteKeepsTheOlderTextAndList) {
+    makeCatalogue(4);
+    write("Kor05.kvl", cp949(utf16(u"옛 글\r\n")));
+    write("KorProv.kvl", "old\r\n");
+    {
+        testing_support::WriteBlocker blocked(dataPath());
+        EXPECT_EQ(practice::writeLongText(path("Kor05.kvl"), "new"), practice::WriteResult::Failed);
+        EXPECT_EQ(practice::appendLine(path("KorProv.kvl"), "new"), practice::WriteResult::Failed);
+        EXPECT_EQ(save("title", "body").result, SaveResult::WriteFailed);
+    }
+    EXPECT_EQ(read("Kor05.kvl"), cp949(utf16(u"옛 글\r\n")));
+    EXPECT_EQ(read("KorProv.kvl"), "old\r\n");
+}
+
 TEST(Messages, EachRefusalHasItsText) {
     EXPECT_EQ(messageText(SaveResult::TooLong), utf16(u"문장이 너무 깁니다 !"));
     EXPECT_EQ(messageText(SaveResult::WriteFailed),
