@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace widgets {
 
@@ -253,6 +254,18 @@ QRect PracticeInput::markRect() const {
 void PracticeInput::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
     QPainter painter(this);
+    if (textMargins().left() < 0) {
+        // A screen slides the text left past the box's edge (to keep it under a long example):
+        // what lies under the frame and its padding is covered by them again.
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
+        const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+        constexpr int kLineEditMargin = 2;  // QLineEdit's own margin inside its contents.
+        painter.save();
+        painter.setClipRect(QRect(0, 0, contents.left() + kLineEditMargin, height()));
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+        painter.restore();
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect mark = markRect();
     const bool hangul = mode_.hangul();

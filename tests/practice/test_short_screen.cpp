@@ -47,6 +47,8 @@ private slots:
     void leavingAndComingBackStartsAtTheFirstLevel();
     void hidingTheWholeWindowKeepsTheExample();
     void longExampleSlidesLeft();
+    void typedTextStaysUnderTheLongExample_data();
+    void typedTextStaysUnderTheLongExample();
     void systemInputMethodIsKeptOut();
     void keysInThePauseAreDropped();
     void typingPastTheEndScoresOnce();
@@ -288,6 +290,59 @@ void TestShortScreen::longExampleSlidesLeft() {
     }
     QCOMPARE(screen.lblCheck->text(), QString(20, u'_'));
     QCOMPARE(screen.exampleLeft(), 6);
+}
+
+void TestShortScreen::typedTextStaysUnderTheLongExample_data() {
+    QTest::addColumn<bool>("korean");
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<QString>("keysPerCharacter");
+    QTest::newRow("letters") << false << QString(70, u'a') << QStringLiteral("a");
+    QTest::newRow("syllables") << true << QString(40, u'가') << QStringLiteral("rk");
+}
+
+// While a long example slides left, the box shows the typed text slid just as far: the caret
+// stays at the end of the marked part of the example, and the box never scrolls on its own.
+void TestShortScreen::typedTextStaysUnderTheLongExample() {
+    QFETCH(bool, korean);
+    QFETCH(QString, example);
+    QFETCH(QString, keysPerCharacter);
+    PracticeWorld world;
+    world.host.appState.IsKorean = korean;
+    if (korean) {
+        writeKoreanLevels(world, {example});
+    } else {
+        world.writeLines("Eng0.kvd", {example});
+    }
+    frmShort screen(world.host);
+    screen.show();
+    screen.FormActivate();
+    QCOMPARE(screen.lblExm->text(), example);
+    QVERIFY(screen.lblExm->width() > 493);
+
+    const auto caretX = [&screen] {
+        screen.txtInput->grab();  // The box works out its own scrolling when it paints.
+        const QRect caret = screen.txtInput->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        return screen.txtInput->mapToGlobal(caret.center()).x();
+    };
+    const auto exampleX = [&screen](qsizetype k) {
+        return screen.lblCheck->mapToGlobal(QPoint(qRound(screen.lblCheck->characterX(k)), 0)).x();
+    };
+    QVERIFY(qAbs(caretX() - exampleX(0)) <= 2);
+    const qsizetype count = example.size() - 4;
+    for (qsizetype typed = 1; typed <= count; ++typed) {
+        typeKeys(screen.txtInput, keysPerCharacter, world.clock);
+        QCOMPARE(screen.txtInput->text().size(), typed);
+        QVERIFY2(qAbs(caretX() - exampleX(typed)) <= 2,
+                 qPrintable(QStringLiteral("%1 typed: caret at %2, example at %3")
+                                .arg(typed)
+                                .arg(caretX())
+                                .arg(exampleX(typed))));
+    }
+    QVERIFY(screen.exampleLeft() < 0);
+    // Back at the start, both are home again.
+    screen.txtInput->clear();
+    QCOMPARE(screen.exampleLeft(), 6);
+    QVERIFY(qAbs(caretX() - exampleX(0)) <= 2);
 }
 
 void TestShortScreen::systemInputMethodIsKeptOut() {

@@ -22,9 +22,11 @@ constexpr qint64 kHour = 3600 * kSecond;
 
 // A main window over recording panes whose start-up chooser picks the given user (0: none).
 struct Started {
-    explicit Started(World& world, qint16 userNo = 0) {
+    explicit Started(World& world, qint16 userNo = 0,
+                     const std::function<void(shell::MainWindowParts&)>& adjust = {}) {
         shell::MainWindowParts parts;
         parts.panes = recordingPanes(log);
+        if (adjust) adjust(parts);
         parts.startupChooser = [&world, userNo](mdiMain& window) {
             if (userNo == 0) return;
             world.state.CurUserNo = userNo;
@@ -47,6 +49,16 @@ void addUser(World& world, qint16 number, const QString& name) {
 }
 
 void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(10, 10)); }
+
+// A mouse event at a place on the screen, as the window system delivers it to `widget`. The
+// pointer is there too, for code that asks where it is.
+void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& global, Qt::MouseButton button,
+               Qt::MouseButtons buttons) {
+    QCursor::setPos(global);
+    QMouseEvent event(type, widget->mapFromGlobal(QPointF(global)), QPointF(global), button,
+                      buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
 
 void sendMove(QWidget* widget, const QPoint& position) {
     QMouseEvent move(QEvent::MouseMove, position, widget->mapToGlobal(position), Qt::NoButton,
@@ -77,6 +89,9 @@ private slots:
     void miniatureRestoresTheExactGeometry();
     void heightBelowTheMinimumIsRestored();
     void paneStaysCentred();
+    void releaseEndsEveryDrag_data();
+    void releaseEndsEveryDrag();
+    void releaseOnTheBorderEndsTheResize();
     void statusFields();
     void userChangeCancelledChangesNothing();
     void userChangeChosenRestartsTheClockAndOpensTheGuide();
@@ -429,6 +444,89 @@ void MainWindowTest::heightBelowTheMinimumIsRestored() {
     QTRY_COMPARE(started.window->height(), 450);
     started.window->resize(500, 600);
     QTRY_COMPARE(started.window->width(), 670);
+}
+
+void MainWindowTest::releaseEndsEveryDrag_data() {
+    QTest::addColumn<bool>("miniature");
+    QTest::addColumn<bool>("windowSystemMoves");
+    QTest::newRow("title strip, moved by hand") << false << false;
+    QTest::newRow("title strip, window system missed the release") << false << true;
+    QTest::newRow("miniature, moved by hand") << true << false;
+    QTest::newRow("miniature, window system missed the release") << true << true;
+}
+
+// Away from the edges of the offscreen work area (800 x 600), so that no snapping moves the window.
+void MainWindowTest::releaseEndsEveryDrag() {
+    QFETCH(bool, miniature);
+    QFETCH(bool, windowSystemMoves);
+    World world;
+    int started = 0;
+    int cancelled = 0;
+    Started s(world, 0, [&](shell::MainWindowParts& parts) {
+        // A window system that takes the move but gets the release only after this window: the
+        // window does not move until the program moves it.
+        parts.startSystemMove = [&, windowSystemMoves](QWindow&) {
+            ++started;
+            return windowSystemMoves;
+        };
+        parts.cancelSystemMove = [&](QWindow&) { ++cancelled; };
+    });
+    mdiMain& window = *s.window;
+    if (miniature) click(window.winButton(1));
+    QCOMPARE(window.isMiniature(), miniature);
+    const QPoint start(30, 30);
+    window.move(start);
+    QTRY_COMPARE(window.pos(), start);
+    QWidget* grip =
+        miniature ? static_cast<QWidget*>(window.miniaturePicture()) : window.titleBar();
+    const QPoint pressed = grip->mapToGlobal(QPoint(12, 8));
+
+    sendMouse(grip, QEvent::MouseButtonPress, pressed, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(grip, QEvent::MouseMove, pressed + QPoint(20, 10), Qt::NoButton, Qt::LeftButton);
+    sendMouse(grip, QEvent::MouseMove, pressed + QPoint(50, 40), Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(started, 1);
+    sendMouse(grip, QEvent::MouseButtonRelease, pressed + QPoint(50, 40), Qt::LeftButton,
+              Qt::NoButton);
+    // The window ends where the drag ended, and a window-system move is ended.
+    QCOMPARE(window.pos(), start + QPoint(50, 40));
+    QCOMPARE(cancelled, windowSystemMoves ? 1 : 0);
+
+    // Plain moves afterwards, and a move for which Qt still believes the button down (the window
+    // system kept the release of a move it did itself), leave the window where it is.
+    sendMouse(grip, QEvent::MouseMove, pressed + QPoint(90, 70), Qt::NoButton, Qt::NoButton);
+    sendMouse(grip, QEvent::MouseMove, pressed + QPoint(95, 75), Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(window.pos(), start + QPoint(50, 40));
+    QCOMPARE(started, 1);
+    QCOMPARE(cancelled, windowSystemMoves ? 1 : 0);
+
+    // The next drag starts afresh from its own press.
+    sendMouse(grip, QEvent::MouseButtonPress, pressed + QPoint(95, 75), Qt::LeftButton,
+              Qt::LeftButton);
+    sendMouse(grip, QEvent::MouseMove, pressed + QPoint(85, 65), Qt::NoButton, Qt::LeftButton);
+    sendMouse(grip, QEvent::MouseMove, pressed + QPoint(75, 55), Qt::NoButton, Qt::LeftButton);
+    sendMouse(grip, QEvent::MouseButtonRelease, pressed + QPoint(75, 55), Qt::LeftButton,
+              Qt::NoButton);
+    QCOMPARE(window.pos(), start + QPoint(30, 20));
+    QCOMPARE(started, 2);
+}
+
+void MainWindowTest::releaseOnTheBorderEndsTheResize() {
+    World world;
+    int cancelled = 0;
+    Started s(world, 0, [&](shell::MainWindowParts& parts) {
+        parts.startSystemResize = [](QWindow&, Qt::Edges) { return true; };
+        parts.cancelSystemMove = [&](QWindow&) { ++cancelled; };
+    });
+    mdiMain& window = *s.window;
+    const QPoint onRightBorder = window.mapToGlobal(QPoint(window.width() - 2, 200));
+    sendMouse(&window, QEvent::MouseButtonPress, onRightBorder, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(&window, QEvent::MouseButtonRelease, onRightBorder, Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(cancelled, 1);
+    // A press and release inside the window start no resize and end none.
+    const QPoint inside = window.mapToGlobal(QPoint(window.width() / 2, 200));
+    sendMouse(&window, QEvent::MouseButtonPress, inside, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(&window, QEvent::MouseButtonRelease, inside, Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(cancelled, 1);
 }
 
 void MainWindowTest::paneStaysCentred() {

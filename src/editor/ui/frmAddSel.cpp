@@ -33,6 +33,7 @@ constexpr int kCaptionWidth = 130;
 
 frmAddSel::frmAddSel(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, parent) {
     setObjectName(QStringLiteral("frmAddSel"));
+    setAccessibleName(QStringLiteral("추가하기"));
     shell::DrawShadow(this, false);
 
     auto* lblGuide = new QLabel(QStringLiteral("무엇을 추가할지 고르세요."), this);

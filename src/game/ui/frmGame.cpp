@@ -72,13 +72,17 @@ private:
 
 frmGame::frmGame(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, parent) {
     setObjectName(QStringLiteral("frmGame"));
-    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("게임"));
+    // A click on the screen hands the focus to the box (see focusInEvent); Tab passes the screen
+    // by, so that Shift+Tab from the box leaves it instead of coming back to it.
+    setFocusPolicy(Qt::ClickFocus);
 
     battle_ = new BattleArea(this);
     picBattleArea = battle_;
     picBattleArea->setObjectName(QStringLiteral("picBattleArea"));
     picBattleArea->setGeometry(16, 4, InvaderGame::kBattleWidth, InvaderGame::kBattleHeight);
     picBattleArea->setAccessibleName(QStringLiteral("전장"));
+    // The words on screen are its description (see showInvader and removeInvader).
 
     invaderFont_.setFamilies({QStringLiteral("굴림체"), QStringLiteral("NanumGothicCoding"),
                               QStringLiteral("NanumGothic"), QStringLiteral("monospace")});
@@ -106,13 +110,14 @@ frmGame::frmGame(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
     lblCont->adjustSize();
     lblLife = new QLabel(this);
     lblLife->setObjectName(QStringLiteral("lblLife"));
-    lblLife->setAccessibleName(QStringLiteral("보호막"));
+    // Values read as themselves; what they stand for is their description.
+    lblLife->setAccessibleDescription(QStringLiteral("보호막"));
     lblLife->setPalette(teal);
     lblLife->setGeometry(57, 277, 54, 15);
 
     lblScore = new QLabel(QStringLiteral("0"), this);
     lblScore->setObjectName(QStringLiteral("lblScore"));
-    lblScore->setAccessibleName(QStringLiteral("점수"));
+    lblScore->setAccessibleDescription(QStringLiteral("점수"));
     lblScore->setGeometry(470, 177, 85, 20);
     lblScore->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblScore->setMargin(2);
@@ -128,7 +133,7 @@ frmGame::frmGame(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
 
     lblSay = new QLabel(this);
     lblSay->setObjectName(QStringLiteral("lblSay"));
-    lblSay->setAccessibleName(QStringLiteral("알림"));
+    lblSay->setAccessibleDescription(QStringLiteral("알림"));
     lblSay->setGeometry(15, 302, 274, 15);
     QPalette sayPalette = palette();
     sayPalette.setColor(QPalette::WindowText, QColor(255, 128, 128));
@@ -305,13 +310,24 @@ void frmGame::showInvader(int slot, const Invader& invader) {
         battle_->create(slot, invader.word, toColor(invader.colour), invaderFont_);
     label->setBold(!invader.bold);  // Makes the update below draw it.
     battle_->update(slot, invader.left, invader.top, invader.bold);
+    tellWords();
 }
 
 void frmGame::updateInvader(int slot, const Invader& invader) {
     battle_->update(slot, invader.left, invader.top, invader.bold);
 }
 
-void frmGame::removeInvader(int slot) { battle_->remove(slot); }
+void frmGame::removeInvader(int slot) {
+    battle_->remove(slot);
+    tellWords();
+}
+
+void frmGame::tellWords() {
+    const QString words = battle_->words();
+    if (picBattleArea->accessibleDescription() != words) {
+        picBattleArea->setAccessibleDescription(words);
+    }
+}
 
 int frmGame::wordWidth(const QString& word) const {
     // The label's width: its text and its margin on both sides.

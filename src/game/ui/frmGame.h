@@ -70,6 +70,8 @@ private:
     void fireChanged(const QString& typed);
     void clearFire();
     void placeBomb(float x);
+    // Gives the battle area the words on screen as its description, for screen readers.
+    void tellWords();
 
     // GameView.
     void showInvader(int slot, const Invader& invader) override;

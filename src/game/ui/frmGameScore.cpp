@@ -50,7 +50,11 @@ frmGameScore::frmGameScore(core::SettingsStore& store, const GameResult& result,
         heading->setAlignment(c.align);
         heading->setStyleSheet(QStringLiteral("color: rgb(0,128,128);"));
         heading->setGeometry(c.left, kHeadingTop, c.width, kHeadingHeight);
-        for (int rank = 1; rank <= ScoreTable::kRows; ++rank) {
+    }
+    // Made row by row, so that a screen reader walking the table reads it row by row.
+    for (int rank = 1; rank <= ScoreTable::kRows; ++rank) {
+        for (int column = 0; column < 4; ++column) {
+            const Column& c = kColumns[column];
             auto* cellLabel = new QLabel(this);
             cellLabel->setObjectName(QStringLiteral("lblCell%1_%2").arg(rank).arg(column));
             cellLabel->setTextFormat(Qt::PlainText);
@@ -78,12 +82,16 @@ void frmGameScore::showRows() {
         const QString texts[4] = {QString::number(rank), entry.name, QString::number(entry.score),
                                   QString::number(entry.level)};
         for (int column = 0; column < 4; ++column) cells_[rank - 1][column]->setText(texts[column]);
-        // One row read as one line by a screen reader.
-        cells_[rank - 1][1]->setAccessibleName(QStringLiteral("%1위 %2 %3점 %4단계")
-                                                   .arg(rank)
-                                                   .arg(entry.name)
-                                                   .arg(entry.score)
-                                                   .arg(entry.level));
+        // One row read as one line by a screen reader; the row just entered is said to be new,
+        // as its colour shows.
+        QString spoken = entry.name.isEmpty() ? QStringLiteral("%1위 비어 있음").arg(rank)
+                                              : QStringLiteral("%1위 %2 %3점 %4단계")
+                                                    .arg(rank)
+                                                    .arg(entry.name)
+                                                    .arg(entry.score)
+                                                    .arg(entry.level);
+        if (rank == enteredRank_) spoken += QStringLiteral(", 새 기록");
+        cells_[rank - 1][1]->setAccessibleName(spoken);
     }
     if (enteredRank_ > 0) {
         for (QLabel* cellLabel : cells_[enteredRank_ - 1]) {

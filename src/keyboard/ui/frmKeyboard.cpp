@@ -130,23 +130,24 @@ frmKeyboard::frmKeyboard(shell::PaneHost& host, QWidget* parent)
     lblChr = makeLabel(this, QStringLiteral("lblChr"), QString(), QRect(204, 10, 81, 35),
                        Qt::AlignCenter, pixelFont(37, true));
     lblChr->setForegroundRole(QPalette::WindowText);
-    lblChr->setAccessibleName(QStringLiteral("누를 글자"));
+    // Values read as themselves; what they stand for is their description.
+    lblChr->setAccessibleDescription(QStringLiteral("누를 글자"));
 
     const QFont smallFont = pixelFont(12);
     makeLabel(this, QStringLiteral("lblScoreCaption"), QStringLiteral("옳은 글쇠 :"),
               QRect(374, 10, 64, 16), Qt::AlignLeft | Qt::AlignTop, smallFont);
     lblScore = makeLabel(this, QStringLiteral("lblScore"), QStringLiteral("0"),
                          QRect(439, 10, 34, 16), Qt::AlignRight | Qt::AlignTop, smallFont);
-    lblScore->setAccessibleName(QStringLiteral("옳은 글쇠"));
+    lblScore->setAccessibleDescription(QStringLiteral("옳은 글쇠"));
     makeLabel(this, QStringLiteral("lblFaultCaption"), QStringLiteral("틀린 글쇠 :"),
               QRect(374, 26, 64, 16), Qt::AlignLeft | Qt::AlignTop, smallFont);
     lblFault = makeLabel(this, QStringLiteral("lblFault"), QStringLiteral("0"),
                          QRect(439, 26, 34, 16), Qt::AlignRight | Qt::AlignTop, smallFont);
-    lblFault->setAccessibleName(QStringLiteral("틀린 글쇠"));
+    lblFault->setAccessibleDescription(QStringLiteral("틀린 글쇠"));
 
     lblIndicator = new QLabel(QStringLiteral("손가락 안내"), this);
     lblIndicator->setObjectName(QStringLiteral("lblIndicator"));
-    lblIndicator->setAccessibleName(QStringLiteral("손가락 안내"));
+    lblIndicator->setAccessibleDescription(QStringLiteral("손가락 안내"));
     lblIndicator->setGeometry(304, 42, 228, 20);
     lblIndicator->setFont(pixelFont(16, true));
     lblIndicator->setAlignment(Qt::AlignCenter);
@@ -476,6 +477,33 @@ void frmKeyboard::refresh() {
     lblIndicator->setText(drill_.indicatorText());
     const std::optional<int> finger = drill_.shownFinger();
     for (int i = 0; i < 10; ++i) imgFinger[size_t(i)]->setVisible(finger == i);
+    // The board is a picture; a screen reader hears the target and the finger from the drill
+    // area itself, and again whenever they change.
+    const QString spoken = spokenTarget();
+    if (accessibleDescription() != spoken) setAccessibleDescription(spoken);
+    const QString fingerName = finger ? FingerName(*finger) : QString();
+    if (imgHands->accessibleDescription() != fingerName) {
+        imgHands->setAccessibleDescription(fingerName);
+    }
+}
+
+QString frmKeyboard::spokenTarget() const {
+    const QString target = drill_.targetChar();
+    if (target.isEmpty()) return {};
+    QString spoken = QStringLiteral("누를 글자 ") +
+                     (target.trimmed().isEmpty() ? QStringLiteral("빈칸") : target) +
+                     QStringLiteral(", ");
+    switch (drill_.needShift()) {
+        case ShiftNeed::None:
+            break;
+        case ShiftNeed::Left:
+            spoken += QStringLiteral("왼쪽 Shift와 함께 ");
+            break;
+        case ShiftNeed::Right:
+            spoken += QStringLiteral("오른쪽 Shift와 함께 ");
+            break;
+    }
+    return spoken + drill_.indicatorText();
 }
 
 }  // namespace keyboard

@@ -294,6 +294,12 @@ void frmShort::scrollStep() {
 void frmShort::placeExample(int left) {
     lblExm->move(left - kFrameBorder, lblExm->y());
     lblCheck->move(lblExm->pos());
+    // The typed text slides as far, so that every typed character stays under the one it is
+    // judged against. With the text area widened to the left by as much, the box never needs to
+    // scroll on its own: the typing position stays in view at the same column as the example's.
+    QMargins margins = txtInput->textMargins();
+    margins.setLeft(left - kExampleStart);
+    txtInput->setTextMargins(margins);
 }
 
 void frmShort::clearInput() {

@@ -257,7 +257,7 @@ void mdiMain::GotUserInfo() {
 void mdiMain::lblUserName_DblClick() {
     if (GetUserInfo()) {
         ProgramStart = state_.nowMs();
-        imgSelPan_Click(0);
+        imgSelPan_Click(PaneId::Ready);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "shell/ui/PaneHost.h"
 
 class QLabel;
+class QWindow;
 
 namespace shell {
 
@@ -30,6 +31,13 @@ struct MainWindowParts {
     // The start-up chooser, run while the window loads. Empty: the chooser frmSplash, which
     // sets CurUserName / CurUserNo and calls GotUserInfo, or opens the user dialog.
     std::function<void(mdiMain&)> startupChooser;
+    // The window system's interactive move and resize of the window. The starts return false when
+    // there is none (a drag then moves the window itself); cancelSystemMove ends a move or resize
+    // that the window system began but whose button release it never saw. Empty: the platform's
+    // own.
+    std::function<bool(QWindow&)> startSystemMove;
+    std::function<bool(QWindow&, Qt::Edges)> startSystemResize;
+    std::function<void(QWindow&)> cancelSystemMove;
 };
 
 // The program's one main window: nine picture buttons along its own title strip, the work area
@@ -41,9 +49,9 @@ class mdiMain final : public QWidget, public PaneHost {
 
 public:
     static constexpr qint16 kPaneCount = 9;
-    static constexpr qint16 kGamePane = 4;
-    static constexpr qint16 kOptionsPane = 6;
-    static constexpr qint16 kExitPane = 8;
+    static constexpr qint16 kGamePane = qint16(PaneId::Game);
+    static constexpr qint16 kOptionsPane = qint16(PaneId::User);
+    static constexpr qint16 kExitPane = qint16(PaneId::Exit);
 
     explicit mdiMain(AppState& state, MainWindowParts parts = {}, QWidget* parent = nullptr);
     ~mdiMain() override;
@@ -60,6 +68,7 @@ public:
     void ShowAccuracy(float fraction) override;
     QString lblToolText(int index) const override;
     void imgSelPan_Click(qint16 index) override;
+    using PaneHost::imgSelPan_Click;
     bool bFirstTime() const override { return bFirstTime_; }
     void PlaySnd(const QString& name) override;
     // Lets the end sound play out after the window has closed, at most maxMs.
@@ -120,9 +129,12 @@ private:
     void layoutBottomStrip();
     void paneButtonMoved(int index, const QPoint& position);
     void runStartupChooser();
+    void dragPressed(const QPoint& globalPosition);
     void dragStep(const QPoint& globalPosition);
     void dragMoved(const QPoint& globalPosition);
-    void dragEnded();
+    void dragEnded(const QPoint& globalPosition);
+    bool startSystemMove();
+    void cancelSystemMove();
     Qt::Edges bordersAt(const QPoint& position) const;
     void saveOnClose();
 
@@ -151,6 +163,10 @@ private:
     bool manualDrag_ = false;
     QPoint dragOffset_;
     std::optional<QPoint> pressPosition_;
+    // Where the pointer holds the window, while the window system has been asked to move it and
+    // this window has seen no press or release since.
+    std::optional<QPoint> systemMoveGrip_;
+    bool systemResizing_ = false;  // Likewise for a resize by the sizing border.
     QTimer moveSettle_;
 
     // Parts of the window.

@@ -1,10 +1,16 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
+#include <cstdlib>
+
+#if KEROVAN_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
 
 #include "shell/engine/Chrome.h"
 #include "shell/ui/PictureButton.h"
@@ -17,6 +23,48 @@
 namespace shell {
 
 using namespace mainwindow;
+
+namespace {
+
+// Ends the interactive move or resize that the window manager began for `window` on X11, as a
+// client must that saw the button come up before the window manager took the pointer
+// (_NET_WM_MOVERESIZE_CANCEL). Elsewhere the window system sees every release itself.
+void cancelWindowManagerMove(QWindow& window) {
+#if KEROVAN_HAVE_XCB && QT_CONFIG(xcb)
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) return;
+    static constexpr char kMoveResize[] = "_NET_WM_MOVERESIZE";
+    constexpr quint32 kCancel = 11;
+    constexpr quint32 kFromApplication = 1;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_intern_atom_cookie_t atomCookie =
+        xcb_intern_atom(connection, 0, sizeof kMoveResize - 1, kMoveResize);
+    const xcb_get_geometry_cookie_t geometryCookie = xcb_get_geometry(connection, id);
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(connection, atomCookie, nullptr);
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(connection, geometryCookie, nullptr);
+    if (atom && geometry) {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = id;
+        message.type = atom->atom;
+        message.data.data32[2] = kCancel;
+        message.data.data32[4] = kFromApplication;
+        xcb_send_event(connection, 0, geometry->root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(connection);
+    }
+    std::free(atom);
+    std::free(geometry);
+#else
+    Q_UNUSED(window);
+#endif
+}
+
+}  // namespace
 
 void mdiMain::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
@@ -70,8 +118,11 @@ Qt::Edges mdiMain::bordersAt(const QPoint& position) const {
 
 void mdiMain::mousePressEvent(QMouseEvent* event) {
     const Qt::Edges edges = bordersAt(event->position().toPoint());
+    systemResizing_ = false;
     if (event->button() == Qt::LeftButton && edges && !IsMiniature && windowHandle()) {
-        windowHandle()->startSystemResize(edges);
+        QWindow& handle = *windowHandle();
+        systemResizing_ = parts_.startSystemResize ? parts_.startSystemResize(handle, edges)
+                                                   : handle.startSystemResize(edges);
         return;
     }
     QWidget::mousePressEvent(event);
@@ -93,7 +144,14 @@ void mdiMain::mouseMoveEvent(QMouseEvent* event) {
     QWidget::mouseMoveEvent(event);
 }
 
-void mdiMain::mouseReleaseEvent(QMouseEvent* event) { QWidget::mouseReleaseEvent(event); }
+void mdiMain::mouseReleaseEvent(QMouseEvent* event) {
+    if (systemResizing_) {
+        // As for a move (dragEnded): the window system began the resize after the button came up.
+        systemResizing_ = false;
+        cancelSystemMove();
+    }
+    QWidget::mouseReleaseEvent(event);
+}
 
 bool mdiMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == picTitleBar) {
@@ -109,11 +167,11 @@ bool mdiMain::eventFilter(QObject* watched, QEvent* event) {
             case QEvent::MouseButtonPress: {
                 const auto* mouse = static_cast<QMouseEvent*>(event);
                 if (mouse->button() == Qt::LeftButton)
-                    pressPosition_ = mouse->globalPosition().toPoint();
+                    dragPressed(mouse->globalPosition().toPoint());
                 break;
             }
             case QEvent::MouseButtonRelease:
-                dragEnded();
+                dragEnded(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
                 break;
             case QEvent::MouseButtonDblClick:
                 // Double-clicking the title strip does nothing.
@@ -135,21 +193,28 @@ void mdiMain::idMoveForms(QWidget* vForm, bool vSetWall) {
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
     IsHovering = false;
     snapAfterMove_ = vSetWall;
-    if (windowHandle() && windowHandle()->startSystemMove()) {
+    // The window follows from where the button went down, not from where the first move arrived.
+    const QPoint grip = pressPosition_ ? *pressPosition_ : QCursor::pos();
+    if (startSystemMove()) {
         // The window system moves the window and tells us nothing when it is done: snap once the
         // window has stopped moving.
         systemMoving_ = true;
         // The press is spent: the window system owns this drag until its button comes up.
         pressPosition_.reset();
+        systemMoveGrip_ = grip - frameGeometry().topLeft();
         moveSettle_.start();
         return;
     }
     // No interactive move from the window system (no window manager): follow the mouse here.
-    // The window follows from where the button went down, not from where the first move arrived.
     manualDrag_ = true;
-    const QPoint grip = pressPosition_ ? *pressPosition_ : QCursor::pos();
     dragOffset_ = grip - frameGeometry().topLeft();
     dragMoved(QCursor::pos());
+}
+
+void mdiMain::dragPressed(const QPoint& globalPosition) {
+    pressPosition_ = globalPosition;
+    // A press this window sees is no part of a move held by the window system.
+    systemMoveGrip_.reset();
 }
 
 // A move with the left button down, on the title strip or the miniature. A drag starts only from
@@ -167,11 +232,40 @@ void mdiMain::dragMoved(const QPoint& globalPosition) {
     if (manualDrag_) move(globalPosition - dragOffset_);
 }
 
-void mdiMain::dragEnded() {
+void mdiMain::dragEnded(const QPoint& globalPosition) {
     pressPosition_.reset();
+    if (systemMoveGrip_) {
+        // The release reached this window, so it came before the window system took the pointer
+        // for its move, which would otherwise follow the pointer until the next click: end that
+        // move and put the window where the drag ended.
+        const QPoint grip = *systemMoveGrip_;
+        systemMoveGrip_.reset();
+        cancelSystemMove();
+        systemMoving_ = false;
+        moveSettle_.stop();
+        move(globalPosition - grip);
+        if (snapAfterMove_) SnapToWorkArea();
+        return;
+    }
     if (!manualDrag_) return;
     manualDrag_ = false;
     if (snapAfterMove_) SnapToWorkArea();
+}
+
+bool mdiMain::startSystemMove() {
+    QWindow* handle = windowHandle();
+    if (!handle) return false;
+    return parts_.startSystemMove ? parts_.startSystemMove(*handle) : handle->startSystemMove();
+}
+
+void mdiMain::cancelSystemMove() {
+    QWindow* handle = windowHandle();
+    if (!handle) return;
+    if (parts_.cancelSystemMove) {
+        parts_.cancelSystemMove(*handle);
+    } else {
+        cancelWindowManagerMove(*handle);
+    }
 }
 
 void mdiMain::SnapToWorkArea() {

@@ -140,10 +140,10 @@ void mdiMain::buildWidgets() {
         if (event->buttons() & Qt::LeftButton) dragStep(event->globalPosition().toPoint());
     });
     connect(picMiniature, &PictureButton::mousePressed, this, [this](QMouseEvent* event) {
-        if (event->button() == Qt::LeftButton) pressPosition_ = event->globalPosition().toPoint();
+        if (event->button() == Qt::LeftButton) dragPressed(event->globalPosition().toPoint());
     });
     connect(picMiniature, &PictureButton::mouseReleased, this,
-            [this](QMouseEvent*) { dragEnded(); });
+            [this](QMouseEvent* event) { dragEnded(event->globalPosition().toPoint()); });
     const auto restore = [this] {
         if (IsMiniature) leaveMiniature();
     };

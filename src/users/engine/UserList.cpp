@@ -23,8 +23,9 @@ QStringList recordKeys() {
 void copyRecord(core::SettingsStore& store, qint16 from, qint16 to) {
     const QString source = shell::userSection(from);
     const QString target = shell::userSection(to);
-    for (const char* key : {"Name", "Level", "Speed", "Accur"}) {
-        store.setValue(target, QLatin1String(key), store.value(source, QLatin1String(key)));
+    namespace layout = shell::store;
+    for (const QString& key : {layout::kName, layout::kLevel, layout::kSpeed, layout::kAccuracy}) {
+        store.setValue(target, key, store.value(source, key));
     }
     store.setValue(target, shell::store::kIsKorean,
                    store.value(source, shell::store::kIsKorean, QStringLiteral("False")));

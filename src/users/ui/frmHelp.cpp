@@ -25,6 +25,7 @@ frmHelp::frmHelp(QWidget* parent) : QDialog(parent) {
 
     auto* cmdClose = new QPushButton(QStringLiteral("닫기(&C)"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setAccessibleName(QStringLiteral("닫기"));
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
 
     auto* layout = new QVBoxLayout(this);

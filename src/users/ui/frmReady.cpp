@@ -1,5 +1,7 @@
 #include "users/ui/frmReady.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QPushButton>
 
@@ -15,13 +17,39 @@ const QString kHelperText = QStringLiteral(
 
 constexpr qint16 kKeyDrillPane = 1;
 
+// The page's illustration: drawn sharp as the picture buttons are, but only a picture. Tab passes
+// it by and a screen reader reads it as a graphic named after the page.
+class TutorPicture final : public shell::PictureButton {
+    Q_OBJECT
+
+public:
+    explicit TutorPicture(QWidget* parent) : shell::PictureButton(parent) {
+        setFocusPolicy(Qt::NoFocus);
+    }
+};
+
+QAccessibleInterface* tutorPictureFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(TutorPicture::staticMetaObject.className())) {
+        if (auto* picture = qobject_cast<TutorPicture*>(object)) {
+            return new QAccessibleWidget(picture, QAccessible::Graphic);
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 frmReady::frmReady(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, parent) {
     setObjectName(QStringLiteral("frmReady"));
+    setAccessibleName(QStringLiteral("준비"));
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(tutorPictureFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     shell::DrawShadow(this, false);
 
-    ImgTutor = new shell::PictureButton(this);
+    ImgTutor = new TutorPicture(this);
     ImgTutor->setObjectName(QStringLiteral("ImgTutor"));
     ImgTutor->move(5, 5);
 
@@ -104,3 +132,5 @@ void frmReady::showPage() {
 }
 
 }  // namespace users
+
+#include "frmReady.moc"

@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStringList>
 
 #include "shell/engine/AppState.h"
 #include "shell/ui/Pixmaps.h"
@@ -37,6 +38,23 @@ void drawSeries(QPainter& painter, const QList<ChartPoint>& points, const QColor
     }
 }
 
+// "3일 기록: 속도 100, 200, 300 타/분; 정확도 60, 80, 40%". The accuracy line may stop a day
+// earlier than the speed line; only the values drawn are told.
+QString spokenChart(const ChartPlot& plot) {
+    if (plot.isEmpty()) return QStringLiteral("기록이 없습니다");
+    const auto values = [](const QList<ChartPoint>& points) {
+        QStringList texts;
+        for (const ChartPoint& point : points) texts << QString::number(point.value);
+        return texts.join(QStringLiteral(", "));
+    };
+    QString spoken =
+        QStringLiteral("%1일 기록: 속도 %2 타/분").arg(plot.speed.size()).arg(values(plot.speed));
+    if (!plot.accuracy.isEmpty()) {
+        spoken += QStringLiteral("; 정확도 %1%").arg(values(plot.accuracy));
+    }
+    return spoken;
+}
+
 }  // namespace
 
 frmResult::frmResult(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, parent) {
@@ -54,12 +72,8 @@ void frmResult::FormActivate() {
     host().SaveDayRecord();
     const shell::AppState& state = host().state();
     if (state.store) plot_ = plotDays(readHistory(*state.store, state.CurUserNo));
-    // A screen reader reads the newest values.
-    setAccessibleDescription(
-        plot_.isEmpty() ? QStringLiteral("기록이 없습니다")
-                        : QStringLiteral("최근 속도 %1 타/분, 정확도 %2%")
-                              .arg(plot_.speed.last().value)
-                              .arg(plot_.accuracy.isEmpty() ? 0 : plot_.accuracy.last().value));
+    // A screen reader reads the chart as its values, day by day from the oldest.
+    setAccessibleDescription(spokenChart(plot_));
     update();
 }
 

@@ -101,12 +101,13 @@ frmUser::frmUser(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
     caption(this, QStringLiteral("타수"), {20, 44});
     lblSpeed = caption(this, QString(), {100, 44});
     lblSpeed->setObjectName(QStringLiteral("lblSpeed"));
-    lblSpeed->setAccessibleName(QStringLiteral("타수"));
+    // Values read as themselves; the caption beside them is their description.
+    lblSpeed->setAccessibleDescription(QStringLiteral("타수"));
     lblSpeed->resize(110, lblSpeed->height());
     caption(this, QStringLiteral("정확도"), {20, 66});
     lblAccu = caption(this, QString(), {100, 66});
     lblAccu->setObjectName(QStringLiteral("lblAccu"));
-    lblAccu->setAccessibleName(QStringLiteral("정확도"));
+    lblAccu->setAccessibleDescription(QStringLiteral("정확도"));
     lblAccu->resize(110, lblAccu->height());
 
     caption(this, QStringLiteral("언어 선택"), {20, 104});
@@ -150,6 +151,7 @@ frmUser::frmUser(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
 
     imgKerovan = new QLabel(this);
     imgKerovan->setObjectName(QStringLiteral("imgKerovan"));
+    imgKerovan->setAccessibleName(QStringLiteral("Kerovan 그림"));
     imgKerovan->setGeometry(228, 4, 318, 220);
     imgKerovan->setPixmap(
         shell::pixmap(QStringLiteral("KEROVANSMALL"), imgKerovan->size(), devicePixelRatioF()));
@@ -219,8 +221,12 @@ void frmUser::showLanguagePictures() {
     const bool korean = host().state().IsKorean;
     imgLang[0]->setPicture(korean ? QStringLiteral("Kor") : QStringLiteral("KorD"));
     imgLang[1]->setPicture(korean ? QStringLiteral("EngD") : QStringLiteral("Eng"));
-    imgLang[0]->setAccessibleDescription(korean ? QStringLiteral("선택됨") : QString());
-    imgLang[1]->setAccessibleDescription(korean ? QString() : QStringLiteral("선택됨"));
+    // What the picture's looks show: which language is chosen.
+    for (int i = 0; i < 2; ++i) {
+        const bool chosen = (i == 0) == korean;
+        imgLang[size_t(i)]->setAccessibleDescription(
+            imgLang[size_t(i)]->toolTip() + (chosen ? QStringLiteral(", 선택됨") : QString()));
+    }
 }
 
 void frmUser::languageReleased(Language language) {

@@ -1,0 +1,226 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "shell/AccessibleChecks.h"
+#include "shell/ui/MessageBoxes.h"
+#include "shell/ui/PictureButton.h"
+#include "shell/ui/Pixmaps.h"
+#include "users/ProgressFixture.h"
+#include "users/engine/GuidePages.h"
+#include "users/ui/frmHelp.h"
+#include "users/ui/frmReady.h"
+#include "users/ui/frmResult.h"
+#include "users/ui/frmUser.h"
+#include "widgets/PracticeInput.h"
+
+// The options panel, the progress chart and the guide pages as a screen reader reads them.
+
+using a11y_testing::descriptionOf;
+using a11y_testing::nameOf;
+using a11y_testing::Tab;
+using progress_testing::ProgressWorld;
+
+namespace {
+
+struct OptionsWorld : ProgressWorld {
+    shell::MessageScript messages;
+    OptionsWorld() {
+        addUser(1, QStringLiteral("kim"));
+        makeCurrent(1, QStringLiteral("kim"));
+        host.speedShown = QStringLiteral("213");
+        host.accuracyShown = QStringLiteral("96%");
+    }
+};
+
+void showActive(QWidget& pane) {
+    pane.show();
+    pane.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&pane));
+}
+
+}  // namespace
+
+class UsersAccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { shell::initResources(); }
+    void optionsAsRead_data();
+    void optionsAsRead();
+    void optionsTabOrderAndLanguageChoice();
+    void helpWindowAsRead();
+    void chartAsRead_data();
+    void chartAsRead();
+    void guideAsRead_data();
+    void guideAsRead();
+    void guidePagesAreReadAsTheyTurn();
+};
+
+void UsersAccessibilityTest::optionsAsRead_data() {
+    a11y_testing::addControlColumns();
+    const QString press = QAccessibleActionInterface::pressAction();
+    QTest::newRow("panel") << "frmUser" << QAccessible::Client << QStringLiteral("사용자설정")
+                           << QString() << Tab::Skips << QString();
+    QTest::newRow("name") << "txtUserName" << QAccessible::EditableText
+                          << QStringLiteral("사용자 이름") << QStringLiteral("한글 입력")
+                          << Tab::Reaches << QString();
+    QTest::newRow("speed") << "lblSpeed" << QAccessible::StaticText << QStringLiteral("213 타/분")
+                           << QStringLiteral("타수") << Tab::Skips << QString();
+    QTest::newRow("accuracy") << "lblAccu" << QAccessible::StaticText << QStringLiteral("96%")
+                              << QStringLiteral("정확도") << Tab::Skips << QString();
+    QTest::newRow("korean") << "imgLang0" << QAccessible::Button << QStringLiteral("한글")
+                            << QStringLiteral("한글 연습, 선택됨") << Tab::Reaches << press;
+    QTest::newRow("english") << "imgLang1" << QAccessible::Button << QStringLiteral("영문")
+                             << QStringLiteral("영문 연습") << Tab::Reaches << press;
+    QTest::newRow("repetitions") << "txtRecur" << QAccessible::EditableText
+                                 << QStringLiteral("반복횟수") << QStringLiteral("한글 입력")
+                                 << Tab::Reaches << QString();
+    QTest::newRow("sound") << "chkSound" << QAccessible::CheckBox << QStringLiteral("소리사용")
+                           << QString() << Tab::Reaches
+                           << QAccessibleActionInterface::toggleAction();
+    QTest::newRow("help") << "Command2" << QAccessible::Button << QStringLiteral("도움말")
+                          << QStringLiteral("도움말") << Tab::Reaches << press;
+    QTest::newRow("product picture")
+        << "imgKerovan" << QAccessible::Graphic << QStringLiteral("Kerovan 그림") << QString()
+        << Tab::Skips << QString();
+    QTest::newRow("readme") << "cmdAbout" << QAccessible::Button << QStringLiteral("Kerovan README")
+                            << QString() << Tab::Reaches << press;
+}
+
+void UsersAccessibilityTest::optionsAsRead() {
+    OptionsWorld world;
+    users::frmUser pane(world.host);
+    showActive(pane);
+    pane.FormActivate();
+    a11y_testing::verifyControl(&pane);
+}
+
+void UsersAccessibilityTest::optionsTabOrderAndLanguageChoice() {
+    OptionsWorld world;
+    users::frmUser pane(world.host);
+    showActive(pane);
+    pane.FormActivate();
+    QCOMPARE(QApplication::focusWidget(), pane.txtUserName);
+    a11y_testing::verifyTabCycle({pane.txtUserName, pane.imgLang[0], pane.imgLang[1], pane.txtRecur,
+                                  pane.chkSound, pane.Command2, pane.cmdAbout});
+    // The press action of the English picture chooses English, and the descriptions follow.
+    a11y_testing::readerOf(pane.imgLang[1])
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(!world.host.appState.IsKorean);
+    QCOMPARE(descriptionOf(pane.imgLang[0]), QStringLiteral("한글 연습"));
+    QCOMPARE(descriptionOf(pane.imgLang[1]), QStringLiteral("영문 연습, 선택됨"));
+    // The captions are the labels of their boxes.
+    QCOMPARE(pane.lblRecur->buddy(), pane.txtRecur);
+    QCOMPARE(pane.lblSound->buddy(), pane.chkSound);
+}
+
+void UsersAccessibilityTest::helpWindowAsRead() {
+    OptionsWorld world;
+    users::frmUser pane(world.host);
+    showActive(pane);
+    pane.FormActivate();
+    QTest::keyClick(pane.Command2, Qt::Key_Space);
+    auto* help = pane.findChild<users::frmHelp*>();
+    QVERIFY(help);
+    QAccessibleInterface* window = a11y_testing::readerOf(help);
+    QCOMPARE(window->role(), QAccessible::Dialog);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Kerovan 도움말"));
+    QCOMPARE(nameOf(help->txtHelp), QStringLiteral("도움말 내용"));
+    auto* close = help->findChild<QPushButton*>(QStringLiteral("cmdClose"));
+    QVERIFY(close);
+    QCOMPARE(nameOf(close), QStringLiteral("닫기"));
+    QVERIFY(close->focusPolicy() & Qt::TabFocus);
+    help->close();
+}
+
+void UsersAccessibilityTest::chartAsRead_data() {
+    QTest::addColumn<QStringList>("speeds");
+    QTest::addColumn<QStringList>("accuracies");  // An empty text leaves the day's value out.
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("no record") << QStringList() << QStringList()
+                               << QStringLiteral("기록이 없습니다");
+    QTest::newRow("three days") << QStringList{"100", "200", "300"} << QStringList{"60", "80", "40"}
+                                << QStringLiteral(
+                                       "3일 기록: 속도 100, 200, 300 타/분; 정확도 "
+                                       "60, 80, 40%");
+    QTest::newRow("accuracy stops first")
+        << QStringList{"150", "180", "210"} << QStringList{"90", "", "95"}
+        << QStringLiteral("2일 기록: 속도 150, 180 타/분; 정확도 90%");
+}
+
+void UsersAccessibilityTest::chartAsRead() {
+    QFETCH(QStringList, speeds);
+    QFETCH(QStringList, accuracies);
+    QFETCH(QString, spoken);
+    ProgressWorld world;
+    world.addUser(1, QStringLiteral("가"));
+    world.makeCurrent(1, QStringLiteral("가"));
+    for (int day = 0; day < speeds.size(); ++day) {
+        world.writeDay(1, day, speeds.at(day), accuracies.at(day));
+    }
+    users::frmResult pane(world.host);
+    pane.FormActivate();
+    QAccessibleInterface* reader = a11y_testing::readerOf(&pane);
+    QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("학습상황"));
+    QCOMPARE(reader->text(QAccessible::Description), spoken);
+}
+
+void UsersAccessibilityTest::guideAsRead_data() {
+    a11y_testing::addControlColumns();
+    const QString press = QAccessibleActionInterface::pressAction();
+    const users::GuidePage first = users::guidePage(0);
+    QTest::newRow("screen") << "frmReady" << QAccessible::Client << QStringLiteral("준비")
+                            << QString() << Tab::Skips << QString();
+    QTest::newRow("picture") << "ImgTutor" << QAccessible::Graphic << first.title << QString()
+                             << Tab::Skips << QString();
+    QTest::newRow("title") << "lblTitle" << QAccessible::StaticText << first.title << QString()
+                           << Tab::Skips << QString();
+    QTest::newRow("next") << "cmdMove0" << QAccessible::Button << QStringLiteral("다음")
+                          << QString() << Tab::Reaches << press;
+    // Disabled on the first page: no action to offer there.
+    QTest::newRow("previous") << "cmdMove1" << QAccessible::Button << QStringLiteral("이전")
+                              << QString() << Tab::Reaches << QString();
+}
+
+void UsersAccessibilityTest::guideAsRead() {
+    ProgressWorld world;
+    users::frmReady pane(world.host);
+    pane.show();
+    pane.FormActivate();
+    a11y_testing::verifyControl(&pane);
+}
+
+void UsersAccessibilityTest::guidePagesAreReadAsTheyTurn() {
+    ProgressWorld world;
+    users::frmReady pane(world.host);
+    showActive(pane);
+    pane.FormActivate();
+    QCOMPARE(QApplication::focusWidget(), pane.cmdMove[users::frmReady::Next]);
+    for (int page = 0; page < 4; ++page) {
+        const users::GuidePage shown = users::guidePage(qint16(page));
+        QCOMPARE(nameOf(pane.lblTitle), shown.title);
+        // The body reads as plain text, paragraph by paragraph, without its markup.
+        const QString body = nameOf(pane.lblBody);
+        QVERIFY2(!body.contains(u'<'), qPrintable(body));
+        for (const QString& paragraph : shown.paragraphs) {
+            QVERIFY2(body.contains(paragraph), qPrintable(paragraph));
+        }
+        if (page > 0) {
+            // Both buttons are stops; Tab goes from "다음" to "이전" and back.
+            a11y_testing::verifyTabCycle(
+                {pane.cmdMove[users::frmReady::Next], pane.cmdMove[users::frmReady::Previous]});
+        }
+        a11y_testing::readerOf(pane.cmdMove[users::frmReady::Next])
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        if (page < 3) QTRY_COMPARE(pane.mPage(), qint16(page + 1));
+    }
+}
+
+QTEST_MAIN(UsersAccessibilityTest)
+#include "test_users_accessibility.moc"
