@@ -5,6 +5,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libhangul-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang-format appstream desktop-file-utils
+  clang-14 libclang-rt-14-dev
   libxcb1-dev fonts-nanum-coding qt6-translations-l10n
 )
 if [ "${1:-}" = "--with-x" ]; then

@@ -10,9 +10,11 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "core/IniSettingsStore.h"
+#include "support/KillAtRandom.h"
 
 namespace {
 
@@ -361,6 +363,61 @@ TEST_F(IniStoreTest, AWriterKilledMidWriteLeavesAReadableFile) {
     core::IniSettingsStore store(path());
     EXPECT_EQ(store.value(QStringLiteral("Config"), QStringLiteral("Recur")),
               QStringLiteral("190"));
+}
+
+// Saves killed at random moments, many times over: each save writes one generation into every
+// key, and whatever moment the writer dies at, the store reads back one whole save, the last
+// complete one or the one in progress, never a mixture and never an unreadable file.
+void saveGeneration(core::IniSettingsStore& store, int generation) {
+    const QString g = QString::number(generation);
+    store.setValue(QStringLiteral("user1"), QStringLiteral("Name"), QStringLiteral("가") + g);
+    store.setValue(QStringLiteral("user1"), QStringLiteral("Speed0"), g);
+    store.setValue(QStringLiteral("Config"), QStringLiteral("Recur"), g + QStringLiteral(",1"));
+    // Long enough that a write takes a while.
+    store.setValue(QStringLiteral("Big"), QStringLiteral("Value"),
+                   g + QLatin1Char(':') + QString(64 * 1024, QChar(u'a' + generation % 26)));
+    store.sync();
+}
+
+std::optional<int> savedGeneration(const core::IniSettingsStore& store) {
+    const QString speed = store.value(QStringLiteral("user1"), QStringLiteral("Speed0"));
+    bool ok = false;
+    const int generation = speed.toInt(&ok);
+    if (!ok) return std::nullopt;
+    const QString g = QString::number(generation);
+    const bool whole =
+        store.value(QStringLiteral("user1"), QStringLiteral("Name")) == QStringLiteral("가") + g &&
+        store.value(QStringLiteral("Config"), QStringLiteral("Recur")) ==
+            g + QStringLiteral(",1") &&
+        store.value(QStringLiteral("Big"), QStringLiteral("Value")) ==
+            g + QLatin1Char(':') + QString(64 * 1024, QChar(u'a' + generation % 26));
+    return whole ? std::optional<int>(generation) : std::nullopt;
+}
+
+TEST_F(IniStoreTest, SavesKilledAtRandomMomentsLeaveOneWholeSave) {
+    {
+        core::IniSettingsStore store(path());
+        saveGeneration(store, 0);
+    }
+    QRandomGenerator random(20240611);
+    int last = 0;
+    for (int i = 0; i < 200; ++i) {
+        const int first = (i + 1) * 100000;  // Each writer saves its own range of generations.
+        const auto delay = std::chrono::microseconds(random.bounded(25000));
+        ASSERT_TRUE(testsupport::runAndKill(delay, [&] {
+            core::IniSettingsStore store(path());
+            for (int g = first;; ++g) saveGeneration(store, g);
+        }));
+        QSettings raw(path(), QSettings::IniFormat);
+        ASSERT_EQ(raw.status(), QSettings::NoError) << "kill " << i;
+        core::IniSettingsStore store(path());
+        const std::optional<int> generation = savedGeneration(store);
+        ASSERT_TRUE(generation.has_value()) << "kill " << i << " after " << delay.count() << " us";
+        // The old save, or one of the killed writer's.
+        EXPECT_TRUE(*generation == last || (*generation >= first && *generation < first + 100000))
+            << "kill " << i;
+        last = *generation;
+    }
 }
 
 }  // namespace

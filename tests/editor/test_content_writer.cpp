@@ -173,6 +173,47 @@ TEST_P(Appends, AMissingFileIsCreatedOnlyWhenSaved) {
 INSTANTIATE_TEST_SUITE_P(Editor, Appends, ::testing::ValuesIn(kAppendCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A line break that reached a box (pasted text) never splits an entry into two lines.
+struct LineBreakCase {
+    const char* name;
+    LevelEntry entry;
+    QString text;
+    SaveResult result;
+    QString stored;  // The one line the file gains, when saved.
+};
+
+const LineBreakCase kLineBreakCases[] = {
+    {"sentence_crlf", LevelEntry::Sentence, utf16(u"낮말은\r\n새가 듣는다"), SaveResult::Saved,
+     utf16(u"낮말은 새가 듣는다")},
+    {"sentence_lone_cr", LevelEntry::Sentence, utf16(u"a\rb"), SaveResult::Saved, "a b"},
+    {"sentence_lf_and_separator", LevelEntry::Sentence, utf16(u"a\nb\u2028c"), SaveResult::Saved,
+     "a b c"},
+    {"word_with_cr", LevelEntry::Word, utf16(u"고\r구마"), SaveResult::HasBlank, {}},
+};
+
+class LineBreaks : public DataFolder, public ::testing::WithParamInterface<LineBreakCase> {};
+
+TEST_P(LineBreaks, AnEntryStaysOneLine) {
+    const LineBreakCase& c = GetParam();
+    write("KorProv.kvl", "old\r\n");
+    EXPECT_EQ(saveShortEntry(path("KorProv.kvl"), c.entry, c.text), c.result);
+    EXPECT_EQ(checkShortEntry(c.entry, c.text), c.result);
+    if (c.result == SaveResult::Saved) {
+        EXPECT_EQ(read("KorProv.kvl"), "old\r\n" + cp949(c.stored) + "\r\n");
+        EXPECT_EQ(practice::readLineList(path("KorProv.kvl"), 100), QStringList({"old", c.stored}));
+    } else {
+        EXPECT_EQ(read("KorProv.kvl"), "old\r\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editor, LineBreaks, ::testing::ValuesIn(kLineBreakCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DataFolder, AGameWordWithALineBreakIsRefused) {
+    EXPECT_EQ(saveGameWord(dataPath(), "Kor", utf16(u"바람\n개비")), SaveResult::HasBlank);
+    EXPECT_FALSE(exists("KorGAME.kvd"));
+}
+
 TEST_F(DataFolder, SavedEntriesReadBackInOrder) {
     ASSERT_EQ(saveGameWord(dataPath(), "Eng", "apple"), SaveResult::Saved);
     ASSERT_EQ(saveGameWord(dataPath(), "Eng", "pear"), SaveResult::Saved);
@@ -227,6 +268,19 @@ TEST_F(LongTexts, FifthKoreanTextBecomesKor05AndIsOfferedAtOnce) {
     // And a restart finds the same catalogue.
     EXPECT_EQ(practice::LoadLongCatalogue(dataPath()).KorLongTexts.at(4).Title,
               utf16(u"나의 이야기"));
+}
+
+TEST_F(LongTexts, ATitleWithALineBreakIsOneCatalogueLine) {
+    makeCatalogue(2);
+    const QByteArray oldCatalogue = read("kvl.lst");
+    const LongTextSaved saved = save(utf16(u"첫 줄\r\nEng99:둘째"), utf16(u"본문"));
+    ASSERT_EQ(saved.result, SaveResult::Saved);
+    EXPECT_EQ(read("kvl.lst"), oldCatalogue + cp949(utf16(u"Kor03:첫 줄 Eng99:둘째\r\n")));
+    // Read back: one new Korean text, and no English one made from the title's second line.
+    const practice::LongCatalogue again = practice::LoadLongCatalogue(dataPath());
+    EXPECT_EQ(again.KorLongCount(), 3);
+    EXPECT_EQ(again.EngLongCount(), catalogue_.EngLongCount());
+    EXPECT_EQ(again.KorLongTexts.at(2).Title, utf16(u"첫 줄 Eng99"));
 }
 
 TEST_F(LongTexts, NumberIsCountPlusOneAndAnOlderFileIsReplaced) {
@@ -307,6 +361,21 @@ TEST_F(LongTexts, UnwritableFolderChangesNothing) {
     EXPECT_FALSE(exists("Kor05.kvl"));
     EXPECT_FALSE(exists("KorGAME.kvd"));
     EXPECT_EQ(catalogue_.KorLongCount(), 4);
+}
+
+// A write that fails (a full disk) never puts a truncated file in place of an older one.
+TEST_F(LongTexts, AFailedWriteKeepsTheOlderTextAndList) {
+    makeCatalogue(4);
+    write("Kor05.kvl", cp949(utf16(u"옛 글\r\n")));
+    write("KorProv.kvl", "old\r\n");
+    {
+        testing_support::WriteBlocker blocked(dataPath());
+        EXPECT_EQ(practice::writeLongText(path("Kor05.kvl"), "new"), practice::WriteResult::Failed);
+        EXPECT_EQ(practice::appendLine(path("KorProv.kvl"), "new"), practice::WriteResult::Failed);
+        EXPECT_EQ(save("title", "body").result, SaveResult::WriteFailed);
+    }
+    EXPECT_EQ(read("Kor05.kvl"), cp949(utf16(u"옛 글\r\n")));
+    EXPECT_EQ(read("KorProv.kvl"), "old\r\n");
 }
 
 TEST(Messages, EachRefusalHasItsText) {

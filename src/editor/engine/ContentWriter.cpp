@@ -17,6 +17,17 @@ SaveResult fromWrite(practice::WriteResult result) {
 
 bool hasBlank(const QString& text) { return text.contains(u' '); }
 
+// An entry is one line of its file: a line break that reached a one-line box (pasted text can
+// hold one) becomes a blank, as the box shows it, instead of splitting the entry in two.
+QString oneLine(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (QChar& c : text) {
+        if (c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u' ';
+    }
+    return text;
+}
+
 }  // namespace
 
 QStringList addLevelCaptions(bool korean) {
@@ -43,7 +54,8 @@ QString shortTargetPath(const QString& dataPath, const QString& tag, int positio
                                   practice::shortLevelFileName(position, levelCount, tag));
 }
 
-SaveResult checkShortEntry(LevelEntry entry, const QString& text) {
+SaveResult checkShortEntry(LevelEntry entry, const QString& typed) {
+    const QString text = oneLine(typed);
     if (entry == LevelEntry::Sentence) {
         return text.size() > kMaxSentenceChars ? SaveResult::TooLong : SaveResult::Saved;
     }
@@ -53,18 +65,20 @@ SaveResult checkShortEntry(LevelEntry entry, const QString& text) {
 SaveResult saveShortEntry(const QString& targetPath, LevelEntry entry, const QString& text) {
     const SaveResult check = checkShortEntry(entry, text);
     if (check != SaveResult::Saved) return check;
-    return fromWrite(practice::appendLine(targetPath, text));
+    return fromWrite(practice::appendLine(targetPath, oneLine(text)));
 }
 
-SaveResult saveGameWord(const QString& dataPath, const QString& tag, const QString& word) {
+SaveResult saveGameWord(const QString& dataPath, const QString& tag, const QString& typed) {
+    const QString word = oneLine(typed);
     if (hasBlank(word)) return SaveResult::HasBlank;
     const QString path = practice::dataFilePath(dataPath, practice::gameWordFileName(tag));
     return fromWrite(practice::appendLine(path, word));
 }
 
 LongTextSaved saveLongText(practice::LongCatalogue& catalogue, const QString& dataPath,
-                           const QString& tag, const QString& title, const QString& body) {
+                           const QString& tag, const QString& typedTitle, const QString& body) {
     LongTextSaved saved;
+    const QString title = oneLine(typedTitle);
     if (title.isEmpty()) {
         saved.result = SaveResult::EmptyTitle;
         return saved;

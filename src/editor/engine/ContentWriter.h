@@ -38,6 +38,9 @@ enum class SaveResult {
                     // the files are as they were.
 };
 
+// Every entry, word, sentence or title, is stored as one line: a line break in the text (CR, LF,
+// U+2028, U+2029) counts as a blank.
+
 // Checks an entry for a level without writing it: Saved when it passes.
 SaveResult checkShortEntry(LevelEntry entry, const QString& text);
 

@@ -109,35 +109,71 @@ std::optional<QString> LoadText(const QString& path) {
     return text;
 }
 
+namespace {
+
+// Writes bytes into an open QSaveFile and puts it in place of the old file. Every byte must have
+// reached the disk first: QSaveFile::commit() alone reports success after a failed write (a full
+// disk), and the old file would then be replaced by a truncated one. An unfinished QSaveFile is
+// discarded when it goes out of scope.
+WriteResult replaceWith(QSaveFile& file, const QByteArray& bytes) {
+    if (file.write(bytes) != bytes.size() || !file.flush() ||
+        file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        return WriteResult::Failed;
+    }
+    return file.commit() ? WriteResult::Ok : WriteResult::Failed;
+}
+
+// Appends in place: for a folder that takes no new files, where the whole-file replace cannot
+// work. A partly written line is taken back when the write fails.
+WriteResult appendInPlace(const QString& path, const QByteArray& entry) {
+    const bool existed = QFileInfo::exists(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)) return WriteResult::Failed;  // Creates a missing file.
+    const qint64 oldSize = file.size();
+
+    QByteArray bytes;
+    bytes.reserve(entry.size() + 4);
+    if (!endsWithLineEnd(file, oldSize)) bytes.append("\r\n");
+    bytes.append(entry);
+    bytes.append("\r\n");
+
+    const bool written = file.seek(oldSize) && file.write(bytes) == bytes.size() && file.flush();
+    if (written) return WriteResult::Ok;
+    if (existed) {
+        file.resize(oldSize);
+        file.close();
+    } else {
+        file.close();
+        QFile::remove(path);
+    }
+    return WriteResult::Failed;
+}
+
+}  // namespace
+
 WriteResult appendLine(const QString& path, const QString& text) {
     const std::optional<QByteArray> encoded = core::cp949::encode(text);
     if (!encoded) return WriteResult::Unencodable;
     if (QFileInfo(path).isDir()) return WriteResult::Failed;
 
-    const bool existed = QFileInfo::exists(path);
-    QFile file(path);
-    // Unbuffered, so that a failed write leaves nothing behind to be written again later.
-    // Creates a missing file.
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) return WriteResult::Failed;
-    const qint64 oldSize = file.size();
-
     QByteArray bytes;
-    bytes.reserve(encoded->size() + 4);
-    if (!endsWithLineEnd(file, oldSize)) bytes.append("\r\n");
+    const bool existed = QFileInfo::exists(path);
+    if (existed) {
+        QFile old(path);
+        if (!old.open(QIODevice::ReadWrite)) return WriteResult::Failed;  // Read-only: refused.
+        bytes = old.readAll();
+        if (old.error() != QFileDevice::NoError) return WriteResult::Failed;
+    }
+    if (!(bytes.isEmpty() || bytes.endsWith('\r') || bytes.endsWith("\r\n"))) bytes.append("\r\n");
     bytes.append(*encoded);
     bytes.append("\r\n");
 
-    const bool written = file.seek(oldSize) && file.write(bytes) == bytes.size();
-    if (written) return WriteResult::Ok;
-    // Take back a partly written line, so that the file holds only whole entries. The file is
-    // cut back on its path, after closing, so that nothing of the failed write can follow.
-    file.close();
-    if (existed) {
-        QFile::resize(path, oldSize);
-    } else {
-        QFile::remove(path);
-    }
-    return WriteResult::Failed;
+    // The whole new file is written beside the old one and renamed over it only when complete:
+    // a program killed while saving leaves the old file, never half an entry.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return appendInPlace(path, *encoded);
+    return replaceWith(file, bytes);
 }
 
 WriteResult writeLongText(const QString& path, const QString& body) {
@@ -163,9 +199,7 @@ WriteResult writeLongText(const QString& path, const QString& body) {
     // The new file is written beside the old one and renamed over it only when complete.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return WriteResult::Failed;
-    // An unfinished QSaveFile is discarded when it goes out of scope.
-    if (file.write(*encoded) != encoded->size()) return WriteResult::Failed;
-    return file.commit() ? WriteResult::Ok : WriteResult::Failed;
+    return replaceWith(file, *encoded);
 }
 
 }  // namespace practice

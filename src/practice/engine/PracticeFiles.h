@@ -70,7 +70,9 @@ enum class WriteResult {
 
 // Appends text + CR LF to a line-list file, creating the file when it is missing. text is one
 // entry and should hold no CR. When the file's last line lacks its line end, one is written first
-// so that the new entry does not run into the last stored one.
+// so that the new entry does not run into the last stored one. The file is replaced as a whole,
+// atomically, so that a program killed while saving leaves the old file (a folder that takes no
+// new files gets the entry appended in place).
 WriteResult appendLine(const QString& path, const QString& text);
 
 // Writes a long-text file: the lines of body (broken at CR LF, CR, LF, U+2028 or U+2029, as an

@@ -136,7 +136,7 @@ void frmLong::LoadText() {
 void frmLong::clearInput(int i) {
     const bool wasProgram = programChange_;
     programChange_ = true;
-    txtInput[i]->clear();
+    txtInput[i]->setText(QString());  // Unlike clear(), also drops the undo history.
     programChange_ = wasProgram;
 }
 

@@ -305,7 +305,7 @@ void frmShort::placeExample(int left) {
 void frmShort::clearInput() {
     const bool wasProgram = programChange_;
     programChange_ = true;
-    txtInput->clear();
+    txtInput->setText(QString());  // Unlike clear(), also drops the undo history.
     programChange_ = wasProgram;
 }
 
