@@ -90,6 +90,8 @@ struct Program {
         shelltest::whenModal([&](QWidget* modal) {
             auto* dialog = qobject_cast<editor::frmAddItem*>(modal);
             QVERIFY(dialog);
+            // Focus moves only inside the active window; a busy machine activates it late.
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
             fill(*dialog);
             ran = true;
             QTest::keyClick(dialog->cmdQuit, Qt::Key_Space);
