@@ -94,12 +94,17 @@ public:
             panel.setDevicePixelRatio(ratio);
             panel.fill(Qt::transparent);
             QPainter picture(&panel);
-            std::unique_ptr<QStyleOption> moved(
-                qstyleoption_cast<const QStyleOptionFrame*>(option)
-                    ? new QStyleOptionFrame(*qstyleoption_cast<const QStyleOptionFrame*>(option))
-                    : new QStyleOption(*option));
-            moved->rect.moveTopLeft(QPoint(0, 0));
-            QProxyStyle::drawPrimitive(element, moved.get(), &picture, widget);
+            // Copied as what it is: QStyleOption has no virtual destructor, so a frame option must
+            // never be deleted through a pointer to its base.
+            if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
+                QStyleOptionFrame moved(*frame);
+                moved.rect.moveTopLeft(QPoint(0, 0));
+                QProxyStyle::drawPrimitive(element, &moved, &picture, widget);
+            } else {
+                QStyleOption moved(*option);
+                moved.rect.moveTopLeft(QPoint(0, 0));
+                QProxyStyle::drawPrimitive(element, &moved, &picture, widget);
+            }
             picture.end();
             QPixmapCache::insert(key, panel);
         }

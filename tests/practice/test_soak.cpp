@@ -131,8 +131,8 @@ void TestSoak::hundredThousandKeystrokesOfLongPractice() {
         ++lines;
         if (afterWarmUp < 0 && keys >= kWarmUpKeystrokes) afterWarmUp = residentKiB();
     }
-    QVERIFY(messages.shown.isEmpty());  // The text never ran out.
-    QVERIFY(lines > 1000);
+    QVERIFY(messages.shown.isEmpty());   // The text never ran out.
+    QVERIFY(lines > kKeystrokes / 100);  // Lines of about 60 keys: the pages moved on.
 
     // The last line was typed right, one key every kStepMs from its first key to its last.
     const double seconds = double(lastLine.size() - 1) * kStepMs / 1000.0;
