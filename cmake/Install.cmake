@@ -1,4 +1,4 @@
-# Installed, the program keeps DATA/ and README/ beside it in its own folder, reached through a
+# Installed, the program keeps DATA/, README/ and its sound module beside it in its own folder, reached through a
 # link in bin/. A read-only program folder makes it work on a per-user copy of DATA
 # (~/.local/share/Kerovan2/DATA), made at its first start.
 include(GNUInstallDirs)
@@ -8,6 +8,10 @@ set(KEROVAN_INSTALL_DIR "lib/kerovan" CACHE STRING
 set(KEROVAN_APPSTREAM_ID "org.kerovan.Kerovan")
 
 install(TARGETS kerovan RUNTIME DESTINATION ${KEROVAN_INSTALL_DIR})
+# The sound module, loaded from the executable's folder at the first sound.
+if(TARGET kerovan_sound)
+  install(TARGETS kerovan_sound LIBRARY DESTINATION ${KEROVAN_INSTALL_DIR})
+endif()
 install(DIRECTORY DATA/ DESTINATION ${KEROVAN_INSTALL_DIR}/DATA
         PATTERN ".keep" EXCLUDE PATTERN ".gitattributes" EXCLUDE)
 install(DIRECTORY README/ DESTINATION ${KEROVAN_INSTALL_DIR}/README)

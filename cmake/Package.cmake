@@ -19,13 +19,13 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# Qt 6, libhangul, the C++ runtime: whatever the executable links.
+# Qt 6, libhangul, the C++ runtime: whatever the executable links; PulseAudio's client library
+# (libpulse0): what the sound module links.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time: the letters of every screen (fonts-nanum-coding), the Korean captions of the
-# standard buttons (qt6-translations-l10n), the SVG image and icon plugins (libqt6svg6), the
-# multimedia backends with the audio output (libqt6multimedia6) and the X11 platform plugin
-# (libqt6gui6).
+# standard buttons (qt6-translations-l10n), the SVG image and icon plugins (libqt6svg6) and the
+# X11 platform plugin (libqt6gui6).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-nanum-coding, qt6-translations-l10n, libqt6svg6, libqt6multimedia6, libqt6gui6")
+    "fonts-nanum-coding, qt6-translations-l10n, libqt6svg6, libqt6gui6")
 
 include(CPack)

@@ -1,15 +1,10 @@
 #include "shell/ui/Sound.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMediaDevices>
-#include <QThread>
+#include <QLibrary>
 
 #include "shell/engine/AppState.h"
 #include "shell/engine/WavImage.h"
@@ -17,9 +12,33 @@
 
 namespace shell {
 
-Sound::Sound(AppState& state, QObject* parent) : QObject(parent), state_(state) {}
+namespace {
 
-Sound::~Sound() { retireSink(); }
+// The samples of a WAV image as the output takes them; empty when the image is not a sound. The
+// view points into the image's bytes.
+SoundSamples samplesOf(const std::optional<PcmSound>& sound) {
+    if (!sound) return {};
+    return {sound->sampleRate, sound->channels, sound->bitsPerSample, sound->samples.constData(),
+            static_cast<std::size_t>(sound->samples.size())};
+}
+
+}  // namespace
+
+Sound::Sound(AppState& state, QObject* parent)
+    : Sound(state, QCoreApplication::applicationDirPath(), parent) {}
+
+Sound::Sound(AppState& state, const QString& moduleFolder, QObject* parent)
+    : QObject(parent), state_(state), moduleFolder_(moduleFolder) {}
+
+Sound::Sound(AppState& state, std::unique_ptr<SoundOutput> output, QObject* parent)
+    : QObject(parent),
+      state_(state),
+      outputState_(output ? SoundOutputState::Ready : SoundOutputState::Missing),
+      output_(std::move(output)) {}
+
+Sound::~Sound() {
+    if (loader_.joinable()) loader_.join();
+}
 
 QByteArray Sound::resourceBytes(const QString& name) {
     initResources();
@@ -37,69 +56,64 @@ QByteArray Sound::resourceBytes(const QString& name) {
 void Sound::PlaySnd(const QString& name) {
     if (!state_.SoundOn) return;
     state_.SoundData = resourceBytes(name);
-    if (sink_) sink_->stop();
     // Sound is optional: every failure below means silence, and the program goes on.
     const std::optional<PcmSound> sound = parseWav(state_.SoundData);
-    if (!sound) return;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) return;
-
-    QAudioFormat format;
-    format.setSampleRate(sound->sampleRate);
-    format.setChannelCount(sound->channels);
-    format.setSampleFormat(sound->bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-    QByteArray pcm;
-    if (device.isFormatSupported(format)) {
-        pcm = sound->samples;
-    } else {
-        format = device.preferredFormat();
-        const SampleFormat target =
-            format.sampleFormat() == QAudioFormat::UInt8   ? SampleFormat::UInt8
-            : format.sampleFormat() == QAudioFormat::Float ? SampleFormat::Float
-                                                           : SampleFormat::Int16;
-        if (target == SampleFormat::Int16) format.setSampleFormat(QAudioFormat::Int16);
-        pcm = convertPcm(*sound, format.sampleRate(), format.channelCount(), target);
-        if (pcm.isEmpty()) return;
+    std::lock_guard lock(mutex_);
+    switch (outputState_) {
+        case SoundOutputState::Ready:
+            if (sound) output_->play(samplesOf(sound));
+            return;
+        case SoundOutputState::Missing:
+            return;
+        case SoundOutputState::NotLoaded:
+            if (!sound) return;
+            startLoading();
+            [[fallthrough]];
+        case SoundOutputState::Loading:
+            // The newest sound is the one heard once the output is there.
+            pendingImage_ = sound ? state_.SoundData : QByteArray();
+            return;
     }
-
-    if (sink_ && !(sinkFormat_ == format)) retireSink();
-    if (!sink_) {
-        // Without a parent: the output's platform part takes the parent given here, and must go
-        // with the output when it is retired.
-        sink_ = new QAudioSink(device, format);
-        sinkFormat_ = format;
-        connect(sink_, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-            // The end of the samples: the output waits for the next sound.
-            if (state == QAudio::IdleState && sink_) sink_->stop();
-        });
-    }
-    // The old samples are no longer read once the output has stopped.
-    if (buffer_) buffer_->deleteLater();
-    buffer_ = new QBuffer(sink_);
-    buffer_->setData(pcm);
-    if (!buffer_->open(QIODevice::ReadOnly)) return;
-    sink_->start(buffer_);
 }
 
-bool Sound::isPlaying() const { return sink_ && sink_->state() == QAudio::ActiveState; }
+void Sound::startLoading() {
+    outputState_ = SoundOutputState::Loading;
+    // Loading the audio libraries takes milliseconds: never on the way of a window or a key.
+    loader_ = std::thread([this] { load(); });
+}
+
+void Sound::load() {
+    std::unique_ptr<SoundOutput> output;
+    // Kept loaded for the rest of the run (a QLibrary object does not unload when it goes).
+    QLibrary module(QDir(moduleFolder_).filePath(QString::fromLatin1(kSoundModuleFile)));
+    if (auto make = reinterpret_cast<SoundOutputMaker>(module.resolve(kSoundOutputEntry))) {
+        output.reset(make());
+    }
+    std::lock_guard lock(mutex_);
+    output_ = std::move(output);
+    outputState_ = output_ ? SoundOutputState::Ready : SoundOutputState::Missing;
+    if (output_) output_->play(samplesOf(parseWav(pendingImage_)));
+    pendingImage_.clear();
+}
+
+bool Sound::isPlaying() const {
+    std::lock_guard lock(mutex_);
+    if (outputState_ == SoundOutputState::Loading) return !pendingImage_.isEmpty();
+    return output_ && output_->isPlaying();
+}
 
 void Sound::finish(int maxMs) {
     QElapsedTimer waited;
     waited.start();
-    while (isPlaying() && waited.elapsed() < maxMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
+    if (loader_.joinable()) loader_.join();
+    const int left = maxMs - static_cast<int>(waited.elapsed());
+    std::lock_guard lock(mutex_);
+    if (output_ && left > 0) output_->finish(left);
 }
 
-void Sound::retireSink() {
-    if (!sink_) return;
-    sink_->disconnect(this);
-    sink_->stop();
-    // Deleted from the event loop, never from inside a handler or a destructor (see sink_).
-    sink_->deleteLater();
-    sink_ = nullptr;
-    buffer_ = nullptr;
+SoundOutputState Sound::outputState() const {
+    std::lock_guard lock(mutex_);
+    return outputState_;
 }
 
 }  // namespace shell

@@ -1,31 +1,45 @@
 #pragma once
 
-#include <QAudioFormat>
 #include <QByteArray>
 #include <QObject>
-#include <QPointer>
 #include <QString>
+#include <memory>
+#include <mutex>
+#include <thread>
 
-class QAudioSink;
-class QBuffer;
+#include "shell/ui/SoundOutput.h"
 
 namespace shell {
 
 struct AppState;
 
+// Where the sound output stands.
+enum class SoundOutputState {
+    NotLoaded,  // No sound asked for yet: no audio library is loaded.
+    Loading,    // The sound module is being loaded, away from the caller's thread.
+    Ready,      // Sounds go to the output.
+    Missing,    // No module, or one that cannot make an output: the program stays silent.
+};
+
 // The program's sounds: WAV resources under ":/sounds", played from memory in the background, one
-// at a time.
+// at a time. The output comes from the sound module (see SoundOutput.h), loaded at the first
+// sound.
 class Sound : public QObject {
     Q_OBJECT
 
 public:
+    // The module is looked for in the executable's folder.
     explicit Sound(AppState& state, QObject* parent = nullptr);
+    // The module is looked for in moduleFolder.
+    Sound(AppState& state, const QString& moduleFolder, QObject* parent = nullptr);
+    // Sounds go to this output; no module is loaded.
+    Sound(AppState& state, std::unique_ptr<SoundOutput> output, QObject* parent = nullptr);
     ~Sound() override;
 
     // Plays the sound resource name ("sndStart", letter case ignored). Nothing at all when sound is
     // off; otherwise the bytes are kept in the state's SoundData and played without waiting. A new
-    // sound cuts the one still playing. A name without a resource, an unreadable file or a missing
-    // audio device give no sound and no message.
+    // sound cuts the one still playing. A name without a resource, an unreadable file, a missing
+    // sound module or audio server give no sound and no message.
     void PlaySnd(const QString& name);
 
     // Whether a sound is playing now.
@@ -35,19 +49,23 @@ public:
     // quits).
     void finish(int maxMs);
 
+    SoundOutputState outputState() const;
+
     // The WAV image of a sound resource, empty when there is none.
     static QByteArray resourceBytes(const QString& name);
 
 private:
-    void retireSink();
+    void startLoading();
+    void load();
 
     AppState& state_;
-    // One output, kept for the whole run and restarted for each sound: destroying an output makes
-    // the audio layer run pending events, which must never happen inside a key or paint handler.
-    QPointer<QAudioSink> sink_;
-    QAudioFormat sinkFormat_;
-    // The samples being played, owned by the output (a QBuffer holding its own copy).
-    QPointer<QBuffer> buffer_;
+    const QString moduleFolder_;
+    mutable std::mutex mutex_;
+    SoundOutputState outputState_ = SoundOutputState::NotLoaded;
+    std::unique_ptr<SoundOutput> output_;
+    // The samples of the sound asked for while the module loads (a copy of SoundData).
+    QByteArray pendingImage_;
+    std::thread loader_;
 };
 
 }  // namespace shell

@@ -1,0 +1,46 @@
+# cmake -DEXECUTABLE=... [-DSOUND_MODULE=...] -P check_links.cmake: the program starts without
+# audio libraries (no Qt Multimedia, no PulseAudio, no ALSA, not even through another library);
+# its sound module is what brings in the sound server's client library.
+set(failures 0)
+macro(fail message)
+  message(SEND_ERROR "${message}")
+  math(EXPR failures "${failures} + 1")
+endmacro()
+
+set(audio_pattern "Qt6Multimedia|libpulse|libasound|libsndfile|libpipewire")
+file(GET_RUNTIME_DEPENDENCIES EXECUTABLES "${EXECUTABLE}" RESOLVED_DEPENDENCIES_VAR libs
+     UNRESOLVED_DEPENDENCIES_VAR missing)
+if(missing)
+  fail("the executable needs libraries that are not found: ${missing}")
+endif()
+if(NOT libs MATCHES "libQt6Widgets")
+  fail("the dependencies of ${EXECUTABLE} were not read: [${libs}]")
+endif()
+foreach(lib IN LISTS libs)
+  if(lib MATCHES "${audio_pattern}")
+    fail("the executable loads an audio library at start: ${lib}")
+  endif()
+endforeach()
+
+if(SOUND_MODULE)
+  if(NOT EXISTS "${SOUND_MODULE}")
+    fail("no sound module ${SOUND_MODULE}")
+  else()
+    file(GET_RUNTIME_DEPENDENCIES LIBRARIES "${SOUND_MODULE}" RESOLVED_DEPENDENCIES_VAR libs
+         UNRESOLVED_DEPENDENCIES_VAR missing)
+    if(missing)
+      fail("the sound module needs libraries that are not found: ${missing}")
+    endif()
+    if(NOT libs MATCHES "libpulse-simple")
+      fail("the sound module does not link PulseAudio's simple API: [${libs}]")
+    endif()
+    if(libs MATCHES "Qt6")
+      fail("the sound module loads Qt libraries: [${libs}]")
+    endif()
+  endif()
+endif()
+
+if(failures GREATER 0)
+  message(FATAL_ERROR "${failures} problem(s) in what ${EXECUTABLE} loads")
+endif()
+message(STATUS "no audio library at start")
