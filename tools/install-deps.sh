@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-multimedia-dev qt6-svg-dev libhangul-dev
+  qt6-base-dev qt6-svg-dev libhangul-dev libpulse-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang-format appstream desktop-file-utils
   clang-14 libclang-rt-14-dev
   libxcb1-dev fonts-nanum-coding qt6-translations-l10n
