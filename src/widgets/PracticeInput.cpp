@@ -20,52 +20,11 @@
 #include <QStyleOptionFrame>
 #include <memory>
 
+#include "widgets/InputKeys.h"
+
 namespace widgets {
 
 namespace {
-
-// Native scan code of the right Alt key under X11 and Wayland (evdev code 100 plus 8).
-constexpr quint32 kRightAltScanCode = 108;
-
-bool isModeKey(const QKeyEvent* event) {
-    const Qt::KeyboardModifiers mods =
-        event->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
-    switch (event->key()) {
-        case Qt::Key_Hangul:
-        case Qt::Key_AltGr:
-            return true;
-        case Qt::Key_Alt:
-            return event->nativeScanCode() == kRightAltScanCode;
-        case Qt::Key_Space:
-            return mods == Qt::ShiftModifier;
-        default:
-            return false;
-    }
-}
-
-// Keys that change no text by themselves and must not end a syllable (Shift comes before
-// every shifted jamo).
-bool isModifierKey(int key) {
-    switch (key) {
-        case Qt::Key_Shift:
-        case Qt::Key_Control:
-        case Qt::Key_Alt:
-        case Qt::Key_Meta:
-        case Qt::Key_Super_L:
-        case Qt::Key_Super_R:
-        case Qt::Key_Hyper_L:
-        case Qt::Key_Hyper_R:
-        case Qt::Key_CapsLock:
-        case Qt::Key_NumLock:
-        case Qt::Key_ScrollLock:
-            return true;
-        default:
-            return false;
-    }
-}
-
-const QString kHangulMark = QStringLiteral("한");
-const QString kLatinMark = QStringLiteral("A");
 
 // The application style, except that the box's panel (its background and rounded frame) is
 // painted once per size and look into a picture and then copied. A keystroke repaints only a few
@@ -186,12 +145,12 @@ bool PracticeInput::event(QEvent* event) {
 }
 
 void PracticeInput::keyPressEvent(QKeyEvent* event) {
-    if (isModeKey(event)) {
+    if (isInputModeKey(*event)) {
         setHangulMode(!mode_.hangul());
         event->accept();
         return;
     }
-    if (!mode_.hangul() || isReadOnly() || isModifierKey(event->key())) {
+    if (!mode_.hangul() || isReadOnly() || isModifierOnlyKey(event->key())) {
         editByKey(event);
         return;
     }
@@ -340,14 +299,8 @@ void PracticeInput::paintEvent(QPaintEvent* event) {
         style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
         painter.restore();
     }
-    painter.setRenderHint(QPainter::Antialiasing);
-    const bool hangul = mode_.hangul();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(hangul ? QColor(214, 228, 255) : QColor(228, 228, 228));
-    painter.drawRoundedRect(QRectF(mark).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-    painter.setPen(hangul ? QColor(30, 60, 150) : QColor(90, 90, 90));
     painter.setFont(markFont());
-    painter.drawText(mark, Qt::AlignCenter, hangul ? kHangulMark : kLatinMark);
+    paintModeMark(painter, mark, mode_.hangul());
 }
 
 void PracticeInput::changeEvent(QEvent* event) {

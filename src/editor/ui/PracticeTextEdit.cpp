@@ -6,46 +6,10 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
+#include "widgets/InputKeys.h"
+
 namespace editor {
 namespace {
-
-// Native scan code of the right Alt key under X11 and Wayland (evdev code 100 plus 8).
-constexpr quint32 kRightAltScanCode = 108;
-
-Qt::KeyboardModifiers plainModifiers(const QKeyEvent* event) {
-    return event->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
-}
-
-bool isModeKey(const QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Hangul:
-        case Qt::Key_AltGr:
-            return true;
-        case Qt::Key_Alt:
-            return event->nativeScanCode() == kRightAltScanCode;
-        case Qt::Key_Space:
-            return plainModifiers(event) == Qt::ShiftModifier;
-        default:
-            return false;
-    }
-}
-
-// Keys that change no text and must not end a syllable (Shift comes before every shifted jamo).
-bool isModifierKey(int key) {
-    switch (key) {
-        case Qt::Key_Shift:
-        case Qt::Key_Control:
-        case Qt::Key_Alt:
-        case Qt::Key_Meta:
-        case Qt::Key_Super_L:
-        case Qt::Key_Super_R:
-        case Qt::Key_CapsLock:
-        case Qt::Key_NumLock:
-            return true;
-        default:
-            return false;
-    }
-}
 
 // The 한 / A mark in the box's upper right corner.
 class ModeMark : public QWidget {
@@ -57,14 +21,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const bool hangul = mode_.hangul();
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(hangul ? QColor(214, 228, 255) : QColor(228, 228, 228));
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-        painter.setPen(hangul ? QColor(30, 60, 150) : QColor(90, 90, 90));
-        painter.drawText(rect(), Qt::AlignCenter,
-                         hangul ? QStringLiteral("한") : QStringLiteral("A"));
+        widgets::paintModeMark(painter, rect(), mode_.hangul());
     }
 
 private:
@@ -115,17 +72,17 @@ void PracticeTextEdit::commitComposition() {
 }
 
 void PracticeTextEdit::keyPressEvent(QKeyEvent* event) {
-    if (isModeKey(event)) {
+    if (widgets::isInputModeKey(*event)) {
         setHangulMode(!mode_.hangul());
         event->accept();
         return;
     }
-    if (!mode_.hangul() || isReadOnly() || isModifierKey(event->key())) {
-        if (!isModifierKey(event->key())) commitComposition();
+    if (!mode_.hangul() || isReadOnly() || widgets::isModifierOnlyKey(event->key())) {
+        if (!widgets::isModifierOnlyKey(event->key())) commitComposition();
         QPlainTextEdit::keyPressEvent(event);
         return;
     }
-    const Qt::KeyboardModifiers mods = plainModifiers(event);
+    const Qt::KeyboardModifiers mods = widgets::plainModifiers(*event);
     const bool plain = (mods & ~Qt::ShiftModifier) == Qt::NoModifier;
     const int key = event->key();
     if (plain && key >= Qt::Key_A && key <= Qt::Key_Z) {
