@@ -8,6 +8,7 @@
 #include "users/ui/frmReady.h"
 #include "users/ui/frmResult.h"
 #include "users/ui/frmUser.h"
+#include "users/ui/frmUserSel.h"
 
 // Each factory below is one screen's entry: it creates the screen of its button (for example
 // `return new keyboard::frmKeyboard(host, parent);`).
@@ -44,6 +45,24 @@ Pane* createFrmAddSel(PaneHost& host, QWidget* parent) {
 std::array<shell::PaneFactory, 8> paneFactories() {
     return {createFrmReady, createFrmKeyboard, createFrmShort, createFrmLong,
             createFrmGame,  createFrmResult,   createFrmUser,  createFrmAddSel};
+}
+
+shell::UserDialogAnswer runUserDialog(shell::AppState& state, QWidget* parent) {
+    users::frmUserSel dialog(state, parent);
+    dialog.exec();
+    shell::UserDialogAnswer answer;
+    answer.chosen = dialog.bOK;
+    answer.name = dialog.gUserName;
+    answer.number = dialog.gUserNum;
+    answer.currentUserNow = dialog.currentUserNumberNow();
+    return answer;
+}
+
+shell::MainWindowParts mainWindowParts() {
+    shell::MainWindowParts parts;
+    parts.panes = paneFactories();
+    parts.userDialog = runUserDialog;
+    return parts;
 }
 
 }  // namespace app

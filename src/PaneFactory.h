@@ -3,6 +3,7 @@
 #include <array>
 
 #include "shell/ui/PaneFactory.h"
+#include "shell/ui/mdiMain.h"
 
 // The application level: the one place that knows every screen.
 namespace app {
@@ -20,5 +21,11 @@ shell::Pane* createFrmAddSel(shell::PaneHost& host, QWidget* parent);    // 7 ì¶
 
 // The eight factories in button order.
 std::array<shell::PaneFactory, 8> paneFactories();
+
+// The user dialog frmUserSel.
+shell::UserDialogAnswer runUserDialog(shell::AppState& state, QWidget* parent);
+
+// What the program's main window is built from: every screen and the user dialog.
+shell::MainWindowParts mainWindowParts();
 
 }  // namespace app

@@ -52,8 +52,7 @@ int main(int argc, char* argv[]) {
     shell::Sound sound(state);
     const shell::frmSplash::Choice choice = shell::StartBeforeMainWindow(state, sound);
 
-    shell::MainWindowParts parts;
-    parts.panes = app::paneFactories();
+    shell::MainWindowParts parts = app::mainWindowParts();
     parts.sound = &sound;
     shell::mdiMain window(state, parts);
     window.Form_LoadAfterChooser(choice);

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "PaneFactory.h"
 #include "editor/ui/ItemButton.h"
 #include "editor/ui/PracticeTextEdit.h"
 #include "editor/ui/frmAddItem.h"
@@ -50,6 +51,7 @@ struct Program {
         world.store.setValue(shell::store::userSection(1), shell::store::kSelPan,
                              QString::number(kGuide));
         shell::MainWindowParts parts;
+        parts.userDialog = app::runUserDialog;
         parts.panes = shelltest::recordingPanes(log);
         parts.panes[kGuide] = [](shell::PaneHost& host, QWidget* parent) -> shell::Pane* {
             return new users::frmReady(host, parent);

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include "PaneFactory.h"
 #include "ShellTestSupport.h"
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/PictureButton.h"
@@ -29,6 +30,7 @@ enum class How { Space, Enter, PressAction };
 struct Started {
     explicit Started(World& world) {
         shell::MainWindowParts parts;
+        parts.userDialog = app::runUserDialog;
         parts.panes = recordingPanes(log);
         parts.startupChooser = [](mdiMain&) {};
         window = std::make_unique<mdiMain>(world.state, parts);

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "PaneFactory.h"
 #include "ShellTestSupport.h"
 #include "shell/engine/ShellText.h"
 #include "shell/engine/StoreLayout.h"
@@ -66,6 +67,7 @@ void EarlyStartTest::startSoundThenChooserThenWindow() {
 
     PaneLog log;
     shell::MainWindowParts parts;
+    parts.userDialog = app::runUserDialog;
     parts.panes = recordingPanes(log);
     parts.sound = &sound;
     mdiMain window(world.state, parts);
@@ -92,6 +94,7 @@ void EarlyStartTest::userManagementOpensTheDialogOverTheNewWindow() {
 
     PaneLog log;
     shell::MainWindowParts parts;
+    parts.userDialog = app::runUserDialog;
     parts.panes = recordingPanes(log);
     parts.sound = &sound;
     mdiMain window(world.state, parts);

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "PaneFactory.h"
 #include "ShellTestSupport.h"
 #include "shell/engine/UserRecords.h"
 #include "shell/ui/MessageBoxes.h"
@@ -25,6 +26,7 @@ struct Started {
     explicit Started(World& world, qint16 userNo = 0,
                      const std::function<void(shell::MainWindowParts&)>& adjust = {}) {
         shell::MainWindowParts parts;
+        parts.userDialog = app::runUserDialog;
         parts.panes = recordingPanes(log);
         if (adjust) adjust(parts);
         parts.startupChooser = [&world, userNo](mdiMain& window) {
@@ -119,6 +121,7 @@ void MainWindowTest::freshStoreStartsAtTheGuidePages() {
 void MainWindowTest::freshStoreWithTheRealChooser() {
     World world;
     shell::MainWindowParts parts;
+    parts.userDialog = app::runUserDialog;
     PaneLog log;
     parts.panes = recordingPanes(log);
     mdiMain window(world.state, parts);

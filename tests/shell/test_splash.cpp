@@ -2,6 +2,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "PaneFactory.h"
 #include "ShellTestSupport.h"
 #include "shell/engine/UserRecords.h"
 #include "shell/ui/frmSplash.h"
@@ -189,6 +190,7 @@ void SplashTest::lastRunNameGoneThenDialogCancelledLeavesNoUser() {
     world.store.setValue(QStringLiteral("user0"), QStringLiteral("SelPan"), QStringLiteral("2"));
     PaneLog log;
     shell::MainWindowParts parts;
+    parts.userDialog = app::runUserDialog;
     parts.panes = recordingPanes(log);
     shell::mdiMain window(world.state, parts);
     whenModal([](QWidget* splash) {

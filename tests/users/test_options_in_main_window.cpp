@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QTest>
 
+#include "PaneFactory.h"
 #include "shell/ShellTestSupport.h"
 #include "shell/engine/StoreLayout.h"
 #include "shell/engine/UserRecords.h"
@@ -33,6 +34,7 @@ struct Program {
         shell::InitUserSettings(world.store, 2, QStringLiteral("lee"), true);
         world.store.setValue(layout::userSection(1), layout::kSelPan, QStringLiteral("3"));
         shell::MainWindowParts parts;
+        parts.userDialog = app::runUserDialog;
         parts.panes = shelltest::recordingPanes(log);
         parts.panes[kChart] = [](shell::PaneHost& host, QWidget* parent) -> shell::Pane* {
             return new users::frmResult(host, parent);

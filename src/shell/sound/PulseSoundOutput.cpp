@@ -66,12 +66,12 @@ public:
         const auto now = Clock::now();
         if (failed_ && now - failedAt_ < kRetryAfter && format == format_) return false;
         format_ = format;
-        pa_sample_spec spec{};
-        spec.format = format.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
-        spec.rate = static_cast<uint32_t>(format.sampleRate);
-        spec.channels = static_cast<uint8_t>(format.channels);
+        pa_sample_spec sampleSpec{};
+        sampleSpec.format = format.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+        sampleSpec.rate = static_cast<uint32_t>(format.sampleRate);
+        sampleSpec.channels = static_cast<uint8_t>(format.channels);
         const uint32_t bytesPerSecond =
-            spec.rate * spec.channels * static_cast<uint32_t>(format.bitsPerSample / 8);
+            sampleSpec.rate * sampleSpec.channels * static_cast<uint32_t>(format.bitsPerSample / 8);
         pa_buffer_attr attr{};
         attr.maxlength = static_cast<uint32_t>(-1);
         attr.tlength = bytesPerSecond * kBufferMs / 1000;
@@ -79,8 +79,8 @@ public:
         attr.minreq = static_cast<uint32_t>(-1);
         attr.fragsize = static_cast<uint32_t>(-1);
         int error = 0;
-        stream_ = pa_simple_new(nullptr, "Kerovan", PA_STREAM_PLAYBACK, nullptr, "Kerovan", &spec,
-                                nullptr, &attr, &error);
+        stream_ = pa_simple_new(nullptr, "Kerovan", PA_STREAM_PLAYBACK, nullptr, "Kerovan",
+                                &sampleSpec, nullptr, &attr, &error);
         if (!stream_) {
             failed_ = true;
             failedAt_ = now;

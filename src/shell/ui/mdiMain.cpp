@@ -23,7 +23,6 @@
 #include "shell/ui/StatusPanel.h"
 #include "shell/ui/frmSplash.h"
 #include "shell/ui/mdiMainParts.h"
-#include "users/ui/frmUserSel.h"
 
 namespace shell {
 

@@ -25,6 +25,17 @@ class StatusPanel;
 struct AppState;
 class mdiMain;
 
+// What the user dialog answers: the user chosen (when one was), and the current user's number
+// after any deletions in the dialog (0 when the current user was deleted).
+struct UserDialogAnswer {
+    bool chosen = false;
+    QString name;
+    qint16 number = 0;
+    qint16 currentUserNow = 0;
+};
+// Shows the user dialog over parent, modally.
+using UserDialog = std::function<UserDialogAnswer(AppState& state, QWidget* parent)>;
+
 // What the main window is built from; tests replace parts of it.
 struct MainWindowParts {
     // The eight panes by button index.
@@ -32,6 +43,9 @@ struct MainWindowParts {
     // The start-up chooser, run while the window loads. Empty: the chooser frmSplash, which
     // sets CurUserName / CurUserNo and calls GotUserInfo, or opens the user dialog.
     std::function<void(mdiMain&)> startupChooser;
+    // The user dialog of a double-click on the name and of the chooser's user management; the
+    // application gives the real one. Empty: no dialog, nothing chosen.
+    UserDialog userDialog;
     // The program's sound output when it was made before the window (it must outlive the
     // window); empty: the window makes its own.
     Sound* sound = nullptr;

@@ -26,7 +26,6 @@
 #include "shell/ui/StatusPanel.h"
 #include "shell/ui/frmSplash.h"
 #include "shell/ui/mdiMainParts.h"
-#include "users/ui/frmUserSel.h"
 
 namespace shell {
 
@@ -86,18 +85,19 @@ void mdiMain::takeChoice(frmSplash::Choice choice) {
 }
 
 bool mdiMain::GetUserInfo() {
-    users::frmUserSel dialog(state_, this);
-    dialog.exec();
-    if (dialog.bOK) {
-        state_.CurUserName = dialog.gUserName;
-        state_.CurUserNo = dialog.gUserNum;
+    UserDialogAnswer answer;
+    answer.currentUserNow = state_.CurUserNo;
+    if (parts_.userDialog) answer = parts_.userDialog(state_, this);
+    if (answer.chosen) {
+        state_.CurUserName = answer.name;
+        state_.CurUserNo = answer.number;
         GotUserInfo();
         return true;
     }
     // Deleting users renumbers the later ones. Follow the current user to its new number, so that
     // nothing of theirs is written into another learner's record; a deleted current user leaves
     // no user.
-    const qint16 renumbered = dialog.currentUserNumberNow();
+    const qint16 renumbered = answer.currentUserNow;
     if (renumbered != state_.CurUserNo) {
         state_.CurUserNo = renumbered;
         if (renumbered == 0) {
