@@ -15,38 +15,20 @@
 #include "game/ui/frmGame.h"
 #include "practice/PracticeScreenFixture.h"
 #include "shell/ui/MessageBoxes.h"
+#include "support/Soak.h"
 #include "widgets/PracticeInput.h"
 
 using game::frmGame;
 using testing_support::PracticeWorld;
 using testing_support::typeKeys;
 
-namespace {
+using testing_support::kSanitized;
+using testing_support::residentKiB;
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
+namespace {
 
 constexpr int kTicks = 10'000;
 constexpr qint64 kGrowthBoundKiB = 2048;
-
-qint64 residentKiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
 
 void tick(frmGame& screen) {
     QTimerEvent event(screen.tmZergQeen->timerId());

@@ -99,6 +99,14 @@ struct PracticeWorld {
 
 // Presses keys on a box as a keyboard would, moving the clock by stepMs after each. A letter is
 // its key with its text (upper case with Shift), ' ' the space bar, '\n' Enter.
+// The ten Korean short-practice level files, each with one entry (entry i, or an empty line when
+// there are fewer), so that every draw shows that entry.
+inline void writeKoreanLevels(PracticeWorld& world, const QStringList& entries) {
+    const QStringList files = {"Kor0.kvd", "Kor1.kvd", "Kor2.kvd", "Kor3.kvd",  "Kor4.kvd",
+                               "Kor5.kvd", "Kor6.kvd", "Kor7.kvd", "KorWS.kvl", "KorProv.kvl"};
+    for (int i = 0; i < files.size(); ++i) world.writeLines(files.at(i), {entries.value(i)});
+}
+
 inline void typeKeys(QWidget* box, const QString& keys, core::FakeClock& clock, int stepMs = 1000) {
     for (const QChar c : keys) {
         if (c == u'\n') {

@@ -17,6 +17,7 @@ using practice::CheckLabel;
 using practice::frmShort;
 using testing_support::PracticeWorld;
 using testing_support::typeKeys;
+using testing_support::writeKoreanLevels;
 
 namespace {
 
@@ -25,12 +26,6 @@ QAccessibleInterface* readerOf(QObject* object) {
 }
 
 QString nameOf(QObject* object) { return readerOf(object)->text(QAccessible::Name); }
-
-void writeKoreanLevels(PracticeWorld& world, const QStringList& entries) {
-    const QStringList files = {"Kor0.kvd", "Kor1.kvd", "Kor2.kvd", "Kor3.kvd",  "Kor4.kvd",
-                               "Kor5.kvd", "Kor6.kvd", "Kor7.kvd", "KorWS.kvl", "KorProv.kvl"};
-    for (int i = 0; i < files.size(); ++i) world.writeLines(files.at(i), {entries.value(i)});
-}
 
 }  // namespace
 

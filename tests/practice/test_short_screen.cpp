@@ -18,6 +18,7 @@ using shell::MsgButtons;
 using shell::MsgIcon;
 using testing_support::PracticeWorld;
 using testing_support::typeKeys;
+using testing_support::writeKoreanLevels;
 
 namespace {
 
@@ -25,13 +26,6 @@ const QString kLevelDone = QStringLiteral("다음 단계로 넘어갑니다.");
 const QString kLastLevelQuestion = QStringLiteral(
     "단문연습이 끝났습니다.\r\n\r\n다시 명언에서부터 연습을 하시겠습니까?\r\n"
     "'아니오'를 선택하면 장문연습으로 갑니다.");
-
-// The ten Korean level files, each with one entry, so that every draw shows that entry.
-void writeKoreanLevels(PracticeWorld& world, const QStringList& entries) {
-    const QStringList files = {"Kor0.kvd", "Kor1.kvd", "Kor2.kvd", "Kor3.kvd",  "Kor4.kvd",
-                               "Kor5.kvd", "Kor6.kvd", "Kor7.kvd", "KorWS.kvl", "KorProv.kvl"};
-    for (int i = 0; i < files.size(); ++i) world.writeLines(files.at(i), {entries.value(i)});
-}
 
 }  // namespace
 

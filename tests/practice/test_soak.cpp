@@ -14,41 +14,23 @@
 #include "practice/ui/frmLong.h"
 #include "practice/ui/frmLongSel.h"
 #include "shell/ui/MessageBoxes.h"
+#include "support/Soak.h"
 #include "widgets/PracticeInput.h"
 
 using practice::frmLong;
 using practice::frmLongSel;
 using testing_support::PracticeWorld;
 
-namespace {
+using testing_support::kSanitized;
+using testing_support::residentKiB;
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
+namespace {
 
 // Under the sanitizers a keystroke costs many times as much and memory is held back on purpose:
 // a tenth of the keys, and no memory bound.
 constexpr int kKeystrokes = kSanitized ? 10'000 : 100'000;
 constexpr int kWarmUpKeystrokes = kKeystrokes / 10;
 constexpr qint64 kGrowthBoundKiB = 2048;
-
-qint64 residentKiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
 
 // Confirms the first text in the long-text chooser as soon as it is up.
 void confirmChooserWhenShown() {
