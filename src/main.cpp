@@ -11,6 +11,7 @@
 #include "core/Random.h"
 #include "shell/engine/AppState.h"
 #include "shell/ui/Helpers.h"
+#include "shell/ui/IdleTrim.h"
 #include "shell/ui/Pixmaps.h"
 #include "shell/ui/Sound.h"
 #include "shell/ui/Startup.h"
@@ -20,6 +21,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kerovan2"));
     shell::initResources();
+    // Memory the program no longer uses goes back to the system whenever the learner pauses.
+    shell::IdleTrim idleTrim;
+    idleTrim.watchApplication();
     QApplication::setWindowIcon(shell::programIcon());
     // The program speaks Korean whatever the desktop's language, so the standard buttons of its
     // message boxes and dialogs do too ("확인", "취소", "예", "아니요").

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryFile>
 
@@ -10,8 +9,9 @@ namespace shell {
 
 QString findCaseInsensitive(const QString& folder, const QString& relativePath) {
     QString current = folder;
-    const QStringList parts =
-        relativePath.split(QRegularExpression(QStringLiteral("[/\\\\]")), Qt::SkipEmptyParts);
+    QString path = relativePath;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (const QString& part : parts) {
         const QDir dir(current);
         if (!dir.exists()) return {};

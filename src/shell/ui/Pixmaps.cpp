@@ -27,9 +27,12 @@ const QHash<QString, QString>& picturePaths() {
     static const QHash<QString, QString> paths = [] {
         initResources();
         QHash<QString, QString> result;
-        QDirIterator it(QStringLiteral(":/images"), {QStringLiteral("*.svg")}, QDir::Files);
+        // Picked by suffix here rather than by a name filter, which would compile a regular
+        // expression on the way to the first window.
+        QDirIterator it(QStringLiteral(":/images"), QDir::Files);
         while (it.hasNext()) {
             const QString path = it.next();
+            if (!path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) continue;
             result.insert(QFileInfo(path).completeBaseName().toLower(), path);
         }
         return result;
