@@ -1,5 +1,3 @@
-#include "core/MemoryTrim.h"
-
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mman.h>
@@ -11,6 +9,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "core/MemoryTrim.h"
 
 namespace {
 
@@ -131,8 +131,8 @@ TEST(ReleaseFontPages, MappingListFromAFile) {
     }
     EXPECT_EQ(core::releaseFontPages(listPath.toLocal8Bit().constData()), kFileSize / 1024);
     EXPECT_EQ(residentKiB(font.data()), 0);
-    EXPECT_EQ(core::releaseFontPages(dir.filePath(QStringLiteral("none")).toLocal8Bit().constData()),
-              0u);
+    EXPECT_EQ(
+        core::releaseFontPages(dir.filePath(QStringLiteral("none")).toLocal8Bit().constData()), 0u);
 }
 
 }  // namespace

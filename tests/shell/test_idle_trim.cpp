@@ -26,7 +26,7 @@ private slots:
         QCOMPARE(trims, 1);  // No pause yet: each key moved the trim on.
         QTRY_COMPARE(trims, 2);
         QTest::qWait(300);
-        QCOMPARE(trims, 2);  // Idle: nothing more to give back.
+        QCOMPARE(trims, 2);                             // Idle: nothing more to give back.
         QCOMPARE(box.text(), QStringLiteral("aaaaa"));  // Keys still reach their box.
 
         QTest::mouseClick(&box, Qt::LeftButton);
