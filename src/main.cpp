@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -18,6 +20,9 @@
 #include "shell/ui/mdiMain.h"
 
 int main(int argc, char* argv[]) {
+    // One heap for every thread: the program's few helper threads (the window system's event
+    // reader, sound) allocate little, and a heap of their own each would keep its pages.
+    mallopt(M_ARENA_MAX, 1);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kerovan2"));
     shell::initResources();
