@@ -4,14 +4,11 @@
 
 namespace core::cp949 {
 
-using table::toCode;
-using table::toUnicode;
+quint16 codeOf(QChar c) { return table::codeOf(c.unicode()); }
 
-quint16 codeOf(QChar c) { return toCode[c.unicode()]; }
+bool isDoubleByte(QChar c) { return table::codeOf(c.unicode()) > 0xFF; }
 
-bool isDoubleByte(QChar c) { return toCode[c.unicode()] > 0xFF; }
-
-bool canEncode(QChar c) { return c.unicode() == 0 || toCode[c.unicode()] != 0; }
+bool canEncode(QChar c) { return c.unicode() == 0 || table::codeOf(c.unicode()) != 0; }
 
 int mappedDoubleByteCount() { return table::doubleByteCount; }
 
@@ -32,7 +29,7 @@ QString decode(const QByteArray& bytes) {
         }
         if (i + 1 < n) {
             unsigned char trail = p[i + 1];
-            quint16 u = toUnicode[static_cast<quint16>(b << 8 | trail)];
+            quint16 u = table::unicodeOf(b, trail);
             if (u != 0) {
                 dst[k++] = QChar(u);
                 i += 2;
@@ -60,7 +57,7 @@ std::optional<QByteArray> encode(const QString& text, qsizetype* firstBad) {
             out.append('\0');
             continue;
         }
-        quint16 code = toCode[u];
+        quint16 code = table::codeOf(u);
         if (code == 0) {
             if (firstBad) *firstBad = i;
             return std::nullopt;

@@ -46,13 +46,53 @@ bool build(Tables& t) {
     return true;
 }
 
-void writeArray(std::FILE* out, const char* name, const std::array<std::uint16_t, 65536>& values) {
-    std::fprintf(out, "extern const quint16 %s[65536] = {\n", name);
-    for (size_t i = 0; i < values.size(); ++i) {
-        std::fprintf(out, "%s0x%04X,%s", i % 12 == 0 ? "    " : "", values[i],
-                     i % 12 == 11 || i + 1 == values.size() ? "\n" : " ");
+void writeValues(std::FILE* out, const std::uint16_t* values, size_t count, const char* indent) {
+    for (size_t i = 0; i < count; ++i) {
+        std::fprintf(out, "%s0x%04X,%s", i % 12 == 0 ? indent : "", values[i],
+                     i % 12 == 11 || i + 1 == count ? "\n" : " ");
+    }
+}
+
+// The double-byte range only: lead 0x81-0xFE by trail 0x41-0xFE.
+void writeToUnicode(std::FILE* out, const Tables& t) {
+    std::fprintf(out, "extern const quint16 toUnicode[kDoubleByteSlots] = {\n");
+    std::array<std::uint16_t, 190> row{};
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+        for (int trail = 0x41; trail <= 0xFE; ++trail) {
+            row[static_cast<size_t>(trail - 0x41)] =
+                t.toUnicode[static_cast<size_t>(lead << 8 | trail)];
+        }
+        std::fprintf(out, "    // lead 0x%02X\n", lead);
+        writeValues(out, row.data(), row.size(), "    ");
     }
     std::fprintf(out, "};\n\n");
+}
+
+// Blocks of 256 code units; block 0 (all zeros) for every block without a character.
+bool writeToCode(std::FILE* out, const Tables& t) {
+    std::array<int, 256> blockOf{};
+    int blocks = 1;
+    for (int high = 0; high < 256; ++high) {
+        bool any = false;
+        for (int low = 0; low < 256 && !any; ++low)
+            any = t.toCode[static_cast<size_t>(high << 8 | low)] != 0;
+        if (any) blockOf[static_cast<size_t>(high)] = blocks++;
+    }
+    if (blocks > 256) return false;
+    std::fprintf(out, "extern const quint8 toCodeBlockOf[256] = {\n");
+    for (int high = 0; high < 256; ++high) {
+        std::fprintf(out, "%s%d,%s", high % 16 == 0 ? "    " : "",
+                     blockOf[static_cast<size_t>(high)], high % 16 == 15 ? "\n" : " ");
+    }
+    std::fprintf(out, "};\n\nextern const quint16 toCodeBlocks[][256] = {\n    {},\n");
+    for (int high = 0; high < 256; ++high) {
+        if (blockOf[static_cast<size_t>(high)] == 0) continue;
+        std::fprintf(out, "    // U+%02X00\n    {\n", high);
+        writeValues(out, &t.toCode[static_cast<size_t>(high << 8)], 256, "        ");
+        std::fprintf(out, "    },\n");
+    }
+    std::fprintf(out, "};\n\n");
+    return true;
 }
 
 }  // namespace
@@ -75,8 +115,11 @@ int main(int argc, char** argv) {
     std::fprintf(out,
                  "// Made at build time by kerovan_cp949_table from iconv; not to be edited.\n"
                  "#include \"core/Cp949Table.h\"\n\nnamespace core::cp949::table {\n\n");
-    writeArray(out, "toCode", t.toCode);
-    writeArray(out, "toUnicode", t.toUnicode);
+    writeToUnicode(out, t);
+    if (!writeToCode(out, t)) {
+        std::fprintf(stderr, "%s: too many Unicode blocks\n", argv[0]);
+        return 1;
+    }
     std::fprintf(out,
                  "extern const int doubleByteCount = %d;\n\n}  // namespace core::cp949::table\n",
                  t.doubleByteCount);
