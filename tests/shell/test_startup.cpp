@@ -99,10 +99,12 @@ public:
     QList<bool> modes;
 };
 
+// The colour the widget paints at (x, y), children left out.
 QColor pixelOf(QWidget* widget, int x, int y) {
-    const QBrush brush = widget->palette().brush(QPalette::Window);
-    return brush.textureImage().isNull() ? brush.texture().toImage().pixelColor(x, y)
-                                         : brush.textureImage().pixelColor(x, y);
+    QImage image(widget->size(), QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return image.pixelColor(x, y);
 }
 
 }  // namespace
@@ -401,7 +403,12 @@ void StartupTest::shadowAndFrames() {
     QCOMPARE(inputs->palette().color(QPalette::Window), QColor(244, 244, 244));
     QCOMPARE(inputs->frameShape(), QFrame::Box);
 
-    // Drawing again does not pile up parts.
+    // Drawing again does not pile up parts, and the frame follows a new size.
+    shell::DrawPracticeFrames(&pane);
+    text->resize(text->width() + 20, text->height());
+    QCOMPARE(pixelOf(text, 118, 20), QColor(128, 128, 128));  // SW - 2 of the new width.
+    QCOMPARE(pixelOf(text, 98, 20), QColor(240, 255, 255));
+    QCOMPARE(text->findChildren<QObject*>(QStringLiteral("practiceFramePainter")).size(), 1);
     shell::DrawShadow(&pane, false);
     QCOMPARE(pane.findChildren<QLabel*>(QStringLiteral("imgShadow0")).size(), 1);
 }

@@ -1,6 +1,7 @@
 #include "shell/ui/Helpers.h"
 
 #include <QDesktopServices>
+#include <QEvent>
 #include <QFile>
 #include <QFrame>
 #include <QHash>
@@ -97,16 +98,29 @@ void DrawShadow(Pane* pane, bool withFrames) {
     if (withFrames) DrawPracticeFrames(pane);
 }
 
-void DrawPracticeFrames(Pane* pane) {
-    if (!pane) return;
-    if (QWidget* frame = pane->picFrame(0)) {
+namespace {
+
+// Paints the sunken frame about the text to be typed whenever its widget paints, rather than
+// keeping a picture of it as the widget's background: a picture the size of the frame is 140 KB
+// to 570 KB per pane (four times that on a screen of ratio 2) for a fill and eight lines.
+class PracticeFramePainter final : public QObject {
+public:
+    explicit PracticeFramePainter(QWidget* frame) : QObject(frame) {
+        setObjectName(QStringLiteral("practiceFramePainter"));
+        frame->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) paint(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    static void paint(QWidget* frame) {
         const int sw = frame->width();
         const int sh = frame->height();
-        const qreal ratio = frame->devicePixelRatioF();
-        QPixmap image(QSize(sw, sh) * ratio);
-        image.setDevicePixelRatio(ratio);
-        image.fill(QColor(240, 255, 255));
-        QPainter painter(&image);
+        QPainter painter(frame);
+        painter.fillRect(frame->rect(), QColor(240, 255, 255));
         painter.setPen(QPen(QColor(225, 225, 225), 2));
         painter.drawRect(QRect(QPoint(1, 1), QPoint(sw - 3, sh - 3)));
         struct Line {
@@ -129,11 +143,23 @@ void DrawPracticeFrames(Pane* pane) {
             painter.setPen(QPen(line.colour, 1));
             painter.drawLine(line.x1, line.y1, line.x2, line.y2);
         }
-        painter.end();
+    }
+};
+
+}  // namespace
+
+void DrawPracticeFrames(Pane* pane) {
+    if (!pane) return;
+    if (QWidget* frame = pane->picFrame(0)) {
+        // The background colour is there for whatever the frame's children leave unpainted.
         frame->setAutoFillBackground(true);
         QPalette palette = frame->palette();
-        palette.setBrush(QPalette::Window, QBrush(image));
+        palette.setColor(QPalette::Window, QColor(240, 255, 255));
         frame->setPalette(palette);
+        if (!frame->findChild<PracticeFramePainter*>(QString(), Qt::FindDirectChildrenOnly)) {
+            new PracticeFramePainter(frame);
+        }
+        frame->update();
     }
     if (QWidget* inputs = pane->picFrame(1)) {
         inputs->setAutoFillBackground(true);

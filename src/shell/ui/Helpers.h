@@ -27,7 +27,7 @@ void DrawShadow(Pane* pane, bool withFrames);
 
 // Draws the sunken frame about the text to be typed into the pane's picFrame(0) (background
 // (240,255,255)) and gives picFrame(1) the background (244,244,244) and a single-line border. The
-// drawing is kept as the frame's background, so it survives repainting.
+// frame is drawn again each time it paints.
 void DrawPracticeFrames(Pane* pane);
 
 // Opens README/README.htm of the program folder (letter case ignored) with the desktop's handler
