@@ -5,8 +5,9 @@
 #   - resident memory 3 s later (VmRSS in /proc/PID/status),
 #   - idle CPU over the next 10 s (utime + stime in /proc/PID/stat),
 # for FRESH starts with an empty home folder and LATER starts with a home folder used before.
-# Kerovan is measured at its start-up chooser and again after Return has opened the main window
-# and a click has shown the short practice pane.
+# Kerovan is measured at its start-up chooser, again after Return has opened the main window
+# and a click has shown the short practice pane, and once more after every pane has been opened
+# and short practice shown again.
 #
 #   bench/startup.sh [BUILD_DIR]        (default: build, a Release build)
 #
@@ -63,8 +64,10 @@ label() {
         bare) echo "a bare Qt 6 Widgets window (QMainWindow + QLineEdit), the floor" ;;
         kerovan) echo "Kerovan (start-up chooser)" ;;
         kerovan-pane) echo "Kerovan (main window, short practice shown)" ;;
+        kerovan-all) echo "Kerovan (every screen built, short practice shown)" ;;
         before) echo "Kerovan before (start-up chooser)" ;;
         before-pane) echo "Kerovan before (main window, short practice shown)" ;;
+        before-all) echo "Kerovan before (every screen built, short practice shown)" ;;
         tipp10) echo "Tipp10 $(dpkg-query -W -f '${Version}' tipp10 2>/dev/null)" ;;
         klavaro) echo "Klavaro $(dpkg-query -W -f '${Version}' klavaro 2>/dev/null)" ;;
         ktouch) echo "KTouch $(dpkg-query -W -f '${Version}' ktouch 2>/dev/null)" ;;
@@ -129,6 +132,16 @@ measure() {
         xdotool mousemove $((sw / 2 - 160)) $((sh / 2 - 180)) click 1
         weight=$(weigh "$pid")
         record "$name-pane" "$phase" "$main" $weight
+        # Every pane once (Escape closes the dialog a pane may open), then short practice again.
+        for offset in -292 -226 -159 -93 -26 40 107 174; do
+            xdotool mousemove $((sw / 2 + offset)) $((sh / 2 - 180)) click 1
+            sleep 1
+            xdotool key Escape
+            sleep 0.3
+        done
+        xdotool mousemove $((sw / 2 - 160)) $((sh / 2 - 180)) click 1
+        weight=$(weigh "$pid")
+        record "$name-all" "$phase" "$main" $weight
     fi
     finish "$pid"
     echo "  $name $phase: ${ms} ms, $weight" >&2
@@ -163,7 +176,7 @@ awk -v labels="$(for e in "${PROGRAMS[@]}"; do
     n=${e%%|*}
     k=${e##*|}
     echo "$n=$(label "$n")"
-    [ "$k" = kerovan ] && echo "$n-pane=$(label "$n-pane")"
+    [ "$k" = kerovan ] && echo "$n-pane=$(label "$n-pane")" && echo "$n-all=$(label "$n-all")"
 done)" '
 function median(list,   n, a, i, j, t) {
     n = split(list, a, " ")
@@ -180,12 +193,15 @@ END {
     for (i = 1; i <= n; i++) {
         split(lines[i], kv, "="); name = kv[1]; text = substr(lines[i], length(name) + 2)
         if (!(name in seen)) continue
-        pane = name ~ /-pane$/
+        pane = name ~ /-(pane|all)$/
         f = median(ms[name, "fresh"]); flo = lo; fhi = hi
         l = median(ms[name, "later"]); llo = lo; lhi = hi
         m = median(kib[name]); mlo = lo; mhi = hi
         c = median(cpu[name]); chi = hi
-        if (pane) {
+        if (name ~ /-all$/) {
+            first = "–"
+            later = "–"
+        } else if (pane) {
             first = sprintf("+%.0f ms after Return [%.0f–%.0f]", f, flo, fhi)
             later = sprintf("+%.0f ms", l)
         } else {
