@@ -156,7 +156,8 @@ void DrawPracticeFrames(Pane* pane) {
         QPalette palette = frame->palette();
         palette.setColor(QPalette::Window, QColor(240, 255, 255));
         frame->setPalette(palette);
-        if (!frame->findChild<PracticeFramePainter*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!frame->findChild<QObject*>(QStringLiteral("practiceFramePainter"),
+                                        Qt::FindDirectChildrenOnly)) {
             new PracticeFramePainter(frame);
         }
         frame->update();
