@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QTest>
 
@@ -355,6 +356,14 @@ void MainWindowTest::panesAreKeptExceptTheOptionsPanel() {
     QVERIFY(!started.pane(2)->isVisible());
     QVERIFY(started.pane(0)->isVisible());
     for (int i : {1, 2, 3}) QCOMPARE(started.pane(static_cast<qint16>(i))->isVisible(), false);
+
+    // The pictures drawn for the pane left do not stay cached.
+    QPixmap picture(8, 8);
+    picture.fill(Qt::red);
+    QPixmapCache::insert(QStringLiteral("left behind"), picture);
+    click(started.window->paneButton(3));
+    QVERIFY(!QPixmapCache::find(QStringLiteral("left behind"), &picture));
+    QVERIFY(started.pane(3)->isVisible());
 }
 
 void MainWindowTest::leavingTheGameEndsItFirst() {

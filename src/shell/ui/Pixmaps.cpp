@@ -141,4 +141,6 @@ QIcon programIcon() {
     return icon;
 }
 
+void dropCachedPictures() { QPixmapCache::clear(); }
+
 }  // namespace shell

@@ -29,4 +29,9 @@ QSize pictureSize(const QString& name);
 // system is offered the usual small window-icon sizes.
 QIcon programIcon();
 
+// Empties the cache of rendered pictures (and Qt's own cached drawings): for when a pane is left,
+// so that the pictures of panes nobody sees do not stay in memory. Pictures still shown are
+// rendered again when they next paint.
+void dropCachedPictures();
+
 }  // namespace shell

@@ -145,6 +145,8 @@ void mdiMain::imgSelPan_Click(qint16 index) {
         }
     }
     activePane_ = -1;
+    // The pictures of the pane left go; the pane opened draws its own at its first paint.
+    dropCachedPictures();
 
     Pane*& slot = panes_[static_cast<size_t>(index)];
     if (!slot && parts_.panes[static_cast<size_t>(index)]) {
