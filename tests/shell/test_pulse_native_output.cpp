@@ -198,6 +198,35 @@ TEST(PulseNativeOutput, ASoundShorterThanThePrebufferIsStartedByHand) {
         100u);
 }
 
+TEST(PulseNativeOutput, AnIdleStreamIsPausedAndTheNextSoundLetsItPlay) {
+    FakePulseServer server;
+    PulseNativeSettings settings = settingsFor(server.path());
+    settings.pauseAfter = std::chrono::milliseconds(20);
+    PulseNativeOutput output(settings);
+    const Tone first(500, 'a');
+    ASSERT_EQ(output.start(first.samples()), PulseStart::Connected);
+    ASSERT_TRUE(server.waitFor(
+        [](const Log& log) { return indexOf(log, pa::Command::CorkPlaybackStream) < log.size(); }));
+    const Tone second(700, 'b');
+    output.play(second.samples());
+    ASSERT_TRUE(server.waitFor([](const Log& log) { return samplesFrom(log, 0, 'b') == 700; }));
+    const Log log = server.log();
+    const std::size_t pause = indexOf(log, pa::Command::CorkPlaybackStream);
+    EXPECT_EQ(samplesFrom(log, 0, 'a'), 500u);
+    EXPECT_EQ(samplesFrom(log, pause, 'a'), 0u);  // Paused once all of it was sent.
+    pa::TagReader paused = log[pause].args();
+    EXPECT_EQ(paused.u32(), 1u);
+    EXPECT_EQ(paused.boolean(), true);
+    // Flushed and let play before the second sound's samples.
+    const std::size_t resume = indexOf(log, pa::Command::CorkPlaybackStream, pause + 1);
+    ASSERT_LT(resume, log.size());
+    EXPECT_LT(indexOf(log, pa::Command::FlushPlaybackStream), resume);
+    pa::TagReader resumed = log[resume].args();
+    resumed.u32();
+    EXPECT_EQ(resumed.boolean(), false);
+    EXPECT_EQ(samplesFrom(log, resume, 'b'), 700u);
+}
+
 TEST(PulseNativeOutput, FinishWaitsNoLongerThanItIsAllowed) {
     Script script;
     script.drain = Answer::Silence;  // The server never says the sound has ended.

@@ -349,6 +349,12 @@ TagWriter streamCommand(Command cmd, std::uint32_t tag, std::uint32_t channel) {
     return writer;
 }
 
+TagWriter corkCommand(std::uint32_t tag, std::uint32_t channel, bool corked) {
+    TagWriter writer = streamCommand(Command::CorkPlaybackStream, tag, channel);
+    writer.boolean(corked);
+    return writer;
+}
+
 void FrameReader::feed(const std::uint8_t* data, std::size_t size) {
     if (at_ > 0 && at_ == buffer_.size()) {
         buffer_.clear();

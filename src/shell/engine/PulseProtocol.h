@@ -45,6 +45,7 @@ enum class Command : std::uint32_t {
     Auth = 8,
     SetClientName = 9,
     DrainPlaybackStream = 12,
+    CorkPlaybackStream = 41,
     FlushPlaybackStream = 42,
     TriggerPlaybackStream = 43,
     // From the server about a stream.
@@ -170,6 +171,8 @@ TagWriter createPlaybackStreamCommand(std::uint32_t tag, std::uint32_t version,
                                       const StreamRequest& request);
 // FLUSH, DRAIN, TRIGGER and DELETE of a playback stream: the command, its tag and the stream.
 TagWriter streamCommand(Command cmd, std::uint32_t tag, std::uint32_t channel);
+// Pauses a stream (corked) or lets it play again.
+TagWriter corkCommand(std::uint32_t tag, std::uint32_t channel, bool corked);
 
 // One packet from the server, cut out of the byte stream.
 struct Frame {

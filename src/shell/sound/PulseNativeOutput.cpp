@@ -247,6 +247,7 @@ public:
             }
             writeSamples();
             drainIfAsked();
+            pauseIfIdle();
             if (connection_.isOpen() && !connection_.writeSome()) fail();
             waitForEvents();
         }
@@ -257,7 +258,7 @@ public:
     }
 
 private:
-    enum class Waiting { Flush, Trigger, Drain, Delete };
+    enum class Waiting { Flush, Trigger, Drain, Delete, Cork };
 
     struct Stream {
         std::uint32_t channel = 0;
@@ -344,6 +345,8 @@ private:
         const auto created = pulse::parseStreamCreated(answer.rest());
         if (!created) return PulseStart::ProtocolTrouble;
         stream_ = Stream{created->channel, spec, created->missing, created->prebuf};
+        corked_ = false;
+        lastWrite_ = Clock::now();
         return PulseStart::Connected;
     }
 
@@ -368,6 +371,7 @@ private:
             // What is still queued of the sound before is dropped, and the server starts again
             // from its prebuffer.
             sendAboutStream(Command::FlushPlaybackStream, Waiting::Flush);
+            if (std::exchange(corked_, false)) sendCork(false);
         }
         sound_ = std::move(samples);
         sound_.resize(wholeFrames(sound_.size(), spec));
@@ -385,18 +389,42 @@ private:
                                       std::uint64_t{kLargestPiece}}),
                             stream_->spec);
             connection_.queueSamples(stream_->channel, sound_.data() + soundAt_, piece);
+            lastWrite_ = Clock::now();
             soundAt_ += piece;
             stream_->credit -= piece;
         }
-        if (triggerAfter_ && soundAt_ == sound_.size()) {
+        if (soundAt_ < sound_.size()) return;
+        if (triggerAfter_) {
             triggerAfter_ = false;
             sendAboutStream(Command::TriggerPlaybackStream, Waiting::Trigger);
         }
+        // The server has all of it: the memory goes back.
+        Bytes().swap(sound_);
+        soundAt_ = 0;
+    }
+
+    void sendCork(bool corked) {
+        const std::uint32_t tag =
+            send([&](std::uint32_t t) { return pulse::corkCommand(t, stream_->channel, corked); });
+        waiting_.emplace_back(tag, Waiting::Cork);
+    }
+
+    // When the pause is due: the time left, or std::nullopt when no pause is to come.
+    std::optional<Clock::duration> untilPause() const {
+        if (!stream_ || corked_ || !sound_.empty() || drainTag_) return std::nullopt;
+        return std::max(Clock::duration::zero(), lastWrite_ + settings_.pauseAfter - Clock::now());
+    }
+
+    void pauseIfIdle() {
+        const auto left = untilPause();
+        if (!left || *left > Clock::duration::zero()) return;
+        sendCork(true);
+        corked_ = true;
     }
 
     void drainIfAsked() {
         if (!drainAsked_ || drainTag_) return;
-        if (!stream_ || !connection_.isOpen()) return drained();
+        if (!stream_ || !connection_.isOpen() || corked_) return drained();
         if (soundAt_ < sound_.size()) return;  // The rest of the sound goes first.
         sendAboutStream(Command::DrainPlaybackStream, Waiting::Drain);
     }
@@ -426,7 +454,7 @@ private:
     void closeConnection() {
         connection_.close();
         stream_.reset();
-        sound_.clear();
+        Bytes().swap(sound_);
         soundAt_ = 0;
         triggerAfter_ = false;
         waiting_.clear();
@@ -544,7 +572,12 @@ private:
                       static_cast<short>(POLLIN | (connection_.wantsWrite() ? POLLOUT : 0)), 0};
             count = 2;
         }
-        if (::poll(fds, count, -1) < 0) return;
+        int timeoutMs = -1;
+        if (const auto left = untilPause()) {
+            timeoutMs =
+                static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(*left).count());
+        }
+        if (::poll(fds, count, timeoutMs) < 0) return;
         if (fds[0].revents & POLLIN) {
             std::uint64_t wakes;
             [[maybe_unused]] const ssize_t n = ::read(shared_->wakeFd, &wakes, sizeof(wakes));
@@ -571,6 +604,9 @@ private:
     bool triggerAfter_ = false;
     bool drainAsked_ = false;
     std::optional<std::uint32_t> drainTag_;
+    // The stream is paused; when samples last went to it.
+    bool corked_ = false;
+    Clock::time_point lastWrite_;
 };
 
 }  // namespace

@@ -25,6 +25,9 @@ struct PulseNativeSettings {
     std::chrono::milliseconds replyTimeout{2000};
     // After a failed connection, the server is looked for again at a sound this much later.
     std::chrono::milliseconds retryAfter{10000};
+    // The stream is paused when nothing was sent for this long, so that the server can let its
+    // output device sleep; the next sound lets it play again.
+    std::chrono::milliseconds pauseAfter{5000};
 
     // The address from $PULSE_SERVER or $XDG_RUNTIME_DIR, the cookie from $PULSE_COOKIE,
     // ~/.config/pulse/cookie or ~/.pulse-cookie (zeros when there is none).
