@@ -57,10 +57,13 @@ struct Script {
     std::uint32_t missing = 4096;
     // After each piece of samples, as many bytes are asked for again: a listener without end.
     bool requestBack = true;
-    // The connection is closed once this many sample bytes have come.
+    // More bytes asked for in the same write as the stream's reply.
+    std::uint32_t requestWithReply = 0;
+    // The connection is closed once this many sample bytes have come…
     std::size_t closeAfterSamples = static_cast<std::size_t>(-1);
-    // Sent after the stream is made.
-    pa::Bytes afterCreate;
+    // …or these bytes are sent then.
+    std::size_t garbageAfterSamples = static_cast<std::size_t>(-1);
+    pa::Bytes garbage;
 };
 
 class FakePulseServer {
@@ -179,8 +182,13 @@ private:
             if (got.channel == pa::kControlChannel) {
                 answer(got, tag);
             } else {
+                const std::size_t before = sampleBytes_;
                 sampleBytes_ += got.payload.size();
                 if (sampleBytes_ >= script_.closeAfterSamples) return closeClient();
+                if (before < script_.garbageAfterSamples &&
+                    sampleBytes_ >= script_.garbageAfterSamples) {
+                    sendBytes(script_.garbage);
+                }
                 if (script_.requestBack)
                     sendRequest(static_cast<std::uint32_t>(got.payload.size()));
             }
@@ -189,7 +197,11 @@ private:
 
     void send(const pa::TagWriter& packet) {
         const pa::Bytes frame = pa::controlFrame(packet);
-        sendBytes(frame);
+        if (holding_) {
+            held_.insert(held_.end(), frame.begin(), frame.end());
+        } else {
+            sendBytes(frame);
+        }
     }
 
     void sendBytes(const pa::Bytes& bytes) {
@@ -246,6 +258,7 @@ private:
                 const std::uint32_t tlength = args.u32().value_or(0);
                 const std::uint32_t prebuf = args.u32().value_or(0);
                 ++channel_;
+                holding_ = script_.requestWithReply > 0;
                 answerWith(script_.create, tag, [&](pa::TagWriter& w) {
                     // Channel, sink input, bytes asked for, buffer; then what a real server adds.
                     w.u32(channel_).u32(40 + channel_).u32(script_.missing);
@@ -256,8 +269,11 @@ private:
                         .string("out")
                         .boolean(false);
                 });
-                if (script_.create == Answer::Reply && !script_.afterCreate.empty()) {
-                    sendBytes(script_.afterCreate);
+                if (holding_) {
+                    sendRequest(script_.requestWithReply);
+                    holding_ = false;
+                    sendBytes(held_);
+                    held_.clear();
                 }
                 return;
             }
@@ -282,6 +298,8 @@ private:
     std::thread thread_;
     pa::FrameReader reader_;
     std::size_t sampleBytes_ = 0;
+    bool holding_ = false;
+    pa::Bytes held_;
     // Streams are numbered from 1, so that a client that takes 0 for granted is found out.
     std::uint32_t channel_ = 0;
 

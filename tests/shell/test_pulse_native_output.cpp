@@ -141,6 +141,18 @@ TEST(PulseNativeOutput, SendsNoMoreThanTheServerAsksFor) {
     EXPECT_EQ(samplesFrom(server.log(), 0), 1501u);
 }
 
+TEST(PulseNativeOutput, ARequestThatCameWithTheStreamsReplyIsHonoured) {
+    Script script;
+    script.missing = 100;
+    script.requestWithReply = 900;
+    script.requestBack = false;
+    FakePulseServer server(script);
+    PulseNativeOutput output(settingsFor(server.path()));
+    const Tone tone(5000, 'a');
+    ASSERT_EQ(output.start(tone.samples()), PulseStart::Connected);
+    EXPECT_TRUE(server.waitFor([](const Log& log) { return samplesFrom(log, 0) == 1000; }));
+}
+
 TEST(PulseNativeOutput, ANewSoundFlushesTheOneStillPlaying) {
     Script script;
     script.missing = 1000;
@@ -330,10 +342,10 @@ const BreakCase kBreakCases[] = {
          s.flush = Answer::Error;
          s.error = static_cast<std::uint32_t>(pa::ErrorCode::NoEntity);
      })},
-    {"garbage after the stream", with([](Script& s) {
+    {"garbage mid-sound", with([](Script& s) {
+         s.garbageAfterSamples = 500;
          // A frame that claims 2 GiB.
-         s.afterCreate = {0x80, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 0, 0,
-                          0,    0, 0, 0, 0,    0,    0,    0,    0, 0};
+         s.garbage = {0x80, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
      })},
 };
 

@@ -245,6 +245,8 @@ public:
                 tellOutcome(result);
                 if (result != PulseStart::Connected) giveUp();
             }
+            // What came behind the last reply waited for is in no socket any more.
+            if (connection_.isOpen() && !handleFrames(std::nullopt, nullptr)) fail();
             writeSamples();
             drainIfAsked();
             pauseIfIdle();
