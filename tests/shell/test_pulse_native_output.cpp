@@ -19,9 +19,10 @@ namespace pa = shell::pulse;
 
 namespace {
 
-// Samples of one byte value, so that the server can tell the sounds apart.
+// Samples of one byte value, so that the server can tell the sounds apart. 16-bit ones go to the
+// server as they are.
 struct Tone {
-    Tone(std::size_t size, char value, int rate = 11025, int channels = 1, int bits = 8)
+    Tone(std::size_t size, char value, int rate = 11025, int channels = 1, int bits = 16)
         : bytes(size, value), rate(rate), channels(channels), bits(bits) {}
     SoundSamples samples() const { return {rate, channels, bits, bytes.data(), bytes.size()}; }
     std::string bytes;
@@ -106,14 +107,14 @@ TEST(PulseNativeOutput, IntroducesItselfAndAsksForAStreamOfTheSoundsFormat) {
     const auto create = commands(log, pa::Command::CreatePlaybackStream);
     ASSERT_EQ(create.size(), 1u);
     pa::TagReader c = create[0].args();
-    EXPECT_EQ(c.sampleSpec(), (pa::SampleSpec{pa::SampleFormat::UInt8, 1, 11025}));
+    EXPECT_EQ(c.sampleSpec(), (pa::SampleSpec{pa::SampleFormat::Int16LE, 1, 11025}));
     EXPECT_EQ(c.channelMap(), pa::Bytes{0});  // Mono.
     c.u32();
     c.nullString();
     c.u32();
     EXPECT_EQ(c.boolean(), false);  // Plays at once.
-    EXPECT_EQ(c.u32(), 882u);       // 80 ms queued at most…
-    EXPECT_EQ(c.u32(), 220u);       // …and 20 ms before it starts.
+    EXPECT_EQ(c.u32(), 1764u);      // 80 ms queued at most…
+    EXPECT_EQ(c.u32(), 440u);       // …and 20 ms (in whole frames) before it starts.
 
     // All the samples went on the stream the server gave, then the drain.
     EXPECT_EQ(pulsetest::sampleBytesOn(log, 1), 3000u);
@@ -122,6 +123,25 @@ TEST(PulseNativeOutput, IntroducesItselfAndAsksForAStreamOfTheSoundsFormat) {
     EXPECT_EQ(samplesFrom(log, drain), 0u);
     EXPECT_EQ(pa::TagReader(log[drain].args()).u32(), 1u);
     EXPECT_FALSE(output.isPlaying());
+}
+
+TEST(PulseNativeOutput, EightBitSamplesGoAsSixteenBitOnes) {
+    FakePulseServer server;
+    PulseNativeOutput output(settingsFor(server.path()));
+    const char samples[] = {'\x00', '\x80', '\xff', '\x61'};
+    ASSERT_EQ(output.start({11025, 1, 8, samples, sizeof(samples)}), PulseStart::Connected);
+    ASSERT_TRUE(server.waitFor([](const Log& log) { return samplesFrom(log, 0) == 8; }));
+    const Log log = server.log();
+    const auto create = commands(log, pa::Command::CreatePlaybackStream);
+    ASSERT_EQ(create.size(), 1u);
+    EXPECT_EQ(create[0].args().sampleSpec(), (pa::SampleSpec{pa::SampleFormat::Int16LE, 1, 11025}));
+    pa::Bytes sent;
+    for (const Received& r : log) {
+        if (r.channel != pa::kControlChannel)
+            sent.insert(sent.end(), r.payload.begin(), r.payload.end());
+    }
+    // Lowest, silence, highest and 0x61 - 128 = -31, each times 256, little-endian.
+    EXPECT_EQ(sent, (pa::Bytes{0x00, 0x80, 0x00, 0x00, 0x00, 0x7f, 0x00, 0xe1}));
 }
 
 TEST(PulseNativeOutput, SendsNoMoreThanTheServerAsksFor) {
@@ -136,9 +156,9 @@ TEST(PulseNativeOutput, SendsNoMoreThanTheServerAsksFor) {
     server.request(500);
     ASSERT_TRUE(server.waitFor([](const Log& log) { return samplesFrom(log, 0, 'a') >= 1500; }));
     // Asked for once more, so that what came before the request is surely all there is.
-    server.request(1);
+    server.request(2);
     ASSERT_TRUE(server.waitFor([](const Log& log) { return samplesFrom(log, 0, 'a') > 1500; }));
-    EXPECT_EQ(samplesFrom(server.log(), 0), 1501u);
+    EXPECT_EQ(samplesFrom(server.log(), 0), 1502u);
 }
 
 TEST(PulseNativeOutput, ARequestThatCameWithTheStreamsReplyIsHonoured) {

@@ -132,7 +132,14 @@ void SoundTest::soundsGoToTheServerWithoutTheModule() {
     shell::Sound sound(world.state, folder.path());
     sound.PlaySnd(QStringLiteral("sndStart"));
     QTRY_COMPARE(sound.outputState(), shell::SoundOutputState::Ready);
-    const QByteArray start = shell::parseWav(shell::Sound::resourceBytes("sndStart"))->samples;
+    // The sound's 8-bit samples, as 16-bit ones.
+    const auto wav = shell::parseWav(shell::Sound::resourceBytes("sndStart"));
+    QVERIFY(wav);
+    QByteArray start;
+    for (char b : wav->samples) {
+        start.append('\0');
+        start.append(static_cast<char>(b ^ 0x80));
+    }
     QVERIFY(server.waitFor(
         [&](const pulsetest::Log& log) { return samplesSent(log).size() >= start.size(); }));
     QCOMPARE(samplesSent(server.log()), start);

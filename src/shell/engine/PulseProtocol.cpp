@@ -69,6 +69,17 @@ std::uint32_t frameSize(const SampleSpec& spec) {
 
 std::uint32_t bytesPerSecond(const SampleSpec& spec) { return spec.rate * frameSize(spec); }
 
+SampleSpec wireSpec(const SampleSpec& sound) {
+    return {SampleFormat::Int16LE, sound.channels, sound.rate};
+}
+
+void appendWidened(Bytes& out, const std::uint8_t* samples, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        out.push_back(0);
+        out.push_back(static_cast<std::uint8_t>(samples[i] ^ 0x80));  // (sample - 128) * 256.
+    }
+}
+
 TagWriter& TagWriter::u8(std::uint8_t value) {
     bytes_.push_back(kTagU8);
     bytes_.push_back(value);

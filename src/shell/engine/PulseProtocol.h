@@ -87,6 +87,13 @@ std::uint32_t bytesPerSecond(const SampleSpec& spec);
 // Bytes per frame (all channels of one instant).
 std::uint32_t frameSize(const SampleSpec& spec);
 
+// The format a sound goes to the server in: 8-bit samples go as 16-bit ones, because some servers
+// (PipeWire's 0.3) fill the gaps of an 8-bit stream with zero bytes, which in unsigned 8-bit is the
+// loudest negative value, not silence.
+SampleSpec wireSpec(const SampleSpec& sound);
+// Appends unsigned 8-bit samples as signed 16-bit little-endian ones of the same level.
+void appendWidened(Bytes& out, const std::uint8_t* samples, std::size_t count);
+
 // The typed values of a command, written in order.
 class TagWriter {
 public:

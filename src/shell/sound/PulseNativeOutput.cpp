@@ -107,10 +107,17 @@ public:
 
     void queue(const Bytes& frame) { out_.insert(out_.end(), frame.begin(), frame.end()); }
 
-    void queueSamples(std::uint32_t channel, const std::uint8_t* data, std::size_t size) {
-        const auto header = pulse::sampleFrameHeader(channel, static_cast<std::uint32_t>(size));
+    // Samples for a stream, 8-bit ones widened to 16 bits.
+    void queueSamples(std::uint32_t channel, const std::uint8_t* data, std::size_t size,
+                      bool widen) {
+        const auto header =
+            pulse::sampleFrameHeader(channel, static_cast<std::uint32_t>(widen ? size * 2 : size));
         out_.insert(out_.end(), header.begin(), header.end());
-        out_.insert(out_.end(), data, data + size);
+        if (widen) {
+            pulse::appendWidened(out_, data, size);
+        } else {
+            out_.insert(out_.end(), data, data + size);
+        }
     }
 
     // Sends a frame with the process's credentials beside it: the server takes a client of its
@@ -352,9 +359,10 @@ private:
         return PulseStart::Connected;
     }
 
-    void beginSound(const SampleSpec& spec, Bytes samples) {
+    void beginSound(const SampleSpec& soundSpec, Bytes samples) {
         sound_.clear();
         soundAt_ = 0;
+        const SampleSpec spec = pulse::wireSpec(soundSpec);
         bool fresh = false;
         if (!connection_.isOpen()) {
             if (Clock::now() < retryAt_) return silent();
@@ -376,23 +384,26 @@ private:
             if (std::exchange(corked_, false)) sendCork(false);
         }
         sound_ = std::move(samples);
-        sound_.resize(wholeFrames(sound_.size(), spec));
+        sound_.resize(wholeFrames(sound_.size(), soundSpec));
+        widen_ = soundSpec.format == pulse::SampleFormat::UInt8;
         // A sound shorter than the prebuffer would wait for the next one: it is started by hand.
-        triggerAfter_ = sound_.size() < stream_->prebuf;
+        triggerAfter_ = sound_.size() * (widen_ ? 2 : 1) < stream_->prebuf;
     }
 
     void writeSamples() {
         if (!stream_ || !connection_.isOpen()) return;
         const std::uint32_t frame = pulse::frameSize(stream_->spec);
+        const std::size_t scale = widen_ ? 2 : 1;  // Bytes sent for each byte of the sound.
         while (soundAt_ < sound_.size() && stream_->credit >= frame) {
             const auto piece =
                 wholeFrames(std::min({static_cast<std::uint64_t>(stream_->credit),
-                                      static_cast<std::uint64_t>(sound_.size() - soundAt_),
+                                      std::uint64_t{(sound_.size() - soundAt_) * scale},
                                       std::uint64_t{kLargestPiece}}),
                             stream_->spec);
-            connection_.queueSamples(stream_->channel, sound_.data() + soundAt_, piece);
+            connection_.queueSamples(stream_->channel, sound_.data() + soundAt_, piece / scale,
+                                     widen_);
             lastWrite_ = Clock::now();
-            soundAt_ += piece;
+            soundAt_ += piece / scale;
             stream_->credit -= piece;
         }
         if (soundAt_ < sound_.size()) return;
@@ -600,9 +611,11 @@ private:
     Clock::time_point retryAt_ = Clock::time_point::min();
     std::optional<Stream> stream_;
     std::vector<std::pair<std::uint32_t, Waiting>> waiting_;
-    // The samples of the sound now playing and how far they have gone to the server.
+    // The samples of the sound now playing and how far they have gone to the server; 8-bit ones
+    // are widened on their way.
     Bytes sound_;
     std::size_t soundAt_ = 0;
+    bool widen_ = false;
     bool triggerAfter_ = false;
     bool drainAsked_ = false;
     std::optional<std::uint32_t> drainTag_;
