@@ -84,6 +84,7 @@ private slots:
     void eachSoundGoesToTheOutputAsItsSamples();
     void soundsGoToTheServerWithoutTheModule();
     void noServerMeansSilenceWithoutTheModule();
+    void aServerThatDoesNotAnswerHoldsNoCallerBack();
     void noModuleMeansSilence_data();
     void noModuleMeansSilence();
     void theModuleLoadsAtTheFirstSoundOnly();
@@ -168,6 +169,24 @@ void SoundTest::noServerMeansSilenceWithoutTheModule() {
     QTRY_VERIFY(!sound.isPlaying());
     sound.finish(1000);
     QVERIFY(!loaded(shell::kSoundModuleFile));
+}
+
+void SoundTest::aServerThatDoesNotAnswerHoldsNoCallerBack() {
+    pulsetest::Script script;
+    script.auth = pulsetest::Answer::Silence;
+    pulsetest::FakePulseServer server(script);
+    const EnvironmentValue address("PULSE_SERVER", QByteArray("unix:") + server.path().c_str());
+    QTemporaryDir folder;
+    World world;
+    world.state.SoundOn = true;
+    shell::Sound sound(world.state, folder.path());
+    sound.PlaySnd(QStringLiteral("sndStart"));
+    QVERIFY(server.waitFor([](const pulsetest::Log& log) { return !log.empty(); }));
+    // The server takes seconds to be given up on; the end of the program does not wait for it.
+    sound.finish(50);
+    QCOMPARE(sound.outputState(), shell::SoundOutputState::Loading);
+    // Then the module is looked for, and there is none.
+    QTRY_COMPARE_WITH_TIMEOUT(sound.outputState(), shell::SoundOutputState::Missing, 10000);
 }
 
 void SoundTest::noModuleMeansSilence_data() {

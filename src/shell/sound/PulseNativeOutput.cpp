@@ -205,8 +205,8 @@ struct PulseNativeOutput::Shared {
     const PulseNativeSettings settings;
     const int wakeFd;
     std::mutex mutex;
-    std::condition_variable
-        progress;  // Something the caller waits for (contact, drained, stopped).
+    // Something the caller waits for: the first contact, a drain, the thread's end.
+    std::condition_variable progress;
     bool quit = false;
     bool stopped = false;
     bool connectWanted = false;
@@ -309,8 +309,9 @@ private:
 
     // Connects and introduces the program, waiting for each answer.
     PulseStart connect() {
-        if (settings_.address.kind != pulse::AddressKind::UnixSocket)
+        if (settings_.address.kind != pulse::AddressKind::UnixSocket) {
             return PulseStart::Unsupported;
+        }
         if (!connection_.open(settings_.address.path)) return PulseStart::NoServer;
         nextTag_ = 0;
         stream_.reset();
@@ -671,8 +672,8 @@ PulseStart PulseNativeOutput::start(const SoundSamples& first) {
         shared_->wake();
     }
     std::unique_lock lock(shared_->mutex);
-    // Connecting, the introduction and the stream: three answers at most.
-    shared_->progress.wait_for(lock, shared_->settings.replyTimeout * 3 + std::chrono::seconds(1),
+    // A server that takes longer than this for its three answers is left to the sound module.
+    shared_->progress.wait_for(lock, shared_->settings.replyTimeout + std::chrono::seconds(1),
                                [&] { return shared_->outcome || shared_->stopped; });
     return shared_->outcome.value_or(PulseStart::ProtocolTrouble);
 }

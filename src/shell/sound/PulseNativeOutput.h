@@ -43,7 +43,8 @@ public:
     ~PulseNativeOutput() override;
 
     // Plays these samples as play() does and waits for the outcome of the first contact with the
-    // server (at most a few reply timeouts). Samples without data only connect.
+    // server, at most a second longer than the reply timeout (ProtocolTrouble then). Samples
+    // without data only connect.
     PulseStart start(const SoundSamples& first);
 
     void play(const SoundSamples& samples) override;

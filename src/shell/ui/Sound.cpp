@@ -127,6 +127,7 @@ void Sound::load() {
         output_->play(samplesOf(parseWav(pendingImage_)));
     }
     pendingImage_.clear();
+    outputMade_.notify_all();
 }
 
 bool Sound::isPlaying() const {
@@ -138,9 +139,11 @@ bool Sound::isPlaying() const {
 void Sound::finish(int maxMs) {
     QElapsedTimer waited;
     waited.start();
-    if (loader_.joinable()) loader_.join();
+    std::unique_lock lock(mutex_);
+    // An output still being made (a server slow to answer) holds the caller no longer either.
+    outputMade_.wait_for(lock, std::chrono::milliseconds(maxMs),
+                         [this] { return outputState_ != SoundOutputState::Loading; });
     const int left = maxMs - static_cast<int>(waited.elapsed());
-    std::lock_guard lock(mutex_);
     if (output_ && left > 0) output_->finish(left);
 }
 

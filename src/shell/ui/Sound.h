@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -63,6 +64,7 @@ private:
     AppState& state_;
     const QString moduleFolder_;
     mutable std::mutex mutex_;
+    std::condition_variable outputMade_;
     SoundOutputState outputState_ = SoundOutputState::NotLoaded;
     std::unique_ptr<SoundOutput> output_;
     // The samples of the sound asked for while the output is made (a copy of SoundData), and how
