@@ -249,7 +249,7 @@ private:
                 return answerWith(script_.name, tag, [](pa::TagWriter& w) { w.u32(7); });
             case pa::Command::CreatePlaybackStream: {
                 pa::TagReader args = got.args();
-                const auto spec = args.sampleSpec().value_or(pa::SampleSpec{});
+                const auto format = args.sampleFormat().value_or(pa::SampleFormat{});
                 args.channelMap();
                 args.u32();
                 args.nullString();
@@ -263,8 +263,8 @@ private:
                     // Channel, sink input, bytes asked for, buffer; then what a real server adds.
                     w.u32(channel_).u32(40 + channel_).u32(script_.missing);
                     w.u32(1 << 22).u32(tlength).u32(prebuf).u32(prebuf);
-                    w.sampleSpec(spec)
-                        .channelMap(spec.channels)
+                    w.sampleFormat(format)
+                        .channelMap(format.channels)
                         .u32(0)
                         .string("out")
                         .boolean(false);

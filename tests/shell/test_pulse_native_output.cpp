@@ -107,7 +107,7 @@ TEST(PulseNativeOutput, IntroducesItselfAndAsksForAStreamOfTheSoundsFormat) {
     const auto create = commands(log, pa::Command::CreatePlaybackStream);
     ASSERT_EQ(create.size(), 1u);
     pa::TagReader c = create[0].args();
-    EXPECT_EQ(c.sampleSpec(), (pa::SampleSpec{pa::SampleFormat::Int16LE, 1, 11025}));
+    EXPECT_EQ(c.sampleFormat(), (pa::SampleFormat{pa::SampleType::Int16LE, 1, 11025}));
     EXPECT_EQ(c.channelMap(), pa::Bytes{0});  // Mono.
     c.u32();
     c.nullString();
@@ -134,7 +134,8 @@ TEST(PulseNativeOutput, EightBitSamplesGoAsSixteenBitOnes) {
     const Log log = server.log();
     const auto create = commands(log, pa::Command::CreatePlaybackStream);
     ASSERT_EQ(create.size(), 1u);
-    EXPECT_EQ(create[0].args().sampleSpec(), (pa::SampleSpec{pa::SampleFormat::Int16LE, 1, 11025}));
+    EXPECT_EQ(create[0].args().sampleFormat(),
+              (pa::SampleFormat{pa::SampleType::Int16LE, 1, 11025}));
     pa::Bytes sent;
     for (const Received& r : log) {
         if (r.channel != pa::kControlChannel)
@@ -208,7 +209,8 @@ TEST(PulseNativeOutput, ASoundOfAnotherFormatGetsAStreamOfItsOwn) {
     const Log log = server.log();
     const auto create = commands(log, pa::Command::CreatePlaybackStream);
     ASSERT_EQ(create.size(), 2u);
-    EXPECT_EQ(create[1].args().sampleSpec(), (pa::SampleSpec{pa::SampleFormat::Int16LE, 2, 44100}));
+    EXPECT_EQ(create[1].args().sampleFormat(),
+              (pa::SampleFormat{pa::SampleType::Int16LE, 2, 44100}));
     const std::size_t deleted = indexOf(log, pa::Command::DeletePlaybackStream);
     ASSERT_LT(deleted, log.size());
     EXPECT_EQ(pa::TagReader(log[deleted].args()).u32(), 1u);

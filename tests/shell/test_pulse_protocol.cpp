@@ -68,14 +68,14 @@ const WriteCase kWriteCases[] = {
          w.arbitrary(data, 3);
      },
      "'x 00 00 00 03 09 08 07"},
-    {"sample spec u8 mono 11025",
+    {"sample format u8 mono 11025",
      [](TagWriter& w) {
-         w.sampleSpec({SampleFormat::UInt8, 1, 11025});
+         w.sampleFormat({SampleType::UInt8, 1, 11025});
      },
      "'a 00 01 00 00 2b 11"},
-    {"sample spec s16le stereo 44100",
+    {"sample format s16le stereo 44100",
      [](TagWriter& w) {
-         w.sampleSpec({SampleFormat::Int16LE, 2, 44100});
+         w.sampleFormat({SampleType::Int16LE, 2, 44100});
      },
      "'a 03 02 00 00 ac 44"},
     {"mono channel map", [](TagWriter& w) { w.channelMap(1); }, "'m 01 00"},
@@ -163,11 +163,11 @@ const ReadCase kReadCases[] = {
          return v ? hexOf(*v) : "fail";
      },
      "fail"},
-    {"sample spec", "'a 03 02 00 00 bb 80",
+    {"sample format", "'a 03 02 00 00 bb 80",
      [](TagReader& r) {
-         const auto v = r.sampleSpec();
-         return v ? std::to_string(static_cast<int>(v->format)) + "/" +
-                        std::to_string(v->channels) + "/" + std::to_string(v->rate)
+         const auto v = r.sampleFormat();
+         return v ? std::to_string(static_cast<int>(v->type)) + "/" + std::to_string(v->channels) +
+                        "/" + std::to_string(v->rate)
                   : "fail";
      },
      "3/2/48000"},
@@ -311,7 +311,7 @@ class CreateStream : public testing::TestWithParam<CreateCase> {};
 
 TEST_P(CreateStream, HasTheFieldsOfTheVersionAgreed) {
     StreamRequest request;
-    request.spec = {SampleFormat::Int16LE, 2, 22050};
+    request.format = {SampleType::Int16LE, 2, 22050};
     request.tlength = 7056;
     request.prebuf = 1764;
     request.syncId = 3;
@@ -320,7 +320,7 @@ TEST_P(CreateStream, HasTheFieldsOfTheVersionAgreed) {
     TagReader r(create.bytes().data(), create.bytes().size());
     EXPECT_EQ(r.u32(), static_cast<std::uint32_t>(Command::CreatePlaybackStream));
     EXPECT_EQ(r.u32(), 9u);
-    EXPECT_EQ(r.sampleSpec(), request.spec);
+    EXPECT_EQ(r.sampleFormat(), request.format);
     EXPECT_EQ(r.channelMap(), bytesOf("01 02"));  // Front left, front right.
     EXPECT_EQ(r.u32(), kInvalidIndex);            // The default sink…
     EXPECT_TRUE(r.nullString());                  // …by no name.
@@ -353,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(Versions, CreateStream, testing::ValuesIn(kCreateCases)
 TEST(PulseReplies, AStreamReplyGivesItsChannelAndBufferWhateverFollows) {
     TagWriter reply = command(Command::Reply, 4);
     reply.u32(2).u32(17).u32(882).u32(4194304).u32(882).u32(220).u32(220);
-    reply.sampleSpec({SampleFormat::UInt8, 1, 11025}).channelMap(1).u32(0).string("out");
+    reply.sampleFormat({SampleType::UInt8, 1, 11025}).channelMap(1).u32(0).string("out");
     Frame frame;
     frame.channel = kControlChannel;
     frame.payload = controlFrame(reply);

@@ -13,7 +13,7 @@ enum Tag : std::uint8_t {
     kTagU32 = 'L',
     kTagU8 = 'B',
     kTagU64 = 'R',
-    kTagSampleSpec = 'a',
+    kTagSampleFormat = 'a',
     kTagArbitrary = 'x',
     kTagTrue = '1',
     kTagFalse = '0',
@@ -63,14 +63,14 @@ bool isProtocolTrouble(std::uint32_t errorCode) {
     }
 }
 
-std::uint32_t frameSize(const SampleSpec& spec) {
-    return spec.channels * (spec.format == SampleFormat::UInt8 ? 1u : 2u);
+std::uint32_t frameSize(const SampleFormat& format) {
+    return format.channels * (format.type == SampleType::UInt8 ? 1u : 2u);
 }
 
-std::uint32_t bytesPerSecond(const SampleSpec& spec) { return spec.rate * frameSize(spec); }
+std::uint32_t bytesPerSecond(const SampleFormat& format) { return format.rate * frameSize(format); }
 
-SampleSpec wireSpec(const SampleSpec& sound) {
-    return {SampleFormat::Int16LE, sound.channels, sound.rate};
+SampleFormat wireFormat(const SampleFormat& sound) {
+    return {SampleType::Int16LE, sound.channels, sound.rate};
 }
 
 void appendWidened(Bytes& out, const std::uint8_t* samples, std::size_t count) {
@@ -115,11 +115,11 @@ TagWriter& TagWriter::arbitrary(const std::uint8_t* data, std::size_t size) {
     return *this;
 }
 
-TagWriter& TagWriter::sampleSpec(const SampleSpec& spec) {
-    bytes_.push_back(kTagSampleSpec);
-    bytes_.push_back(static_cast<std::uint8_t>(spec.format));
-    bytes_.push_back(spec.channels);
-    putU32(bytes_, spec.rate);
+TagWriter& TagWriter::sampleFormat(const SampleFormat& format) {
+    bytes_.push_back(kTagSampleFormat);
+    bytes_.push_back(static_cast<std::uint8_t>(format.type));
+    bytes_.push_back(format.channels);
+    putU32(bytes_, format.rate);
     return *this;
 }
 
@@ -223,14 +223,14 @@ std::optional<Bytes> TagReader::arbitrary() {
     return value;
 }
 
-std::optional<SampleSpec> TagReader::sampleSpec() {
-    if (!take(kTagSampleSpec) || !have(6)) return std::nullopt;
-    SampleSpec spec;
-    spec.format = static_cast<SampleFormat>(data_[at_]);
-    spec.channels = data_[at_ + 1];
+std::optional<SampleFormat> TagReader::sampleFormat() {
+    if (!take(kTagSampleFormat) || !have(6)) return std::nullopt;
+    SampleFormat format;
+    format.type = static_cast<SampleType>(data_[at_]);
+    format.channels = data_[at_ + 1];
     at_ += 2;
-    spec.rate = readU32();
-    return spec;
+    format.rate = readU32();
+    return format;
 }
 
 std::optional<Bytes> TagReader::channelMap() {
@@ -315,9 +315,9 @@ TagWriter createPlaybackStreamCommand(std::uint32_t tag, std::uint32_t version,
                                       const StreamRequest& request) {
     constexpr std::uint32_t kServerDefault = 0xFFFFFFFF;
     constexpr std::uint32_t kFullVolume = 0x10000;
-    const std::uint8_t channels = request.spec.channels;
+    const std::uint8_t channels = request.format.channels;
     TagWriter w = command(Command::CreatePlaybackStream, tag);
-    w.sampleSpec(request.spec)
+    w.sampleFormat(request.format)
         .channelMap(channels)
         .u32(kInvalidIndex)    // The default sink…
         .string(std::nullopt)  // …by no name.
@@ -350,7 +350,7 @@ TagWriter createPlaybackStreamCommand(std::uint32_t tag, std::uint32_t version,
     }
     if (version >= 17) w.boolean(false);  // Volume not relative.
     if (version >= 18) w.boolean(false);  // No passthrough.
-    if (version >= 21) w.u8(0);           // No format list: the sample spec says it.
+    if (version >= 21) w.u8(0);           // No format list: the sample format says it.
     return w;
 }
 
@@ -418,7 +418,7 @@ std::optional<StreamCreated> parseStreamCreated(TagReader reply) {
         if (!value) return std::nullopt;
         *field = *value;
     }
-    // The sample spec, sink, latency and format that follow are not needed.
+    // The sample format, sink, latency and format info that follow are not needed.
     return created;
 }
 

@@ -73,24 +73,24 @@ enum class ErrorCode : std::uint32_t {
 bool isProtocolTrouble(std::uint32_t errorCode);
 
 // A frame's sample encoding on the wire.
-enum class SampleFormat : std::uint8_t { UInt8 = 0, Int16LE = 3 };
+enum class SampleType : std::uint8_t { UInt8 = 0, Int16LE = 3 };
 
-struct SampleSpec {
-    SampleFormat format = SampleFormat::UInt8;
+struct SampleFormat {
+    SampleType type = SampleType::UInt8;
     std::uint8_t channels = 0;
     std::uint32_t rate = 0;
-    bool operator==(const SampleSpec&) const = default;
+    bool operator==(const SampleFormat&) const = default;
 };
 
-// Bytes per second of a spec; 0 for one without channels or rate.
-std::uint32_t bytesPerSecond(const SampleSpec& spec);
+// Bytes per second of a format; 0 for one without channels or rate.
+std::uint32_t bytesPerSecond(const SampleFormat& format);
 // Bytes per frame (all channels of one instant).
-std::uint32_t frameSize(const SampleSpec& spec);
+std::uint32_t frameSize(const SampleFormat& format);
 
 // The format a sound goes to the server in: 8-bit samples go as 16-bit ones, because some servers
 // (PipeWire's 0.3) fill the gaps of an 8-bit stream with zero bytes, which in unsigned 8-bit is the
 // loudest negative value, not silence.
-SampleSpec wireSpec(const SampleSpec& sound);
+SampleFormat wireFormat(const SampleFormat& sound);
 // Appends unsigned 8-bit samples as signed 16-bit little-endian ones of the same level.
 void appendWidened(Bytes& out, const std::uint8_t* samples, std::size_t count);
 
@@ -103,7 +103,7 @@ public:
     // A NUL-terminated string; std::nullopt is the protocol's "no string".
     TagWriter& string(std::optional<std::string_view> value);
     TagWriter& arbitrary(const std::uint8_t* data, std::size_t size);
-    TagWriter& sampleSpec(const SampleSpec& spec);
+    TagWriter& sampleFormat(const SampleFormat& format);
     // Mono, or front left and right.
     TagWriter& channelMap(std::uint8_t channels);
     // Every channel at the same volume.
@@ -131,7 +131,7 @@ public:
     // The protocol's "no string"; false (and spent) when the next value is something else.
     bool nullString();
     std::optional<Bytes> arbitrary();
-    std::optional<SampleSpec> sampleSpec();
+    std::optional<SampleFormat> sampleFormat();
     // The channel positions.
     std::optional<Bytes> channelMap();
     // The volume of each channel.
@@ -167,7 +167,7 @@ TagWriter setClientNameCommand(std::uint32_t tag, const std::string& application
 // What the program asks of a new playback stream. Byte counts are the server's buffer: tlength
 // is what it keeps queued, prebuf what it waits for before it starts playing.
 struct StreamRequest {
-    SampleSpec spec;
+    SampleFormat format;
     std::uint32_t tlength = 0;
     std::uint32_t prebuf = 0;
     std::uint32_t syncId = 0;

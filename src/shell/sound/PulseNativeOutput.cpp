@@ -26,7 +26,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using pulse::Bytes;
 using pulse::Command;
-using pulse::SampleSpec;
+using pulse::SampleFormat;
 
 // The server is kept this far ahead of what is heard: little enough that a new sound, which
 // flushes what is left of the one before, is heard at once.
@@ -37,19 +37,19 @@ constexpr int kStartMs = 20;
 constexpr std::size_t kLargestPiece = 64 * 1024;
 constexpr const char* kName = "Kerovan";
 
-std::optional<SampleSpec> specOf(const SoundSamples& samples) {
+std::optional<SampleFormat> formatOf(const SoundSamples& samples) {
     if (samples.bitsPerSample != 8 && samples.bitsPerSample != 16) return std::nullopt;
     if (samples.channels != 1 && samples.channels != 2) return std::nullopt;
     if (samples.sampleRate <= 0 || samples.sampleRate > 384000) return std::nullopt;
-    return SampleSpec{
-        samples.bitsPerSample == 8 ? pulse::SampleFormat::UInt8 : pulse::SampleFormat::Int16LE,
+    return SampleFormat{
+        samples.bitsPerSample == 8 ? pulse::SampleType::UInt8 : pulse::SampleType::Int16LE,
         static_cast<std::uint8_t>(samples.channels),
         static_cast<std::uint32_t>(samples.sampleRate)};
 }
 
 // Whole frames of a byte count.
-std::uint32_t wholeFrames(std::uint64_t bytes, const SampleSpec& spec) {
-    const std::uint32_t frame = pulse::frameSize(spec);
+std::uint32_t wholeFrames(std::uint64_t bytes, const SampleFormat& format) {
+    const std::uint32_t frame = pulse::frameSize(format);
     return static_cast<std::uint32_t>(bytes / frame * frame);
 }
 
@@ -213,7 +213,7 @@ struct PulseNativeOutput::Shared {
     std::optional<PulseStart> outcome;
     // The sound to start next; a newer one replaces it unplayed.
     bool havePending = false;
-    SampleSpec pendingSpec;
+    SampleFormat pendingFormat;
     Bytes pending;
     // The caller waits for the end of the sound.
     bool drainWanted = false;
@@ -232,13 +232,13 @@ public:
 
     void run() {
         for (;;) {
-            std::optional<std::pair<SampleSpec, Bytes>> sound;
+            std::optional<std::pair<SampleFormat, Bytes>> sound;
             bool connectOnly = false;
             {
                 std::lock_guard lock(shared_->mutex);
                 if (shared_->quit) break;
                 if (shared_->havePending) {
-                    sound.emplace(shared_->pendingSpec, std::move(shared_->pending));
+                    sound.emplace(shared_->pendingFormat, std::move(shared_->pending));
                     shared_->pending = {};
                     shared_->havePending = false;
                 }
@@ -271,7 +271,7 @@ private:
 
     struct Stream {
         std::uint32_t channel = 0;
-        SampleSpec spec;
+        SampleFormat format;
         // Bytes the server has asked for and not yet been sent.
         std::int64_t credit = 0;
         std::uint32_t prebuf = 0;
@@ -333,14 +333,14 @@ private:
         return PulseStart::Connected;
     }
 
-    PulseStart openStream(const SampleSpec& spec) {
+    PulseStart openStream(const SampleFormat& format) {
         pulse::StreamRequest request;
-        request.spec = spec;
-        const std::uint32_t perSecond = pulse::bytesPerSecond(spec);
-        request.tlength = std::max(wholeFrames(std::uint64_t{perSecond} * kBufferMs / 1000, spec),
-                                   pulse::frameSize(spec));
-        request.prebuf = std::max(wholeFrames(std::uint64_t{perSecond} * kStartMs / 1000, spec),
-                                  pulse::frameSize(spec));
+        request.format = format;
+        const std::uint32_t perSecond = pulse::bytesPerSecond(format);
+        request.tlength = std::max(wholeFrames(std::uint64_t{perSecond} * kBufferMs / 1000, format),
+                                   pulse::frameSize(format));
+        request.prebuf = std::max(wholeFrames(std::uint64_t{perSecond} * kStartMs / 1000, format),
+                                  pulse::frameSize(format));
         request.syncId = nextSyncId_++;
         request.mediaName = kName;
         const std::uint32_t tag = send([&](std::uint32_t t) {
@@ -354,30 +354,30 @@ private:
         if (answer.kind != Answer::Kind::Reply) return PulseStart::ProtocolTrouble;
         const auto created = pulse::parseStreamCreated(answer.rest());
         if (!created) return PulseStart::ProtocolTrouble;
-        stream_ = Stream{created->channel, spec, created->missing, created->prebuf};
+        stream_ = Stream{created->channel, format, created->missing, created->prebuf};
         corked_ = false;
         lastWrite_ = Clock::now();
         return PulseStart::Connected;
     }
 
-    void beginSound(const SampleSpec& soundSpec, Bytes samples) {
+    void beginSound(const SampleFormat& soundFormat, Bytes samples) {
         sound_.clear();
         soundAt_ = 0;
-        const SampleSpec spec = pulse::wireSpec(soundSpec);
+        const SampleFormat format = pulse::wireFormat(soundFormat);
         bool fresh = false;
         if (!connection_.isOpen()) {
             if (Clock::now() < retryAt_) return silent();
             PulseStart result = connect();
-            if (result == PulseStart::Connected) result = openStream(spec);
+            if (result == PulseStart::Connected) result = openStream(format);
             tellOutcome(result);
             if (result != PulseStart::Connected) return giveUp();
             fresh = true;
-        } else if (stream_ && stream_->spec != spec) {
+        } else if (stream_ && stream_->format != format) {
             sendAboutStream(Command::DeletePlaybackStream, Waiting::Delete);
             stream_.reset();
         }
         if (!stream_) {
-            if (openStream(spec) != PulseStart::Connected) return giveUp();
+            if (openStream(format) != PulseStart::Connected) return giveUp();
         } else if (!fresh) {
             // What is still queued of the sound before is dropped, and the server starts again
             // from its prebuffer.
@@ -385,22 +385,22 @@ private:
             if (std::exchange(corked_, false)) sendCork(false);
         }
         sound_ = std::move(samples);
-        sound_.resize(wholeFrames(sound_.size(), soundSpec));
-        widen_ = soundSpec.format == pulse::SampleFormat::UInt8;
+        sound_.resize(wholeFrames(sound_.size(), soundFormat));
+        widen_ = soundFormat.type == pulse::SampleType::UInt8;
         // A sound shorter than the prebuffer would wait for the next one: it is started by hand.
         triggerAfter_ = sound_.size() * (widen_ ? 2 : 1) < stream_->prebuf;
     }
 
     void writeSamples() {
         if (!stream_ || !connection_.isOpen()) return;
-        const std::uint32_t frame = pulse::frameSize(stream_->spec);
+        const std::uint32_t frame = pulse::frameSize(stream_->format);
         const std::size_t scale = widen_ ? 2 : 1;  // Bytes sent for each byte of the sound.
         while (soundAt_ < sound_.size() && stream_->credit >= frame) {
             const auto piece =
                 wholeFrames(std::min({static_cast<std::uint64_t>(stream_->credit),
                                       std::uint64_t{(sound_.size() - soundAt_) * scale},
                                       std::uint64_t{kLargestPiece}}),
-                            stream_->spec);
+                            stream_->format);
             connection_.queueSamples(stream_->channel, sound_.data() + soundAt_, piece / scale,
                                      widen_);
             lastWrite_ = Clock::now();
@@ -664,7 +664,7 @@ PulseStart PulseNativeOutput::start(const SoundSamples& first) {
     if (shared_->settings.address.kind != pulse::AddressKind::UnixSocket) {
         return PulseStart::Unsupported;
     }
-    if (first.data && first.size > 0 && specOf(first)) {
+    if (first.data && first.size > 0 && formatOf(first)) {
         play(first);
     } else {
         std::lock_guard lock(shared_->mutex);
@@ -679,16 +679,16 @@ PulseStart PulseNativeOutput::start(const SoundSamples& first) {
 }
 
 void PulseNativeOutput::play(const SoundSamples& samples) {
-    const auto spec = specOf(samples);
-    if (!spec || !samples.data || samples.size == 0) return;
+    const auto format = formatOf(samples);
+    if (!format || !samples.data || samples.size == 0) return;
     std::lock_guard lock(shared_->mutex);
-    shared_->pendingSpec = *spec;
+    shared_->pendingFormat = *format;
     shared_->pending.assign(samples.data, samples.data + samples.size);
     shared_->havePending = true;
     // Heard from now for its length, unless the server is missing.
     shared_->playingUntil =
         Clock::now() + std::chrono::milliseconds(static_cast<long long>(samples.size) * 1000 /
-                                                 pulse::bytesPerSecond(*spec));
+                                                 pulse::bytesPerSecond(*format));
     shared_->wake();
 }
 
