@@ -87,8 +87,8 @@ private slots:
     void aServerThatDoesNotAnswerHoldsNoCallerBack();
     void noModuleMeansSilence_data();
     void noModuleMeansSilence();
-    void theModuleLoadsAtTheFirstSoundOnly();
-    void theModuleCutsTheSoundBefore();
+    void theOutputIsMadeAtTheFirstSoundOnly();
+    void theOutputCutsTheSoundBefore();
     // Last: the module, once loaded, stays in the process.
     void aServerTheProgramCannotTalkToBringsInTheModule_data();
     void aServerTheProgramCannotTalkToBringsInTheModule();
@@ -217,8 +217,7 @@ void SoundTest::noModuleMeansSilence() {
     sound.finish(1000);
 }
 
-void SoundTest::theModuleLoadsAtTheFirstSoundOnly() {
-    if (QStringLiteral(KEROVAN_SOUND_MODULE_DIR).isEmpty()) QSKIP("built without the sound module");
+void SoundTest::theOutputIsMadeAtTheFirstSoundOnly() {
     World world;
     world.state.SoundOn = false;
     shell::Sound sound(world.state, QStringLiteral(KEROVAN_SOUND_MODULE_DIR));
@@ -237,12 +236,11 @@ void SoundTest::theModuleLoadsAtTheFirstSoundOnly() {
     sound.finish(2000);
 }
 
-void SoundTest::theModuleCutsTheSoundBefore() {
+void SoundTest::theOutputCutsTheSoundBefore() {
     // Heard only through a sound server: KEROVAN_SOUND_SERVER_TEST=1 with one running.
     if (qEnvironmentVariable("KEROVAN_SOUND_SERVER_TEST") != QLatin1String("1")) {
         QSKIP("no sound server asked for (KEROVAN_SOUND_SERVER_TEST=1)");
     }
-    if (QStringLiteral(KEROVAN_SOUND_MODULE_DIR).isEmpty()) QSKIP("built without the sound module");
     World world;
     world.state.SoundOn = true;
     shell::Sound sound(world.state, QStringLiteral(KEROVAN_SOUND_MODULE_DIR));
