@@ -8,7 +8,8 @@ set(KEROVAN_INSTALL_DIR "lib/kerovan" CACHE STRING
 set(KEROVAN_APPSTREAM_ID "org.kerovan.Kerovan")
 
 install(TARGETS kerovan RUNTIME DESTINATION ${KEROVAN_INSTALL_DIR})
-# The sound module, loaded from the executable's folder at the first sound.
+# The sound module, loaded from the executable's folder at the first sound when the program's own
+# client cannot talk to the sound server.
 if(TARGET kerovan_sound)
   install(TARGETS kerovan_sound LIBRARY DESTINATION ${KEROVAN_INSTALL_DIR})
 endif()

@@ -20,7 +20,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Qt 6, libhangul, the C++ runtime: whatever the executable links; PulseAudio's client library
-# (libpulse0): what the sound module links.
+# (libpulse0): what the sound module, for servers the program cannot talk to itself, links.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time: the letters of every screen (fonts-nanum-coding), the Korean captions of the
 # standard buttons (qt6-translations-l10n), the SVG image and icon plugins (libqt6svg6) and the

@@ -8,6 +8,7 @@
 
 #include "shell/engine/AppState.h"
 #include "shell/engine/WavImage.h"
+#include "shell/sound/PulseNativeOutput.h"
 #include "shell/ui/Pixmaps.h"
 
 namespace shell {
@@ -72,6 +73,7 @@ void Sound::PlaySnd(const QString& name) {
         case SoundOutputState::Loading:
             // The newest sound is the one heard once the output is there.
             pendingImage_ = sound ? state_.SoundData : QByteArray();
+            ++pendingAsks_;
             return;
     }
 }
@@ -82,18 +84,50 @@ void Sound::startLoading() {
     loader_ = std::thread([this] { load(); });
 }
 
-void Sound::load() {
-    std::unique_ptr<SoundOutput> output;
+std::unique_ptr<SoundOutput> Sound::loadModule() const {
     // Kept loaded for the rest of the run (a QLibrary object does not unload when it goes).
     QLibrary module(QDir(moduleFolder_).filePath(QString::fromLatin1(kSoundModuleFile)));
     if (auto make = reinterpret_cast<SoundOutputMaker>(module.resolve(kSoundOutputEntry))) {
-        output.reset(make());
+        return std::unique_ptr<SoundOutput>(make());
+    }
+    return nullptr;
+}
+
+void Sound::load() {
+    QByteArray first;
+    unsigned firstAsk = 0;
+    {
+        std::lock_guard lock(mutex_);
+        first = pendingImage_;
+        firstAsk = pendingAsks_;
+    }
+    // The program's own client of the sound server first: it brings in no library. Without a
+    // server it stays, silent, and looks for one again at a later sound; the module, with the
+    // server's own client library, is for a server it cannot talk to.
+    std::unique_ptr<SoundOutput> output;
+    bool firstStarted = false;
+    auto native = std::make_unique<PulseNativeOutput>(PulseNativeSettings::fromEnvironment());
+    switch (native->start(samplesOf(parseWav(first)))) {
+        case PulseStart::Connected:
+        case PulseStart::NoServer:
+            output = std::move(native);
+            firstStarted = true;
+            break;
+        case PulseStart::Unsupported:
+        case PulseStart::ProtocolTrouble:
+            native.reset();
+            output = loadModule();
+            break;
     }
     std::lock_guard lock(mutex_);
     output_ = std::move(output);
     outputState_ = output_ ? SoundOutputState::Ready : SoundOutputState::Missing;
-    if (output_) output_->play(samplesOf(parseWav(pendingImage_)));
+    // A sound asked for while the output was made replaces the one it started with.
+    if (output_ && (!firstStarted || pendingAsks_ != firstAsk)) {
+        output_->play(samplesOf(parseWav(pendingImage_)));
+    }
     pendingImage_.clear();
+    outputMade_.notify_all();
 }
 
 bool Sound::isPlaying() const {
@@ -105,9 +139,11 @@ bool Sound::isPlaying() const {
 void Sound::finish(int maxMs) {
     QElapsedTimer waited;
     waited.start();
-    if (loader_.joinable()) loader_.join();
+    std::unique_lock lock(mutex_);
+    // An output still being made (a server slow to answer) holds the caller no longer either.
+    outputMade_.wait_for(lock, std::chrono::milliseconds(maxMs),
+                         [this] { return outputState_ != SoundOutputState::Loading; });
     const int left = maxMs - static_cast<int>(waited.elapsed());
-    std::lock_guard lock(mutex_);
     if (output_ && left > 0) output_->finish(left);
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -16,14 +17,15 @@ struct AppState;
 // Where the sound output stands.
 enum class SoundOutputState {
     NotLoaded,  // No sound asked for yet: no audio library is loaded.
-    Loading,    // The sound module is being loaded, away from the caller's thread.
+    Loading,    // The output is being made, away from the caller's thread.
     Ready,      // Sounds go to the output.
-    Missing,    // No module, or one that cannot make an output: the program stays silent.
+    Missing,    // No output could be made: the program stays silent.
 };
 
 // The program's sounds: WAV resources under ":/sounds", played from memory in the background, one
-// at a time. The output comes from the sound module (see SoundOutput.h), loaded at the first
-// sound.
+// at a time. The output is made at the first sound: the program's own client of the sound server
+// (PulseNativeOutput), or, for a server that client cannot talk to, the sound module (see
+// SoundOutput.h).
 class Sound : public QObject {
     Q_OBJECT
 
@@ -39,7 +41,7 @@ public:
     // Plays the sound resource name ("sndStart", letter case ignored). Nothing at all when sound is
     // off; otherwise the bytes are kept in the state's SoundData and played without waiting. A new
     // sound cuts the one still playing. A name without a resource, an unreadable file, a missing
-    // sound module or audio server give no sound and no message.
+    // audio server (or sound module, where one is needed) give no sound and no message.
     void PlaySnd(const QString& name);
 
     // Whether a sound is playing now.
@@ -57,14 +59,18 @@ public:
 private:
     void startLoading();
     void load();
+    std::unique_ptr<SoundOutput> loadModule() const;
 
     AppState& state_;
     const QString moduleFolder_;
     mutable std::mutex mutex_;
+    std::condition_variable outputMade_;
     SoundOutputState outputState_ = SoundOutputState::NotLoaded;
     std::unique_ptr<SoundOutput> output_;
-    // The samples of the sound asked for while the module loads (a copy of SoundData).
+    // The samples of the sound asked for while the output is made (a copy of SoundData), and how
+    // many sounds were asked for meanwhile.
     QByteArray pendingImage_;
+    unsigned pendingAsks_ = 0;
     std::thread loader_;
 };
 
