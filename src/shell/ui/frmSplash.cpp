@@ -95,14 +95,11 @@ void frmSplash::showEvent(QShowEvent* event) {
 }
 
 void frmSplash::paintEvent(QPaintEvent*) {
-    // Rendered at the first paint and kept by the chooser alone: the picture is not needed again
-    // once it has closed.
-    if (picture_.isNull() || picture_.deviceIndependentSize() != QSizeF(size()) ||
-        picture_.devicePixelRatio() != devicePixelRatioF()) {
-        picture_ = uncachedPixmap(QStringLiteral("Kerovan"), size(), devicePixelRatioF());
-    }
+    // Drawn afresh at each paint and not kept: once painted, the picture is in the window's own
+    // backing store, and the chooser repaints only when its list opens or closes.
     QPainter painter(this);
-    painter.drawPixmap(rect(), picture_);
+    painter.drawPixmap(rect(),
+                       uncachedPixmap(QStringLiteral("Kerovan"), size(), devicePixelRatioF()));
 }
 
 bool frmSplash::handleKey(QKeyEvent* event) {

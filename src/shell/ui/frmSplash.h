@@ -52,7 +52,6 @@ private:
 
     AppState& state_;
     Choice choice_ = Choice::None;
-    QPixmap picture_;
 };
 
 }  // namespace shell
