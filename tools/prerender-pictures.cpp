@@ -32,44 +32,22 @@ void fail(const QString& message) {
     std::fprintf(stderr, "prerender-pictures: %s\n", qPrintable(message));
 }
 
-// The drawing as a straight-alpha image whose PNG reads back into exactly the drawing. Qt's own
-// conversion is kept wherever premultiplying it again gives the drawn pixel; elsewhere the colour
-// value that does is searched for.
-QImage straightAlpha(const QImage& drawn) {
-    bool opaque = true;
-    for (int y = 0; y < drawn.height() && opaque; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
-        opaque = std::all_of(line, line + drawn.width(), [](QRgb p) { return qAlpha(p) == 255; });
-    }
-    if (opaque) return drawn.convertToFormat(QImage::Format_RGB32);
-
-    QImage straight = drawn.convertToFormat(QImage::Format_ARGB32);
+// The drawing as PNG stores it: without alpha when it is opaque, else with straight alpha. Qt's
+// conversion to straight alpha and back gives every premultiplied pixel it drew unchanged; the
+// read-back in writePng() holds it to that.
+QImage asStored(const QImage& drawn) {
     for (int y = 0; y < drawn.height(); ++y) {
-        const auto* want = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
-        auto* line = reinterpret_cast<QRgb*>(straight.scanLine(y));
-        for (int x = 0; x < drawn.width(); ++x) {
-            if (qPremultiply(line[x]) == want[x]) continue;
-            const int a = qAlpha(want[x]);
-            int channel[3] = {qRed(want[x]), qGreen(want[x]), qBlue(want[x])};
-            for (int& c : channel) {
-                const int target = c;
-                for (int v = 0; v < 256; ++v) {
-                    if (qRed(qPremultiply(qRgba(v, 0, 0, a))) == target) {
-                        c = v;
-                        break;
-                    }
-                }
-            }
-            line[x] = qRgba(channel[0], channel[1], channel[2], a);
-        }
+        const auto* line = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        if (!std::all_of(line, line + drawn.width(), [](QRgb p) { return qAlpha(p) == 255; }))
+            return drawn.convertToFormat(QImage::Format_ARGB32);
     }
-    return straight;
+    return drawn.convertToFormat(QImage::Format_RGB32);
 }
 
 bool writePng(const QImage& drawn, const QString& path) {
     QImageWriter writer(path, QByteArrayLiteral("png"));
     writer.setQuality(0);  // the smallest file; PNG stays lossless at every level
-    if (!writer.write(straightAlpha(drawn))) {
+    if (!writer.write(asStored(drawn))) {
         fail(QStringLiteral("cannot write %1: %2").arg(path, writer.errorString()));
         return false;
     }
