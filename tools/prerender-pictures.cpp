@@ -4,7 +4,9 @@
 //     system is offered, drawn by shell::drawPicture() as the program draws them, and stored
 //     losslessly (read back through shell::readPrerendered() they are the drawing, pixel for
 //     pixel, or the tool fails);
-//   - prerendered.qrc, the resource file of those PNGs (prefix /prerendered);
+//   - prerendered-start.qrc and prerendered.qrc, the resource files (prefix /prerendered) of the
+//     PNGs shown before the main window and of the others: compiled apart, the first lie
+//     together in the program, and the start-up chooser reads few of its pages;
 //   - PrerenderedTable.cpp, shell::pictureTable(): every picture's own size and rendered sizes.
 // It runs on the offscreen platform: no display is needed.
 
@@ -68,13 +70,27 @@ bool writeText(const QString& path, const QString& text) {
     return true;
 }
 
-QString resourceFile(const QList<Picture>& pictures) {
+// Whether the PNG of picture name at size is one the program shows before its main window.
+bool shownAtStart(const QString& name, QSize size) {
+    for (const char* chooser : shell::kChooserPictures)
+        if (name.compare(QLatin1StringView(chooser), Qt::CaseInsensitive) == 0) return true;
+    for (const int side : shell::kProgramIconSides) {
+        if (size == QSize(side, side) &&
+            name.compare(shell::programIconPicture(side), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// The resource file of the PNGs shown at start (atStart) or of all the others.
+QString resourceFile(const QList<Picture>& pictures, bool atStart) {
     QString text;
     QTextStream out(&text);
     out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/prerendered\">\n";
     for (const Picture& p : pictures)
         for (const QSize& size : p.rendered)
-            out << "  <file>" << shell::prerenderedFileName(p.name, size) << "</file>\n";
+            if (shownAtStart(p.name, size) == atStart)
+                out << "  <file>" << shell::prerenderedFileName(p.name, size) << "</file>\n";
     out << "</qresource>\n</RCC>\n";
     return text;
 }
@@ -166,7 +182,10 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    if (!writeText(out.filePath(QStringLiteral("prerendered.qrc")), resourceFile(pictures)) ||
+    if (!writeText(out.filePath(QStringLiteral("prerendered-start.qrc")),
+                   resourceFile(pictures, true)) ||
+        !writeText(out.filePath(QStringLiteral("prerendered.qrc")),
+                   resourceFile(pictures, false)) ||
         !writeText(out.filePath(QStringLiteral("PrerenderedTable.cpp")), tableSource(pictures)))
         return 1;
     return 0;

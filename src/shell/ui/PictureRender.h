@@ -25,6 +25,11 @@ QString prerenderedFileName(const QString& name, QSize deviceSize);
 // plugin is loaded (Qt would otherwise try every plugin, the SVG one among them).
 QImage readPrerendered(const QString& path);
 
+// The pictures the start-up chooser shows (at their own size), which with the program icon are
+// all that is shown before the main window. Their PNGs are stored together; a picture missing
+// here is still shown, only from a page of its own.
+inline constexpr const char* kChooserPictures[] = {"Kerovan"};
+
 // The program icon's sides offered to the window system, in pixels, and the picture it shows at
 // a side: the small mark at 16 px and below, the detailed key cap above.
 inline constexpr int kProgramIconSides[] = {16, 24, 32, 48};

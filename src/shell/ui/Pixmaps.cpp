@@ -11,10 +11,11 @@
 #include "shell/ui/PictureTable.h"
 
 // Q_INIT_RESOURCE must be used outside a namespace. The resources live in a static library, so
-// nothing would pull them into a program without this reference. "prerendered" holds the PNGs
-// the build renders from the SVGs of "kerovan".
+// nothing would pull them into a program without this reference. "prerendered_start" and
+// "prerendered" hold the PNGs the build renders from the SVGs of "kerovan".
 static void initKerovanResources() {
     Q_INIT_RESOURCE(kerovan);
+    Q_INIT_RESOURCE(prerendered_start);
     Q_INIT_RESOURCE(prerendered);
 }
 
