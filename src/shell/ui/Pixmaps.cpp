@@ -1,17 +1,23 @@
 #include "shell/ui/Pixmaps.h"
 
-#include <QDirIterator>
-#include <QFileInfo>
-#include <QHash>
 #include <QIconEngine>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
-#include <cmath>
+#include <algorithm>
+
+#include "shell/ui/PictureRender.h"
+#include "shell/ui/PictureTable.h"
 
 // Q_INIT_RESOURCE must be used outside a namespace. The resources live in a static library, so
-// nothing would pull them into a program without this reference.
-static void initKerovanResources() { Q_INIT_RESOURCE(kerovan); }
+// nothing would pull them into a program without this reference. "prerendered_start" and
+// "prerendered" hold the PNGs the build renders from the SVGs of "kerovan".
+static void initKerovanResources() {
+    Q_INIT_RESOURCE(kerovan);
+    Q_INIT_RESOURCE(prerendered_start);
+    Q_INIT_RESOURCE(prerendered);
+}
 
 namespace shell {
 
@@ -22,49 +28,33 @@ void initResources() {
 
 namespace {
 
-// Lower-cased picture name -> resource path, built once from the resource folder.
-const QHash<QString, QString>& picturePaths() {
-    static const QHash<QString, QString> paths = [] {
-        initResources();
-        QHash<QString, QString> result;
-        // Picked by suffix here rather than by a name filter, which would compile a regular
-        // expression on the way to the first window.
-        QDirIterator it(QStringLiteral(":/images"), QDir::Files);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            if (!path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) continue;
-            result.insert(QFileInfo(path).completeBaseName().toLower(), path);
-        }
-        return result;
-    }();
-    return paths;
+// Names each picture drawn from its SVG at run time, with its size in device pixels; the others
+// come ready from the build. Shown with QT_LOGGING_RULES="kerovan.pictures.debug=true".
+Q_LOGGING_CATEGORY(lcPictures, "kerovan.pictures", QtInfoMsg)
+
+const PictureEntry* entryOf(const QString& name) {
+    initResources();
+    return findPicture(name);
 }
 
-QString pathOf(const QString& name) { return picturePaths().value(name.toLower()); }
-
-}  // namespace
-
-QSize pictureSize(const QString& name) {
-    const QString path = pathOf(name);
-    if (path.isEmpty()) return {};
-    const QSvgRenderer renderer(path);
-    return renderer.isValid() ? renderer.defaultSize() : QSize();
-}
-
-namespace {
-
-QPixmap render(const QString& path, QSize logicalSize, qreal devicePixelRatio) {
-    QSvgRenderer renderer(path);
-    if (!renderer.isValid()) return {};
-    if (logicalSize.isEmpty()) logicalSize = renderer.defaultSize();
+// The picture at logicalSize (its own size when empty) times devicePixelRatio. The drawing
+// depends on the size in device pixels only, so a PNG rendered at build time at that size is the
+// drawing itself; without one the SVG is drawn.
+QPixmap render(const PictureEntry& picture, QSize logicalSize, qreal devicePixelRatio) {
+    if (logicalSize.isEmpty()) logicalSize = picture.size;
     const QSize deviceSize(qMax(1, qRound(logicalSize.width() * devicePixelRatio)),
                            qMax(1, qRound(logicalSize.height() * devicePixelRatio)));
-    QImage image(deviceSize, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(deviceSize)));
+    const QString name = QLatin1StringView(picture.name);
+    QImage image;
+    if (std::find(picture.prerendered.begin(), picture.prerendered.end(), deviceSize) !=
+        picture.prerendered.end()) {
+        image = readPrerendered(kPrerenderedFolder + prerenderedFileName(name, deviceSize));
+    }
+    if (image.isNull()) {
+        qCDebug(lcPictures) << "drawn from its SVG:" << name << deviceSize;
+        QSvgRenderer renderer(QStringLiteral(":/images/%1.svg").arg(name));
+        if (!renderer.isValid()) return {};
+        image = drawPicture(renderer, deviceSize);
     }
     QPixmap result = QPixmap::fromImage(std::move(image));
     result.setDevicePixelRatio(devicePixelRatio);
@@ -73,9 +63,14 @@ QPixmap render(const QString& path, QSize logicalSize, qreal devicePixelRatio) {
 
 }  // namespace
 
+QSize pictureSize(const QString& name) {
+    const PictureEntry* picture = entryOf(name);
+    return picture ? picture->size : QSize();
+}
+
 QPixmap pixmap(const QString& name, QSize logicalSize, qreal devicePixelRatio) {
-    const QString path = pathOf(name);
-    if (path.isEmpty()) return {};
+    const PictureEntry* picture = entryOf(name);
+    if (!picture) return {};
     if (devicePixelRatio <= 0) devicePixelRatio = 1.0;
 
     const QString key = QStringLiteral("kerovan:%1:%2x%3@%4")
@@ -85,15 +80,15 @@ QPixmap pixmap(const QString& name, QSize logicalSize, qreal devicePixelRatio) {
                             .arg(devicePixelRatio);
     QPixmap result;
     if (QPixmapCache::find(key, &result)) return result;
-    result = render(path, logicalSize, devicePixelRatio);
+    result = render(*picture, logicalSize, devicePixelRatio);
     if (!result.isNull()) QPixmapCache::insert(key, result);
     return result;
 }
 
 QPixmap uncachedPixmap(const QString& name, QSize logicalSize, qreal devicePixelRatio) {
-    const QString path = pathOf(name);
-    if (path.isEmpty()) return {};
-    return render(path, logicalSize, devicePixelRatio > 0 ? devicePixelRatio : 1.0);
+    const PictureEntry* picture = entryOf(name);
+    if (!picture) return {};
+    return render(*picture, logicalSize, devicePixelRatio > 0 ? devicePixelRatio : 1.0);
 }
 
 namespace {
@@ -106,7 +101,9 @@ public:
     QIconEngine* clone() const override { return new ProgramIconEngine; }
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-        return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48)};
+        QList<QSize> sizes;
+        for (const int side : kProgramIconSides) sizes.append(QSize(side, side));
+        return sizes;
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
@@ -122,9 +119,7 @@ public:
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override {
         if (scale <= 0) scale = 1.0;
         const int side = qMax(1, qRound(qMin(size.width(), size.height()) / scale));
-        const QString name =
-            side <= 16 ? QStringLiteral("WinTitle") : QStringLiteral("kerovan-icon");
-        return shell::pixmap(name, QSize(side, side), scale);
+        return shell::pixmap(programIconPicture(side), QSize(side, side), scale);
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,

@@ -16,13 +16,18 @@ void initResources();
 // letter case, rendered from its SVG at logicalSize (the picture's own size when empty) times
 // devicePixelRatio, with that ratio set on the pixmap so it paints at logicalSize. Rendered
 // pictures are cached. An unknown name gives a null pixmap.
+// The build renders every picture at its own size (and the program icon at its offered sides)
+// into PNGs; a request for one of those sizes in device pixels reads the PNG, the same pixels,
+// instead of drawing the SVG. QT_LOGGING_RULES="kerovan.pictures.debug=true" names each picture
+// that is still drawn from its SVG.
 QPixmap pixmap(const QString& name, QSize logicalSize = {}, qreal devicePixelRatio = 1.0);
 
 // The same picture rendered afresh and not cached: for a large picture that only one window shows
 // for a while (the start-up chooser's), kept by that window and gone with it.
 QPixmap uncachedPixmap(const QString& name, QSize logicalSize = {}, qreal devicePixelRatio = 1.0);
 
-// The program's own size of picture name (its SVG view box), or an invalid size when unknown.
+// The program's own size of picture name (its SVG's size, as the build found it), or an invalid
+// size when unknown.
 QSize pictureSize(const QString& name);
 
 // The program icon (the key cap bearing 가), drawn at any size when first asked for; the window
