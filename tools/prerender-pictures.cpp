@@ -166,7 +166,7 @@ int main(int argc, char* argv[]) {
         }
         for (const QSize& size : picture.rendered) {
             const QString png = out.filePath(shell::prerenderedFileName(picture.name, size));
-            if (!writePng(shell::drawPicture(renderer, size), png)) return 1;
+            if (!writePng(shell::drawPicture(path, size), png)) return 1;
         }
         pictures.append(picture);
     }

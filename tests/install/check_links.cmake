@@ -1,6 +1,6 @@
 # cmake -DEXECUTABLE=... [-DSOUND_MODULE=...] -P check_links.cmake: the program starts without
-# audio libraries (no Qt Multimedia, no PulseAudio, no ALSA, not even through another library);
-# its sound module is what brings in the sound server's client library.
+# audio libraries (no Qt Multimedia, no PulseAudio, no ALSA, not even through another library)
+# and without Qt SVG; its sound module is what brings in the sound server's client library.
 set(failures 0)
 macro(fail message)
   message(SEND_ERROR "${message}")
@@ -19,6 +19,10 @@ endif()
 foreach(lib IN LISTS libs)
   if(lib MATCHES "${audio_pattern}")
     fail("the executable loads an audio library at start: ${lib}")
+  endif()
+  # Pictures come ready-drawn from the build; an SVG is drawn through Qt's image plugin only.
+  if(lib MATCHES "Qt6Svg")
+    fail("the executable loads the SVG library at start: ${lib}")
   endif()
 endforeach()
 
@@ -43,4 +47,4 @@ endif()
 if(failures GREATER 0)
   message(FATAL_ERROR "${failures} problem(s) in what ${EXECUTABLE} loads")
 endif()
-message(STATUS "no audio library at start")
+message(STATUS "no audio or SVG library at start")

@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
 #include <QTest>
@@ -16,9 +17,7 @@ namespace {
 
 // What the program draws from the SVG of picture name at deviceSize.
 QImage drawnFromSvg(const QString& name, QSize deviceSize) {
-    QSvgRenderer renderer(QStringLiteral(":/images/%1.svg").arg(name));
-    if (!renderer.isValid()) return {};
-    return shell::drawPicture(renderer, deviceSize);
+    return shell::drawPicture(QStringLiteral(":/images/%1.svg").arg(name), deviceSize);
 }
 
 // The pixmap's pixels as an image of device pixel ratio 1, comparable with a drawing. (A pixmap
@@ -155,6 +154,36 @@ private slots:
 
     // Sizes in device pixels that the build did not render are drawn from the SVG as before; a
     // size the build rendered serves whatever logical size and ratio come to it.
+    // The drawing is Qt SVG's own rendering with antialiasing onto a transparent image, as the
+    // pictures were drawn before they came ready from the build, at their own size and at one
+    // that no PNG has.
+    void drawingIsQtSvgsRendering_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qreal>("scale");
+        for (const shell::PictureEntry& entry : shell::pictureTable()) {
+            for (const qreal scale : {1.0, 1.5}) {
+                QTest::addRow("%s@%g", entry.name, scale)
+                    << QString::fromLatin1(entry.name) << scale;
+            }
+        }
+    }
+    void drawingIsQtSvgsRendering() {
+        QFETCH(QString, name);
+        QFETCH(qreal, scale);
+        QSvgRenderer renderer(QStringLiteral(":/images/%1.svg").arg(name));
+        QVERIFY(renderer.isValid());
+        const QSize size = (QSizeF(renderer.defaultSize()) * scale).toSize();
+        QImage want(size, QImage::Format_ARGB32_Premultiplied);
+        want.fill(Qt::transparent);
+        {
+            QPainter painter(&want);
+            painter.setRenderHint(QPainter::Antialiasing);
+            renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+        }
+        const QImage got = drawnFromSvg(name, size);
+        QVERIFY2(got == want, qPrintable(differences(got, want)));
+    }
+
     void otherSizesAreDrawnFromTheSvg_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("logicalSize");

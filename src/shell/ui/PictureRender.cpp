@@ -1,18 +1,17 @@
 #include "shell/ui/PictureRender.h"
 
 #include <QImageReader>
-#include <QPainter>
-#include <QSvgRenderer>
 
 namespace shell {
 
-QImage drawPicture(QSvgRenderer& renderer, QSize deviceSize) {
-    QImage image(deviceSize, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(deviceSize)));
-    painter.end();
+QImage drawPicture(const QString& svgPath, QSize deviceSize) {
+    // The plugin fills a transparent image and draws the whole view box onto it with
+    // antialiasing, as QSvgRenderer::render() onto such an image does.
+    QImageReader reader(svgPath, QByteArrayLiteral("svg"));
+    reader.setAutoDetectImageFormat(false);
+    reader.setScaledSize(deviceSize);
+    QImage image = reader.read();
+    if (!image.isNull()) image.convertTo(QImage::Format_ARGB32_Premultiplied);
     return image;
 }
 

@@ -4,16 +4,16 @@
 #include <QSize>
 #include <QString>
 
-class QSvgRenderer;
-
 // How a picture of resources/images becomes pixels. The program draws with these at run time and
 // the build tool tools/prerender-pictures.cpp draws with the very same functions, so a picture
 // rendered at build time is the one the program would have drawn.
 namespace shell {
 
-// The SVG held by renderer, drawn with antialiasing onto a transparent image of deviceSize pixels
-// (ARGB32 premultiplied, device pixel ratio 1). The drawing depends on deviceSize only.
-QImage drawPicture(QSvgRenderer& renderer, QSize deviceSize);
+// The SVG file at svgPath drawn with antialiasing onto a transparent image of deviceSize pixels
+// (ARGB32 premultiplied, device pixel ratio 1), or a null image when it cannot be drawn. The
+// drawing depends on deviceSize only. It goes through Qt's SVG image-format plugin, so that the
+// program links no SVG library: the plugin is loaded the first time a picture has no PNG.
+QImage drawPicture(const QString& svgPath, QSize deviceSize);
 
 // The resource folder of the pictures rendered at build time, and the file name there of picture
 // name (as its SVG is named, without ".svg") rendered at deviceSize.

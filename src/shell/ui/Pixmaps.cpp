@@ -4,7 +4,6 @@
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QSvgRenderer>
 #include <algorithm>
 
 #include "shell/ui/PictureRender.h"
@@ -52,9 +51,8 @@ QPixmap render(const PictureEntry& picture, QSize logicalSize, qreal devicePixel
     }
     if (image.isNull()) {
         qCDebug(lcPictures) << "drawn from its SVG:" << name << deviceSize;
-        QSvgRenderer renderer(QStringLiteral(":/images/%1.svg").arg(name));
-        if (!renderer.isValid()) return {};
-        image = drawPicture(renderer, deviceSize);
+        image = drawPicture(QStringLiteral(":/images/%1.svg").arg(name), deviceSize);
+        if (image.isNull()) return {};
     }
     QPixmap result = QPixmap::fromImage(std::move(image));
     result.setDevicePixelRatio(devicePixelRatio);
