@@ -14,6 +14,7 @@
 // "prerendered" hold the PNGs the build renders from the SVGs of "kerovan".
 static void initKerovanResources() {
     Q_INIT_RESOURCE(kerovan);
+    Q_INIT_RESOURCE(images);
     Q_INIT_RESOURCE(prerendered_start);
     Q_INIT_RESOURCE(prerendered);
 }
