@@ -319,6 +319,9 @@ void StartupTest::soundOnKeepsTheBytesOfTheResource() {
     shell::Sound sound(world.state);
     const QByteArray resource = shell::Sound::resourceBytes(QStringLiteral("sndKey"));
     QVERIFY(resource.startsWith("RIFF"));
+    QFile file(QStringLiteral(":/sounds/sndKey.wav"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(resource, file.readAll());  // The whole file, whether stored packed or as it is.
     // Resource names are matched without regard to letter case.
     QCOMPARE(shell::Sound::resourceBytes(QStringLiteral("SNDKEY")), resource);
     sound.PlaySnd(QStringLiteral("SndKey"));

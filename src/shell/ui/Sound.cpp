@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLibrary>
+#include <QResource>
 
 #include "shell/engine/AppState.h"
 #include "shell/engine/WavImage.h"
@@ -47,8 +47,15 @@ QByteArray Sound::resourceBytes(const QString& name) {
     const QDir dir(QStringLiteral(":/sounds"));
     for (const QString& entry : dir.entryList(QDir::Files)) {
         if (entry.compare(wanted, Qt::CaseInsensitive) == 0) {
-            QFile file(dir.filePath(entry));
-            if (file.open(QIODevice::ReadOnly)) return file.readAll();
+            const QResource resource(dir.filePath(entry));
+            if (!resource.isValid()) return {};
+            // A sound stored as it is stays where the program holds it: the state's SoundData
+            // then refers to it rather than keeping a copy for the whole run.
+            if (resource.compressionAlgorithm() == QResource::NoCompression) {
+                return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                               static_cast<qsizetype>(resource.size()));
+            }
+            return resource.uncompressedData();
         }
     }
     return {};
