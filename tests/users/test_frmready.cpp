@@ -6,6 +6,7 @@
 #include "practice/PracticeScreenFixture.h"
 #include "shell/ui/PictureButton.h"
 #include "shell/ui/Pixmaps.h"
+#include "users/ui/GuideText.h"
 #include "users/ui/frmReady.h"
 
 using testing_support::PracticeWorld;
@@ -20,6 +21,7 @@ private slots:
     void pagesShowTheirTitleBodyAndPicture_data();
     void pagesShowTheirTitleBodyAndPicture();
     void helperTextNamesTheProgram();
+    void bodyLooksAsParagraphMarkupWould();
 };
 
 namespace {
@@ -100,6 +102,45 @@ void ReadyScreenTest::pagesShowTheirTitleBodyAndPicture() {
     // The body fits its label: no paragraph runs past the bottom.
     const int needed = pane.lblBody->heightForWidth(pane.lblBody->width());
     QVERIFY2(needed <= pane.lblBody->height(), qPrintable(QString::number(needed)));
+}
+
+// The body is drawn without a rich-text document, yet it must look exactly as these paragraphs
+// do in one: lines 135 % apart and 12 px between paragraphs, wrapped at the same words.
+void ReadyScreenTest::bodyLooksAsParagraphMarkupWould() {
+    PracticeWorld world;
+    frmReady pane(world.host);
+    pane.show();
+    for (int page = 0; page < 4; ++page) {
+        if (page > 0) pane.cmdMove_Click(frmReady::Next);
+        const users::GuidePage shown = users::guidePage(static_cast<qint16>(page));
+        QCOMPARE(pane.lblBody->paragraphs(), shown.paragraphs);
+
+        QLabel markup;
+        markup.setTextFormat(Qt::RichText);
+        markup.setWordWrap(true);
+        markup.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        markup.setFont(pane.lblBody->font());
+        markup.setPalette(pane.lblBody->palette());
+        QString html;
+        for (const QString& paragraph : shown.paragraphs) {
+            html +=
+                QStringLiteral("<p style=\"line-height:135%; margin-top:0; margin-bottom:12px\">") +
+                paragraph.toHtmlEscaped() + QStringLiteral("</p>");
+        }
+        markup.setText(html);
+        markup.resize(pane.lblBody->size());
+
+        QImage expected(pane.lblBody->size(), QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        markup.render(&expected, QPoint(), QRegion(), QWidget::DrawChildren);
+        QImage drawn(pane.lblBody->size(), QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        pane.lblBody->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+        QVERIFY2(drawn == expected, qPrintable(shown.title));
+        QVERIFY(qAbs(pane.lblBody->heightForWidth(361) - markup.heightForWidth(361)) <= 1);
+    }
+    // The same paragraphs wrapped narrower take more lines.
+    QVERIFY(pane.lblBody->heightForWidth(200) > pane.lblBody->heightForWidth(361));
 }
 
 void ReadyScreenTest::helperTextNamesTheProgram() {

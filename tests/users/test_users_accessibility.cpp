@@ -11,6 +11,7 @@
 #include "shell/ui/Pixmaps.h"
 #include "users/ProgressFixture.h"
 #include "users/engine/GuidePages.h"
+#include "users/ui/GuideText.h"
 #include "users/ui/frmHelp.h"
 #include "users/ui/frmReady.h"
 #include "users/ui/frmResult.h"

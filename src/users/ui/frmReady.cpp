@@ -8,6 +8,7 @@
 #include "shell/ui/Helpers.h"
 #include "shell/ui/PictureButton.h"
 #include "shell/ui/Pixmaps.h"
+#include "users/ui/GuideText.h"
 
 namespace users {
 namespace {
@@ -65,12 +66,9 @@ frmReady::frmReady(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, p
     titlePalette.setColor(QPalette::WindowText, QColor(0, 128, 128));
     lblTitle->setPalette(titlePalette);
 
-    lblBody = new QLabel(this);
+    lblBody = new GuideText(this);
     lblBody->setObjectName(QStringLiteral("lblBody"));
     lblBody->setGeometry(165, 44, 361, 260);
-    lblBody->setWordWrap(true);
-    lblBody->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblBody->setTextFormat(Qt::RichText);
     QFont bodyFont;
     bodyFont.setFamilies({QStringLiteral("GulimChe"), QStringLiteral("NanumGothicCoding"),
                           QStringLiteral("NanumGothic")});
@@ -114,13 +112,7 @@ void frmReady::cmdMove_Click(Move index) {
 void frmReady::showPage() {
     const GuidePage page = guidePage(paging_.mPage());
     lblTitle->setText(page.title);
-    // One paragraph per block, with an empty line between them and a little air between lines.
-    QString html;
-    for (const QString& paragraph : page.paragraphs) {
-        html += QStringLiteral("<p style=\"line-height:135%; margin-top:0; margin-bottom:12px\">") +
-                paragraph.toHtmlEscaped() + QStringLiteral("</p>");
-    }
-    lblBody->setText(html);
+    lblBody->setParagraphs(page.paragraphs);
     const QSize size = shell::pictureSize(page.picture);
     ImgTutor->resize(size);
     ImgTutor->setPicture(page.picture);

@@ -14,6 +14,8 @@ class PictureButton;
 
 namespace users {
 
+class GuideText;
+
 // The guide screen: four pages of advice on typing and on how the course runs, each with a title,
 // a body and an illustration. "다음" after the last page opens the key drill.
 class frmReady : public shell::Pane {
@@ -32,7 +34,7 @@ public:
 
     shell::PictureButton* ImgTutor = nullptr;  // Drawn sharp at every pixel ratio.
     QLabel* lblTitle = nullptr;
-    QLabel* lblBody = nullptr;
+    GuideText* lblBody = nullptr;
     std::array<QPushButton*, 2> cmdMove{};
 
 private:
