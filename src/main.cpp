@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFont>
 #include <QLibraryInfo>
 #include <QStandardPaths>
 #include <QTranslator>
@@ -26,6 +27,12 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kerovan2"));
     shell::initResources();
+    // Captions, buttons and dialogs are mostly Hangul: they take the Korean face whole, Latin
+    // letters and digits too, at the desktop's size, rather than a Latin face that borrows its
+    // Hangul from another. One face fewer to load, shape and keep.
+    QFont captionFont = QApplication::font();
+    captionFont.setFamilies({QStringLiteral("NanumGothic")});
+    QApplication::setFont(captionFont);
     // Memory the program no longer uses goes back to the system whenever the learner pauses.
     shell::IdleTrim idleTrim;
     idleTrim.watchApplication();
