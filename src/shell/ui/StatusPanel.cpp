@@ -1,6 +1,8 @@
 #include "shell/ui/StatusPanel.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 
 #include "shell/engine/ShellText.h"
 #include "shell/ui/mdiMainParts.h"
@@ -52,6 +54,13 @@ StatusPanel::StatusPanel(QWidget* parent) : QWidget(parent) {
         setTextColour(label, kHelperGreen);
         lblTool_[static_cast<size_t>(cell.index)] = label;
     }
+    // Every character the clocks and figures will show, drawn once now: the text renderer keeps
+    // each glyph it has drawn, so a digit first shown a few seconds on does not read the font
+    // file again after a pause has given its pages back.
+    QImage scratch(160, 16, QImage::Format_RGB32);
+    QPainter scratchPainter(&scratch);
+    scratchPainter.setFont(statusFont);
+    scratchPainter.drawText(0, 13, QStringLiteral("0123456789:%"));
 }
 
 QLabel* StatusPanel::lblTool(int index) const {
