@@ -11,6 +11,7 @@
 #include "ShellTestSupport.h"
 #include "shell/ui/Helpers.h"
 #include "shell/ui/MessageBoxes.h"
+#include "shell/ui/Pixmaps.h"
 #include "shell/ui/PlaceholderPane.h"
 #include "shell/ui/Sound.h"
 #include "shell/ui/Startup.h"
@@ -391,6 +392,19 @@ void StartupTest::shadowAndFrames() {
     QVERIFY(bottom && right);
     QCOMPARE(bottom->geometry(), QRect(0, 320, 576, 9));
     QCOMPARE(right->geometry(), QRect(568, 0, 8, 321));
+    // The strips show their pictures, drawn at each paint: the pane keeps no copy of them.
+    for (QLabel* strip : {bottom, right}) {
+        const QString name =
+            strip == bottom ? QStringLiteral("ShadowWidth") : QStringLiteral("ShadowHeight");
+        QImage drawn(strip->size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        strip->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+        const QImage picture = shell::pixmap(name, strip->size(), 1.0)
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QVERIFY2(drawn == picture, qPrintable(name));
+        QVERIFY(strip->pixmap().isNull());
+    }
     QCOMPARE(pane.findChild<QWidget*>(QStringLiteral("lnBody0"))->geometry(), QRect(0, 0, 569, 1));
     QCOMPARE(pane.findChild<QWidget*>(QStringLiteral("lnBody1"))->geometry(), QRect(0, 0, 1, 321));
 

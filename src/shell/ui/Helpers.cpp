@@ -53,6 +53,30 @@ T* namedChild(QWidget* parent, const QString& name) {
     return child;
 }
 
+// A strip of the pane's shadow: drawn from the picture at each paint, so a hidden pane holds no
+// copy of it (the picture cache is emptied whenever a pane is left).
+class ShadowStrip final : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit ShadowStrip(QWidget* parent) : QLabel(parent) {}
+
+    void setPicture(const QString& name) {
+        picture_ = name;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (picture_.isEmpty()) return;
+        QPainter painter(this);
+        painter.drawPixmap(rect(), shell::pixmap(picture_, size(), devicePixelRatioF()));
+    }
+
+private:
+    QString picture_;
+};
+
 }  // namespace
 
 void DrawShadow(Pane* pane, bool withFrames) {
@@ -79,15 +103,12 @@ void DrawShadow(Pane* pane, bool withFrames) {
     lineTop->setGeometry(0, 0, bodyRight + 1, 1);
     lineLeft->setGeometry(0, 0, 1, bodyBottom + 1);
 
-    auto* bottom = namedChild<QLabel>(pane, QStringLiteral("imgShadow0"));
-    auto* right = namedChild<QLabel>(pane, QStringLiteral("imgShadow1"));
-    const qreal ratio = pane->devicePixelRatioF();
+    auto* bottom = namedChild<ShadowStrip>(pane, QStringLiteral("imgShadow0"));
+    auto* right = namedChild<ShadowStrip>(pane, QStringLiteral("imgShadow1"));
     bottom->setGeometry(0, bodyBottom, pane->width(), kBottomStripHeight);
-    bottom->setPixmap(pixmap(QStringLiteral("ShadowWidth"), bottom->size(), ratio));
+    bottom->setPicture(QStringLiteral("ShadowWidth"));
     right->setGeometry(bodyRight, 0, kRightStripWidth, bodyBottom + 1);
-    right->setPixmap(pixmap(QStringLiteral("ShadowHeight"), right->size(), ratio));
-    bottom->setScaledContents(true);
-    right->setScaledContents(true);
+    right->setPicture(QStringLiteral("ShadowHeight"));
 
     for (QWidget* part : {static_cast<QWidget*>(lineTop), static_cast<QWidget*>(lineLeft),
                           static_cast<QWidget*>(bottom), static_cast<QWidget*>(right)}) {
@@ -212,3 +233,5 @@ QString PromoText(qint16 n) { return stringTable().value(n); }
 QString PromoWord(qint16 n) { return stringTable().value(n + 10); }
 
 }  // namespace shell
+
+#include "Helpers.moc"
