@@ -1,10 +1,14 @@
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <memory>
 
-#include "FakePulseServer.h"
 #include "ShellTestSupport.h"
 #include "shell/engine/WavImage.h"
 #include "shell/ui/Sound.h"
@@ -49,16 +53,29 @@ bool loaded(const QByteArray& library) {
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
 }
 
-// The sample bytes of one connection to the fake server.
-QByteArray samplesSent(const pulsetest::Log& log, int connection = 1) {
-    QByteArray samples;
-    for (const pulsetest::Received& r : log) {
-        if (r.connection != connection || r.channel == shell::pulse::kControlChannel) continue;
-        samples.append(reinterpret_cast<const char*>(r.payload.data()),
-                       static_cast<qsizetype>(r.payload.size()));
+// A sound server that takes connections and never answers them.
+class SilentServer {
+public:
+    explicit SilentServer(const QString& path) : path_(path.toLocal8Bit()) {
+        fd_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, path_.constData(), sizeof address.sun_path);
+        listening_ = fd_ >= 0 &&
+                     ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                     ::listen(fd_, 8) == 0;
     }
-    return samples;
-}
+    ~SilentServer() {
+        if (fd_ >= 0) ::close(fd_);
+        ::unlink(path_.constData());
+    }
+    bool listening() const { return listening_; }
+
+private:
+    QByteArray path_;
+    int fd_ = -1;
+    bool listening_ = false;
+};
 
 class RecordingOutput final : public shell::SoundOutput {
 public:
@@ -82,16 +99,13 @@ class SoundTest : public QObject {
 
 private slots:
     void eachSoundGoesToTheOutputAsItsSamples();
-    void soundsGoToTheServerWithoutTheModule();
-    void noServerMeansSilenceWithoutTheModule();
-    void aServerThatDoesNotAnswerHoldsNoCallerBack();
     void noModuleMeansSilence_data();
     void noModuleMeansSilence();
+    // The module, once loaded, stays in the process: this one comes first of those that load it.
     void theOutputIsMadeAtTheFirstSoundOnly();
+    void aMissingServerMeansSilence();
+    void aServerThatDoesNotAnswerHoldsNoCallerBack();
     void theOutputCutsTheSoundBefore();
-    // Last: the module, once loaded, stays in the process.
-    void aServerTheProgramCannotTalkToBringsInTheModule_data();
-    void aServerTheProgramCannotTalkToBringsInTheModule();
 };
 
 void SoundTest::eachSoundGoesToTheOutputAsItsSamples() {
@@ -118,49 +132,12 @@ void SoundTest::eachSoundGoesToTheOutputAsItsSamples() {
     QCOMPARE(log.size(), 2);
 }
 
-void SoundTest::soundsGoToTheServerWithoutTheModule() {
-    pulsetest::FakePulseServer server;
-    const EnvironmentValue address("PULSE_SERVER", QByteArray("unix:") + server.path().c_str());
-    QTemporaryDir folder;
-    QFile cookie(folder.filePath(QStringLiteral("cookie")));
-    QVERIFY(cookie.open(QIODevice::WriteOnly));
-    cookie.write(QByteArray(256, '\x5a'));
-    cookie.close();
-    const EnvironmentValue cookieFile("PULSE_COOKIE", cookie.fileName().toLocal8Bit());
-    World world;
-    world.state.SoundOn = true;
-    // No module in the folder: the program's own client is all there is.
-    shell::Sound sound(world.state, folder.path());
-    sound.PlaySnd(QStringLiteral("sndStart"));
-    QTRY_COMPARE(sound.outputState(), shell::SoundOutputState::Ready);
-    // The sound's 8-bit samples, as 16-bit ones.
-    const auto wav = shell::parseWav(shell::Sound::resourceBytes("sndStart"));
-    QVERIFY(wav);
-    QByteArray start;
-    for (char b : wav->samples) {
-        start.append('\0');
-        start.append(static_cast<char>(b ^ 0x80));
-    }
-    QVERIFY(server.waitFor(
-        [&](const pulsetest::Log& log) { return samplesSent(log).size() >= start.size(); }));
-    QCOMPARE(samplesSent(server.log()), start);
-    // The cookie came from $PULSE_COOKIE.
-    const auto log = server.log();
-    QVERIFY(log.front().isCommand(shell::pulse::Command::Auth));
-    shell::pulse::TagReader auth = log.front().args();
-    auth.u32();
-    QCOMPARE(auth.arbitrary(), shell::pulse::Bytes(256, 0x5a));
-    QVERIFY(!loaded("libpulse"));
-    QVERIFY(!loaded(shell::kSoundModuleFile));
-    sound.finish(5000);
-}
-
-void SoundTest::noServerMeansSilenceWithoutTheModule() {
+void SoundTest::aMissingServerMeansSilence() {
+    if (QStringLiteral(KEROVAN_SOUND_MODULE_DIR).isEmpty()) QSKIP("built without the sound module");
     const EnvironmentValue address("PULSE_SERVER", "unix:/nonexistent/kerovan/native");
-    QTemporaryDir folder;
     World world;
     world.state.SoundOn = true;
-    shell::Sound sound(world.state, folder.path());
+    shell::Sound sound(world.state, QStringLiteral(KEROVAN_SOUND_MODULE_DIR));
     sound.PlaySnd(QStringLiteral("sndStart"));
     // The output stays, silent, and looks for a server again at a later sound.
     QTRY_COMPARE(sound.outputState(), shell::SoundOutputState::Ready);
@@ -168,25 +145,30 @@ void SoundTest::noServerMeansSilenceWithoutTheModule() {
     sound.PlaySnd(QStringLiteral("sndKey"));
     QTRY_VERIFY(!sound.isPlaying());
     sound.finish(1000);
-    QVERIFY(!loaded(shell::kSoundModuleFile));
 }
 
 void SoundTest::aServerThatDoesNotAnswerHoldsNoCallerBack() {
-    pulsetest::Script script;
-    script.auth = pulsetest::Answer::Silence;
-    pulsetest::FakePulseServer server(script);
-    const EnvironmentValue address("PULSE_SERVER", QByteArray("unix:") + server.path().c_str());
+    if (QStringLiteral(KEROVAN_SOUND_MODULE_DIR).isEmpty()) QSKIP("built without the sound module");
     QTemporaryDir folder;
+    SilentServer server(folder.filePath(QStringLiteral("native")));
+    QVERIFY(server.listening());
+    const EnvironmentValue address("PULSE_SERVER",
+                                   "unix:" + folder.filePath(QStringLiteral("native")).toLocal8Bit());
     World world;
     world.state.SoundOn = true;
-    shell::Sound sound(world.state, folder.path());
-    sound.PlaySnd(QStringLiteral("sndStart"));
-    QVERIFY(server.waitFor([](const pulsetest::Log& log) { return !log.empty(); }));
-    // The server takes seconds to be given up on; the end of the program does not wait for it.
-    sound.finish(50);
-    QCOMPARE(sound.outputState(), shell::SoundOutputState::Loading);
-    // Then the module is looked for, and there is none.
-    QTRY_COMPARE_WITH_TIMEOUT(sound.outputState(), shell::SoundOutputState::Missing, 10000);
+    QElapsedTimer held;
+    held.start();
+    {
+        shell::Sound sound(world.state, QStringLiteral(KEROVAN_SOUND_MODULE_DIR));
+        sound.PlaySnd(QStringLiteral("sndStart"));
+        sound.PlaySnd(QStringLiteral("sndKey"));
+        QTRY_COMPARE(sound.outputState(), shell::SoundOutputState::Ready);
+        sound.PlaySnd(QStringLiteral("sndWKey"));
+        // The end of the program waits no longer than it allows for a server that never answers.
+        sound.finish(50);
+    }
+    // The server would be given up on only after many seconds.
+    QVERIFY2(held.elapsed() < 5000, qPrintable(QString::number(held.elapsed())));
 }
 
 void SoundTest::noModuleMeansSilence_data() {
@@ -197,8 +179,6 @@ void SoundTest::noModuleMeansSilence_data() {
 
 void SoundTest::noModuleMeansSilence() {
     QFETCH(QByteArray, moduleBytes);
-    // A server the program's own client does not speak to: only the module could.
-    const EnvironmentValue address("PULSE_SERVER", "tcp:127.0.0.1:9");
     QTemporaryDir folder;
     if (!moduleBytes.isEmpty()) {
         QFile file(folder.filePath(QString::fromLatin1(shell::kSoundModuleFile)));
@@ -223,6 +203,8 @@ void SoundTest::theOutputIsMadeAtTheFirstSoundOnly() {
     shell::Sound sound(world.state, QStringLiteral(KEROVAN_SOUND_MODULE_DIR));
     sound.PlaySnd(QStringLiteral("sndStart"));
     QCOMPARE(sound.outputState(), shell::SoundOutputState::NotLoaded);
+    // No audio library is in the process before the first sound.
+    QVERIFY(!loaded("libpulse"));
     world.state.SoundOn = true;
     sound.PlaySnd(QStringLiteral("sndNothing"));
     QCOMPARE(sound.outputState(), shell::SoundOutputState::NotLoaded);
@@ -231,7 +213,9 @@ void SoundTest::theOutputIsMadeAtTheFirstSoundOnly() {
     QTimer::singleShot(0, [&ran] { ran = true; });
     sound.PlaySnd(QStringLiteral("sndKey"));
     QVERIFY(!ran);
+    if (QStringLiteral(KEROVAN_SOUND_MODULE_DIR).isEmpty()) QSKIP("built without the sound module");
     QTRY_COMPARE(sound.outputState(), shell::SoundOutputState::Ready);
+    QVERIFY(loaded(shell::kSoundModuleFile));
     sound.PlaySnd(QStringLiteral("sndWKey"));
     sound.finish(2000);
 }
@@ -254,37 +238,6 @@ void SoundTest::theOutputCutsTheSoundBefore() {
     QVERIFY(sound.isPlaying());
     sound.finish(2000);
     QVERIFY(!sound.isPlaying());
-}
-
-void SoundTest::aServerTheProgramCannotTalkToBringsInTheModule_data() {
-    QTest::addColumn<bool>("refused");
-    QTest::newRow("cookie refused") << true;
-    QTest::newRow("tcp server") << false;
-}
-
-void SoundTest::aServerTheProgramCannotTalkToBringsInTheModule() {
-    QFETCH(bool, refused);
-    pulsetest::Script script;
-    script.auth = pulsetest::Answer::Error;
-    pulsetest::FakePulseServer server(script);
-    const EnvironmentValue address("PULSE_SERVER", refused
-                                                       ? QByteArray("unix:") + server.path().c_str()
-                                                       : QByteArray("tcp:127.0.0.1:9"));
-    World world;
-    world.state.SoundOn = true;
-    {
-        // Without the module beside it, the program stays silent.
-        QTemporaryDir folder;
-        shell::Sound sound(world.state, folder.path());
-        sound.PlaySnd(QStringLiteral("sndKey"));
-        QTRY_COMPARE(sound.outputState(), shell::SoundOutputState::Missing);
-    }
-    if (QStringLiteral(KEROVAN_SOUND_MODULE_DIR).isEmpty()) QSKIP("built without the sound module");
-    shell::Sound sound(world.state, QStringLiteral(KEROVAN_SOUND_MODULE_DIR));
-    sound.PlaySnd(QStringLiteral("sndKey"));
-    QTRY_COMPARE(sound.outputState(), shell::SoundOutputState::Ready);
-    QVERIFY(loaded(shell::kSoundModuleFile));
-    sound.finish(1000);
 }
 
 QTEST_MAIN(SoundTest)

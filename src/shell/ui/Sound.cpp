@@ -8,7 +8,6 @@
 
 #include "shell/engine/AppState.h"
 #include "shell/engine/WavImage.h"
-#include "shell/sound/PulseNativeOutput.h"
 #include "shell/ui/Pixmaps.h"
 
 namespace shell {
@@ -80,7 +79,6 @@ void Sound::PlaySnd(const QString& name) {
         case SoundOutputState::Loading:
             // The newest sound is the one heard once the output is there.
             pendingImage_ = sound ? state_.SoundData : QByteArray();
-            ++pendingAsks_;
             return;
     }
 }
@@ -101,38 +99,14 @@ std::unique_ptr<SoundOutput> Sound::loadModule() const {
 }
 
 void Sound::load() {
-    QByteArray first;
-    unsigned firstAsk = 0;
-    {
-        std::lock_guard lock(mutex_);
-        first = pendingImage_;
-        firstAsk = pendingAsks_;
-    }
-    // The program's own client of the sound server first: it brings in no library. Without a
-    // server it stays, silent, and looks for one again at a later sound; the module, with the
-    // server's own client library, is for a server it cannot talk to.
-    std::unique_ptr<SoundOutput> output;
-    bool firstStarted = false;
-    auto native = std::make_unique<PulseNativeOutput>(PulseNativeSettings::fromEnvironment());
-    switch (native->start(samplesOf(parseWav(first)))) {
-        case PulseStart::Connected:
-        case PulseStart::NoServer:
-            output = std::move(native);
-            firstStarted = true;
-            break;
-        case PulseStart::Unsupported:
-        case PulseStart::ProtocolTrouble:
-            native.reset();
-            output = loadModule();
-            break;
-    }
+    // The module brings in PulseAudio's client library; it is looked for once, and kept. Its
+    // output looks for a server that is missing or went away again at a later sound.
+    std::unique_ptr<SoundOutput> output = loadModule();
     std::lock_guard lock(mutex_);
     output_ = std::move(output);
     outputState_ = output_ ? SoundOutputState::Ready : SoundOutputState::Missing;
-    // A sound asked for while the output was made replaces the one it started with.
-    if (output_ && (!firstStarted || pendingAsks_ != firstAsk)) {
-        output_->play(samplesOf(parseWav(pendingImage_)));
-    }
+    // The newest sound asked for while the output was made is the one heard.
+    if (output_ && !pendingImage_.isEmpty()) output_->play(samplesOf(parseWav(pendingImage_)));
     pendingImage_.clear();
     outputMade_.notify_all();
 }

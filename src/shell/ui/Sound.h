@@ -23,9 +23,8 @@ enum class SoundOutputState {
 };
 
 // The program's sounds: WAV resources under ":/sounds", played from memory in the background, one
-// at a time. The output is made at the first sound: the program's own client of the sound server
-// (PulseNativeOutput), or, for a server that client cannot talk to, the sound module (see
-// SoundOutput.h).
+// at a time. The output, the sound module's (see SoundOutput.h), is made at the first sound, on a
+// thread of its own: loading the audio libraries never stalls a key or a window.
 class Sound : public QObject {
     Q_OBJECT
 
@@ -67,10 +66,8 @@ private:
     std::condition_variable outputMade_;
     SoundOutputState outputState_ = SoundOutputState::NotLoaded;
     std::unique_ptr<SoundOutput> output_;
-    // The samples of the sound asked for while the output is made (a copy of SoundData), and how
-    // many sounds were asked for meanwhile.
+    // The WAV image of the newest sound asked for while the output is made (a copy of SoundData).
     QByteArray pendingImage_;
-    unsigned pendingAsks_ = 0;
     std::thread loader_;
 };
 

@@ -2,11 +2,10 @@
 
 #include <cstddef>
 
-// What the program asks of a sound output: the program's own client of the sound server
-// (PulseNativeOutput), or the one in the sound module (libkerovan_sound.so beside the executable),
-// loaded at the first sound only when that client cannot talk to the server, so that the program
-// runs without any audio library. This header is all the program and the module share, and it
-// needs no Qt.
+// What the program asks of a sound output: the one in the sound module (libkerovan_sound.so beside
+// the executable, on PulseAudio's simple API), loaded at the first sound, so that the program maps
+// no audio library until it plays something. This header is all the program and the module share,
+// and it needs no Qt.
 namespace shell {
 
 // Uncompressed PCM frames, interleaved: 8 bits unsigned or 16 bits signed little-endian.
