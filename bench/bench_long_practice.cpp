@@ -71,6 +71,7 @@ struct LongWorld {
     core::ScriptedRandom random{0.3};
     core::MemorySettingsStore store;
     BenchHost host;
+    practice::PracticeState practice;
     QWidget window;
     practice::frmLong* screen = nullptr;
 
@@ -85,10 +86,10 @@ struct LongWorld {
         practice::writeLongText(practice::longTextPath(dir.path(), QStringLiteral("Eng01")),
                                 longText(12000));
         practice::appendCatalogueLine(dir.path(), QStringLiteral("Eng01"), QStringLiteral("Bench"));
-        state.LongTexts = practice::LoadLongCatalogue(dir.path());
+        practice.LongTexts = practice::LoadLongCatalogue(dir.path());
 
         window.resize(600, 360);
-        screen = new practice::frmLong(host, &window);
+        screen = new practice::frmLong(host, practice, &window);
         screen->setGeometry(0, 0, 600, 360);
         window.show();
         QTimer::singleShot(0, [] { chooseFirstText(); });

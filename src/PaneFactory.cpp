@@ -10,41 +10,30 @@
 #include "users/ui/frmUser.h"
 #include "users/ui/frmUserSel.h"
 
-// Each factory below is one screen's entry: it creates the screen of its button (for example
-// `return new keyboard::frmKeyboard(host, parent);`).
-
 namespace app {
 
 using shell::Pane;
 using shell::PaneHost;
 
-Pane* createFrmReady(PaneHost& host, QWidget* parent) { return new users::frmReady(host, parent); }
-
-Pane* createFrmKeyboard(PaneHost& host, QWidget* parent) {
-    return new keyboard::frmKeyboard(host, parent);
-}
-
-Pane* createFrmShort(PaneHost& host, QWidget* parent) {
-    return new practice::frmShort(host, parent);
-}
-
-Pane* createFrmLong(PaneHost& host, QWidget* parent) { return new practice::frmLong(host, parent); }
-
-Pane* createFrmGame(PaneHost& host, QWidget* parent) { return new game::frmGame(host, parent); }
-
-Pane* createFrmResult(PaneHost& host, QWidget* parent) {
-    return new users::frmResult(host, parent);
-}
-
-Pane* createFrmUser(PaneHost& host, QWidget* parent) { return new users::frmUser(host, parent); }
-
-Pane* createFrmAddSel(PaneHost& host, QWidget* parent) {
-    return new editor::frmAddSel(host, parent);
-}
-
-std::array<shell::PaneFactory, 8> paneFactories() {
-    return {createFrmReady, createFrmKeyboard, createFrmShort, createFrmLong,
-            createFrmGame,  createFrmResult,   createFrmUser,  createFrmAddSel};
+std::array<shell::PaneFactory, 8> paneFactories(practice::PracticeState& practice) {
+    return {
+        [](PaneHost& host, QWidget* parent) -> Pane* { return new users::frmReady(host, parent); },
+        [](PaneHost& host, QWidget* parent) -> Pane* {
+            return new keyboard::frmKeyboard(host, parent);
+        },
+        [&practice](PaneHost& host, QWidget* parent) -> Pane* {
+            return new practice::frmShort(host, practice, parent);
+        },
+        [&practice](PaneHost& host, QWidget* parent) -> Pane* {
+            return new practice::frmLong(host, practice, parent);
+        },
+        [](PaneHost& host, QWidget* parent) -> Pane* { return new game::frmGame(host, parent); },
+        [](PaneHost& host, QWidget* parent) -> Pane* { return new users::frmResult(host, parent); },
+        [](PaneHost& host, QWidget* parent) -> Pane* { return new users::frmUser(host, parent); },
+        [&practice](PaneHost& host, QWidget* parent) -> Pane* {
+            return new editor::frmAddSel(host, practice.LongTexts, parent);
+        },
+    };
 }
 
 shell::UserDialogAnswer runUserDialog(shell::AppState& state, QWidget* parent) {
@@ -58,9 +47,9 @@ shell::UserDialogAnswer runUserDialog(shell::AppState& state, QWidget* parent) {
     return answer;
 }
 
-shell::MainWindowParts mainWindowParts() {
+shell::MainWindowParts mainWindowParts(practice::PracticeState& practice) {
     shell::MainWindowParts parts;
-    parts.panes = paneFactories();
+    parts.panes = paneFactories(practice);
     parts.userDialog = runUserDialog;
     return parts;
 }

@@ -56,19 +56,24 @@ int main(int argc, char* argv[]) {
     const QString userCopy =
         QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
             .filePath(QStringLiteral("Kerovan2/DATA"));
-    shell::LoadPathsAndCatalogue(state, QCoreApplication::applicationDirPath(), userCopy);
+    shell::LoadPaths(state, QCoreApplication::applicationDirPath(), userCopy);
+    practice::PracticeState practice;
+    practice.LongTexts = practice::LoadLongCatalogue(state.DataPath);
     if (!shell::CheckReadme(state)) return 1;
 
     // Opened only now: a start that fails its check leaves no trace in the store.
     core::IniSettingsStore store;
     state.store = &store;
-    shell::AskForExampleFiles(state);
+    QList<QString> koreanTitles;
+    for (const practice::LongTextEntry& entry : practice.LongTexts.KorLongTexts)
+        koreanTitles.append(entry.Title);
+    shell::AskForExampleFiles(state, koreanTitles);
 
     // The chooser shows before the main window is built; the sound output outlives the window.
     shell::Sound sound(state);
     const shell::frmSplash::Choice choice = shell::StartBeforeMainWindow(state, sound);
 
-    shell::MainWindowParts parts = app::mainWindowParts();
+    shell::MainWindowParts parts = app::mainWindowParts(practice);
     parts.sound = &sound;
     shell::mdiMain window(state, parts);
     window.Form_LoadAfterChooser(choice);

@@ -52,7 +52,7 @@ void EditorAccessibilityTest::selectionAsRead_data() {
 
 void EditorAccessibilityTest::selectionAsRead() {
     PracticeWorld world;
-    editor::frmAddSel pane(world.host);
+    editor::frmAddSel pane(world.host, world.practice.LongTexts);
     pane.show();
     pane.FormActivate();
     a11y_testing::verifyControl(&pane);
@@ -85,7 +85,7 @@ void EditorAccessibilityTest::dialogAsRead() {
     QFETCH(QStringList, buttons);
     PracticeWorld world;
     world.writeLines(QStringLiteral("KorGAME.kvd"), {QStringLiteral("가나")});
-    frmAddItem dialog(kind, world.host.appState);
+    frmAddItem dialog(kind, world.host.appState, world.practice.LongTexts);
     dialog.show();
     dialog.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));

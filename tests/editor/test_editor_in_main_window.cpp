@@ -39,6 +39,7 @@ constexpr qint16 kEditor = 7;
 struct Program {
     QTemporaryDir data;
     shelltest::World world;
+    practice::PracticeState practice;
     shelltest::PaneLog log;
     shell::MessageScript messages;
     std::unique_ptr<mdiMain> window;
@@ -46,7 +47,7 @@ struct Program {
     Program() {
         world.state.DataPath = data.path();
         world.state.RecurCount = 1;
-        world.state.LongTexts = practice::LoadLongCatalogue(data.path());
+        practice.LongTexts = practice::LoadLongCatalogue(data.path());
         shell::InitUserSettings(world.store, 1, QStringLiteral("kim"), false);
         world.store.setValue(shell::store::userSection(1), shell::store::kSelPan,
                              QString::number(kGuide));
@@ -56,15 +57,8 @@ struct Program {
         parts.panes[kGuide] = [](shell::PaneHost& host, QWidget* parent) -> shell::Pane* {
             return new users::frmReady(host, parent);
         };
-        parts.panes[kShort] = [](shell::PaneHost& host, QWidget* parent) -> shell::Pane* {
-            return new practice::frmShort(host, parent);
-        };
-        parts.panes[kLong] = [](shell::PaneHost& host, QWidget* parent) -> shell::Pane* {
-            return new practice::frmLong(host, parent);
-        };
-        parts.panes[kEditor] = [](shell::PaneHost& host, QWidget* parent) -> shell::Pane* {
-            return new editor::frmAddSel(host, parent);
-        };
+        const std::array<shell::PaneFactory, 8> program = app::paneFactories(practice);
+        for (const int pane : {kShort, kLong, kEditor}) parts.panes[pane] = program[pane];
         parts.startupChooser = [](mdiMain& main) {
             main.state().CurUserName = QStringLiteral("kim");
             main.state().CurUserNo = 1;

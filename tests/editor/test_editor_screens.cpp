@@ -71,7 +71,8 @@ void writeLevelFiles(PracticeWorld& world) {
 // The editor dialog on screen and active, as the selection screen opens it.
 struct OpenDialog {
     frmAddItem dialog;
-    OpenDialog(ItemKind kind, PracticeWorld& world) : dialog(kind, world.host.appState) {
+    OpenDialog(ItemKind kind, PracticeWorld& world)
+        : dialog(kind, world.host.appState, world.practice.LongTexts) {
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -273,12 +274,12 @@ void EditorScreenTest::longTextIsSavedAndOfferedAtOnce() {
     QVERIFY(dialog.txtText->hasFocus());
 
     // The chooser of the long-text practice offers it without a restart.
-    const shell::AppState& state = world.host.appState;
-    QCOMPARE(state.LongTexts.KorLongCount(), 5);
-    practice::frmLongSel chooser(state.LongTexts.KorLongTexts);
+    const practice::LongCatalogue& listed = world.practice.LongTexts;
+    QCOMPARE(listed.KorLongCount(), 5);
+    practice::frmLongSel chooser(listed.KorLongTexts);
     QCOMPARE(chooser.lstFile->count(), 5);
     QCOMPARE(chooser.lstFile->item(4)->text(), QStringLiteral("봄"));
-    QCOMPARE(practice::LoadText(state.LongTexts.KorLongTexts.at(4).FileName),
+    QCOMPARE(practice::LoadText(listed.KorLongTexts.at(4).FileName),
              QStringLiteral("봄이 온다.\r\n여름춧\r\n"));
 }
 
@@ -324,7 +325,7 @@ void EditorScreenTest::twentyFirstTextClosesTheDialog() {
     QVERIFY(!open.dialog.isVisible());
     QCOMPARE(readBytes(world.path("kvl.lst")), catalogue);
     QVERIFY(!QFile::exists(world.path("Kor21.kvl")));
-    QCOMPARE(world.host.appState.LongTexts.KorLongCount(), 20);
+    QCOMPARE(world.practice.LongTexts.KorLongCount(), 20);
 }
 
 void EditorScreenTest::titleWithColon() {
@@ -340,7 +341,7 @@ void EditorScreenTest::titleWithColon() {
     type(open.dialog.txtLongSentence, "Stars.", world);
     press(open.dialog.cmdSave);
     QCOMPARE(readBytes(world.path("kvl.lst")), QByteArray("Eng01:Day:Night\r\n"));
-    QCOMPARE(world.host.appState.LongTexts.EngLongTexts.at(0).Title, QStringLiteral("Day:Night"));
+    QCOMPARE(world.practice.LongTexts.EngLongTexts.at(0).Title, QStringLiteral("Day:Night"));
     // Read again at the next start, the title ends at the colon.
     QCOMPARE(practice::LoadLongCatalogue(world.dir.path()).EngLongTexts.at(0).Title,
              QStringLiteral("Day"));
@@ -438,7 +439,7 @@ void EditorScreenTest::unwritableFolderShowsTheErrorAndChangesNothing() {
     QCOMPARE(readBytes(world.path("KorProv.kvl")), proverbs);
     QCOMPARE(readBytes(world.path("KorGAME.kvd")), words);
     QVERIFY(!QFile::exists(world.path("Kor02.kvl")));
-    QCOMPARE(world.host.appState.LongTexts.KorLongCount(), 1);
+    QCOMPARE(world.practice.LongTexts.KorLongCount(), 1);
 }
 
 void EditorScreenTest::emojiIsNotWritten() {
@@ -466,7 +467,7 @@ void EditorScreenTest::emojiIsNotWritten() {
     QCOMPARE(readBytes(world.path("KorProv.kvl")), proverbs);
     QVERIFY(!QFile::exists(world.path("kvl.lst")));
     QVERIFY(!QFile::exists(world.path("Kor01.kvl")));
-    QCOMPARE(world.host.appState.LongTexts.KorLongCount(), 0);
+    QCOMPARE(world.practice.LongTexts.KorLongCount(), 0);
 }
 
 void EditorScreenTest::gameWords() {
@@ -521,7 +522,7 @@ void EditorScreenTest::missingGameFileWarnsAndSaveCreatesIt() {
 void EditorScreenTest::selectionScreenOpensEachKind() {
     PracticeWorld world;
     world.writeLines("KorGAME.kvd", {QStringLiteral("낱말")});
-    editor::frmAddSel pane(world.host);
+    editor::frmAddSel pane(world.host, world.practice.LongTexts);
     pane.show();
     QApplication::setActiveWindow(&pane);
     QVERIFY(QTest::qWaitForWindowActive(&pane));

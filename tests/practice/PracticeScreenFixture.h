@@ -14,6 +14,7 @@
 #include "core/SettingsStore.h"
 #include "practice/engine/LongCatalogue.h"
 #include "practice/engine/PracticeFiles.h"
+#include "practice/engine/PracticeState.h"
 #include "shell/engine/AppState.h"
 #include "shell/engine/ShellText.h"
 #include "shell/ui/PaneHost.h"
@@ -65,6 +66,7 @@ struct PracticeWorld {
     core::ScriptedRandom random{0.3};
     core::MemorySettingsStore store;
     FakeHost host;
+    practice::PracticeState practice;
 
     PracticeWorld() {
         shell::AppState& state = host.appState;
@@ -93,7 +95,7 @@ struct PracticeWorld {
                 practice::WriteResult::Ok);
         QVERIFY(practice::appendCatalogueLine(dir.path(), code, title) ==
                 practice::WriteResult::Ok);
-        host.appState.LongTexts = practice::LoadLongCatalogue(dir.path());
+        practice.LongTexts = practice::LoadLongCatalogue(dir.path());
     }
 };
 

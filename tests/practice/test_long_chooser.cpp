@@ -75,7 +75,7 @@ void TestLongChooser::enterConfirmsTheHighlightedRow() {
     world.addLongText("Kor01", QStringLiteral("하나"), QStringLiteral("가"));
     world.addLongText("Kor02", QStringLiteral("둘"), QStringLiteral("나"));
     world.addLongText("Kor03", QStringLiteral("셋"), QStringLiteral("다"));
-    frmLongSel chooser(world.host.appState.LongTexts.KorLongTexts);
+    frmLongSel chooser(world.practice.LongTexts.KorLongTexts);
     QVERIFY(showActive(chooser));
     for (int i = 0; i < downs; ++i) QTest::keyClick(chooser.lstFile, Qt::Key_Down);
 
@@ -94,7 +94,7 @@ void TestLongChooser::doubleClickConfirmsTheRow() {
     PracticeWorld world;
     world.addLongText("Kor01", QStringLiteral("하나"), QStringLiteral("가"));
     world.addLongText("Kor02", QStringLiteral("둘"), QStringLiteral("나"));
-    frmLongSel chooser(world.host.appState.LongTexts.KorLongTexts);
+    frmLongSel chooser(world.practice.LongTexts.KorLongTexts);
     QVERIFY(showActive(chooser));
     QWidget* viewport = chooser.lstFile->viewport();
     const QPoint at = chooser.lstFile->visualItemRect(chooser.lstFile->item(1)).center();
@@ -121,7 +121,7 @@ void TestLongChooser::missingFileShowsTheMessageAndStaysOpen() {
     QVERIFY(QFile::remove(practice::longTextPath(world.dir.path(), "Kor01")));
     shell::MessageScript messages;
     bool openWhileShown = false;
-    frmLongSel chooser(world.host.appState.LongTexts.KorLongTexts);
+    frmLongSel chooser(world.practice.LongTexts.KorLongTexts);
     messages.onMessage = [&](const shell::MessageRequest&) {
         openWhileShown = chooser.isVisible();
     };
@@ -148,7 +148,7 @@ void TestLongChooser::enterInTheScreensChooserLoadsTheFirstText() {
     PracticeWorld world;
     world.addLongText("Kor01", QStringLiteral("첫째 글"), QStringLiteral("가나 다라"));
     world.addLongText("Kor02", QStringLiteral("둘째 글"), QStringLiteral("마바"));
-    frmLong screen(world.host);
+    frmLong screen(world.host, world.practice);
     screen.show();
     bool seen = false;
     whenChooserOpens([&seen](frmLongSel* chooser) {

@@ -96,7 +96,7 @@ void TestLongScreen::twoLineTextWithOneError() {
     world.addLongText("Kor02", QStringLiteral("둘째 글"), QStringLiteral("사"));
     shell::MessageScript messages;
     messages.answers = {MsgAnswer::Ok, MsgAnswer::Yes, MsgAnswer::Ok, MsgAnswer::No};
-    frmLong screen(world.host);
+    frmLong screen(world.host, world.practice);
     screen.show();
 
     ChooserAnswer chooser(0);
@@ -164,7 +164,7 @@ void TestLongScreen::hidingTheWholeWindowKeepsTheText() {
     world.addLongText("Eng01", QStringLiteral("First"), QStringLiteral("The cat sat."));
     shell::MessageScript messages;
     QWidget window;
-    auto* screen = new frmLong(world.host, &window);
+    auto* screen = new frmLong(world.host, world.practice, &window);
     window.show();
     ChooserAnswer chooser(0);
     chooser.arm();
@@ -183,7 +183,7 @@ void TestLongScreen::leavingAndComingBackOpensTheChooserAgain() {
     world.host.appState.IsKorean = false;
     world.addLongText("Eng01", QStringLiteral("First"), QStringLiteral("The cat sat."));
     shell::MessageScript messages;
-    frmLong screen(world.host);
+    frmLong screen(world.host, world.practice);
     screen.show();
     ChooserAnswer chooser(0);
     chooser.arm();
@@ -227,7 +227,7 @@ void TestLongScreen::pageOfFiveLinesThenTheNext() {
     world.addLongText("Eng01", QStringLiteral("Six"), QStringLiteral("a\nb\nc\nd\ne\nf"));
     shell::MessageScript messages;
     messages.answers = {MsgAnswer::Ok, MsgAnswer::No};
-    frmLong screen(world.host);
+    frmLong screen(world.host, world.practice);
     screen.show();
     ChooserAnswer chooser(0);
     chooser.arm();
@@ -257,7 +257,7 @@ void TestLongScreen::pageOfFiveLinesThenTheNext() {
 void TestLongScreen::mouseUpPutsTheCaretAtTheEnd() {
     PracticeWorld world;
     world.addLongText("Kor01", QStringLiteral("글"), QStringLiteral("가나다라마바사"));
-    frmLong screen(world.host);
+    frmLong screen(world.host, world.practice);
     screen.show();
     ChooserAnswer chooser(0);
     chooser.arm();
@@ -286,7 +286,7 @@ void TestLongScreen::keysTheLineSwallows() {
     PracticeWorld world;
     world.host.appState.IsKorean = false;
     world.addLongText("Eng01", QStringLiteral("Two"), QStringLiteral("ab cd\nef"));
-    frmLong screen(world.host);
+    frmLong screen(world.host, world.practice);
     screen.show();
     ChooserAnswer chooser(0);
     chooser.arm();
@@ -359,7 +359,7 @@ void TestLongScreen::readByAssistiveTechnology() {
     world.addLongText("Eng01", QStringLiteral("Six"), QStringLiteral("a\nb\nc\nd\ne\nf"));
     shell::MessageScript messages;
     messages.answers = {MsgAnswer::Ok, MsgAnswer::No};
-    frmLong screen(world.host);
+    frmLong screen(world.host, world.practice);
     screen.show();
     for (int i = 0; i < frmLong::kLines; ++i) QCOMPARE(nameOf(screen.txtInput[i]), noLine);
 
@@ -384,7 +384,7 @@ void TestLongScreen::readByAssistiveTechnology() {
     QCOMPARE(QAccessible::queryAccessibleInterface(screen.lblCheck[0])->role(),
              QAccessible::StaticText);
 
-    frmLongSel dialog(world.host.appState.LongTexts.EngLongTexts);
+    frmLongSel dialog(world.practice.LongTexts.EngLongTexts);
     QVERIFY(!dialog.windowTitle().isEmpty());
     QCOMPARE(nameOf(&dialog), dialog.windowTitle());
     QCOMPARE(nameOf(dialog.lstFile), QStringLiteral("글 목록"));

@@ -73,7 +73,7 @@ void PracticeAccessibilityTest::shortScreenAsRead() {
     PracticeWorld world;
     writeKoreanLevels(world, {"가나다", "다라"});
     shell::MessageScript messages;
-    frmShort screen(world.host);
+    frmShort screen(world.host, world.practice);
     screen.show();
     screen.FormActivate();
 

@@ -66,7 +66,7 @@ void TestShortScreen::wholeLevelWithOneError() {
     PracticeWorld world;
     writeKoreanLevels(world, {"가나다", "다라"});
     shell::MessageScript messages;
-    frmShort screen(world.host);
+    frmShort screen(world.host, world.practice);
     screen.show();
     screen.FormActivate();
 
@@ -141,7 +141,7 @@ void TestShortScreen::lastLevelAsksWhereToGo() {
     writeKoreanLevels(world, {"가", "가", "가", "가", "가", "가", "가", "가", "나", "마"});
     shell::MessageScript messages;
     messages.answers = {answer};
-    frmShort screen(world.host);
+    frmShort screen(world.host, world.practice);
     // As the main window does, leaving for another pane hides this one.
     world.host.onOpenPane = [&screen](qint16) { screen.hide(); };
     screen.show();
@@ -176,7 +176,7 @@ void TestShortScreen::missingLevelFile() {
     PracticeWorld world;
     world.writeLines("Kor1.kvd", {"가나"});
     shell::MessageScript messages;
-    frmShort screen(world.host);
+    frmShort screen(world.host, world.practice);
     screen.show();
     screen.FormActivate();
 
@@ -201,7 +201,7 @@ void TestShortScreen::hidingTheWholeWindowKeepsTheExample() {
     writeKoreanLevels(world, {"가", "나"});
     shell::MessageScript messages;
     QWidget window;
-    auto* screen = new frmShort(world.host, &window);
+    auto* screen = new frmShort(world.host, world.practice, &window);
     window.show();
     screen->FormActivate();
     typeKeys(screen->txtInput, "sk\n", world.clock);
@@ -216,7 +216,7 @@ void TestShortScreen::leavingAndComingBackStartsAtTheFirstLevel() {
     PracticeWorld world;
     writeKoreanLevels(world, {"가", "나"});
     shell::MessageScript messages;
-    frmShort screen(world.host);
+    frmShort screen(world.host, world.practice);
     screen.show();
     screen.FormActivate();
     screen.lstLevel->setCurrentRow(1);
@@ -261,7 +261,7 @@ void TestShortScreen::longExampleSlidesLeft() {
     world.host.appState.IsKorean = false;
     const QString example = QString(70, u'a');
     world.writeLines("Eng0.kvd", {"  " + example + " "});
-    frmShort screen(world.host);
+    frmShort screen(world.host, world.practice);
     screen.show();
     screen.FormActivate();
     // Blanks around an entry are not shown.
@@ -307,7 +307,7 @@ void TestShortScreen::typedTextStaysUnderTheLongExample() {
     } else {
         world.writeLines("Eng0.kvd", {example});
     }
-    frmShort screen(world.host);
+    frmShort screen(world.host, world.practice);
     screen.show();
     screen.FormActivate();
     QCOMPARE(screen.lblExm->text(), example);
@@ -342,7 +342,7 @@ void TestShortScreen::typedTextStaysUnderTheLongExample() {
 void TestShortScreen::systemInputMethodIsKeptOut() {
     PracticeWorld world;
     writeKoreanLevels(world, {"가"});
-    frmShort screen(world.host);
+    frmShort screen(world.host, world.practice);
     screen.show();
     screen.FormActivate();
     QCOMPARE(screen.txtInput->inputMethodQuery(Qt::ImEnabled).toBool(), false);
@@ -365,7 +365,7 @@ void TestShortScreen::systemInputMethodIsKeptOut() {
 void TestShortScreen::keysInThePauseAreDropped() {
     PracticeWorld world;
     writeKoreanLevels(world, {"가"});
-    frmShort screen(world.host);
+    frmShort screen(world.host, world.practice);
     screen.show();
     screen.FormActivate();
 
@@ -393,7 +393,7 @@ void TestShortScreen::typingPastTheEndScoresOnce() {
     PracticeWorld world;
     writeKoreanLevels(world, {"머리말", "다음"});
     shell::MessageScript messages;
-    frmShort screen(world.host);
+    frmShort screen(world.host, world.practice);
     screen.show();
     screen.FormActivate();
     typeKeys(screen.txtInput, "ajflakfskfk", world.clock, 20);
@@ -412,7 +412,7 @@ void TestShortScreen::levelFileWithoutEntries() {
     writeKoreanLevels(world, {" ", "가"});
     world.writeLines("Kor0.kvd", {"", "  "});
     shell::MessageScript messages;
-    frmShort screen(world.host);
+    frmShort screen(world.host, world.practice);
     screen.show();
     screen.FormActivate();
 

@@ -86,7 +86,7 @@ void TestSoak::hundredThousandKeystrokesOfLongPractice() {
     world.host.appState.IsKorean = false;
     world.addLongText("Eng01", QStringLiteral("Long"), longText());
     shell::MessageScript messages;
-    frmLong screen(world.host);
+    frmLong screen(world.host, world.practice);
     screen.show();
     confirmChooserWhenShown();
     screen.FormActivate();

@@ -9,10 +9,10 @@
 #include <QTest>
 
 #include "ShellTestSupport.h"
+#include "shell/PlaceholderPane.h"
 #include "shell/ui/Helpers.h"
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/Pixmaps.h"
-#include "shell/ui/PlaceholderPane.h"
 #include "shell/ui/Sound.h"
 #include "shell/ui/Startup.h"
 #include "widgets/PracticeInput.h"
@@ -43,13 +43,12 @@ struct OpenedUrls {
     QList<QUrl> urls;
 };
 
-void setKoreanTitles(shell::AppState& state, int count, const QString& twelfth = QString()) {
-    state.LongTexts.KorLongTexts.clear();
-    for (int i = 1; i <= count; ++i) {
-        state.LongTexts.KorLongTexts.append(
-            {QStringLiteral("Kor%1").arg(i, 2, 10, QLatin1Char('0')),
-             i == 12 ? twelfth : QStringLiteral("글%1").arg(i)});
-    }
+// The titles of count Korean long texts, in catalogue order.
+QList<QString> koreanTitles(int count, const QString& twelfth = QString()) {
+    QList<QString> titles;
+    for (int i = 1; i <= count; ++i)
+        titles.append(i == 12 ? twelfth : QStringLiteral("글%1").arg(i));
+    return titles;
 }
 
 // A pane with the two practice frames.
@@ -122,7 +121,7 @@ private slots:
     void exampleQuestion();
     void exampleAnswerYesOpensOnlyWebAddresses_data();
     void exampleAnswerYesOpensOnlyWebAddresses();
-    void pathsAndCatalogue();
+    void paths();
     void realMessageBoxHasTheProgramsTitle();
     void realPromptReturnsTheTypedName();
     void soundOffTouchesNothing();
@@ -188,11 +187,10 @@ void StartupTest::exampleQuestion() {
     QFETCH(QString, twelfth);
     QFETCH(bool, asked);
     World world;
-    setKoreanTitles(world.state, count, twelfth);
     shell::MessageScript messages;
     messages.answers = {MsgAnswer::No};
     OpenedUrls opened;
-    shell::AskForExampleFiles(world.state);
+    shell::AskForExampleFiles(world.state, koreanTitles(count, twelfth));
     QCOMPARE(messages.shown.size(), asked ? 1 : 0);
     if (asked) {
         QCOMPARE(messages.shown.first().text,
@@ -221,13 +219,12 @@ void StartupTest::exampleAnswerYesOpensOnlyWebAddresses() {
     QFETCH(QString, setting);
     QFETCH(QString, opened);
     World world;
-    setKoreanTitles(world.state, 3);
     if (!setting.isEmpty())
         world.store.setValue(QStringLiteral("config"), QStringLiteral("HOMEPAGE"), setting);
     shell::MessageScript messages;
     messages.answers = {MsgAnswer::Yes};
     OpenedUrls urls;
-    shell::AskForExampleFiles(world.state);
+    shell::AskForExampleFiles(world.state, koreanTitles(3));
     if (opened.isEmpty()) {
         QVERIFY(urls.urls.isEmpty());
     } else {
@@ -235,19 +232,15 @@ void StartupTest::exampleAnswerYesOpensOnlyWebAddresses() {
     }
 }
 
-void StartupTest::pathsAndCatalogue() {
+void StartupTest::paths() {
     QTemporaryDir program;
     QTemporaryDir home;
-    writeFile(program.filePath(QStringLiteral("DATA/kvl.lst")),
-              "Kor01:\xc6\xc4\xb6\xf5\r\nEng01:Blue\r\n");  // "파란" in code page 949.
+    writeFile(program.filePath(QStringLiteral("DATA/kvl.lst")), "Eng01:Blue\r\n");
     World world;
-    shell::LoadPathsAndCatalogue(world.state, program.path() + QStringLiteral("/"),
-                                 home.filePath(QStringLiteral("Kerovan2/DATA")));
+    shell::LoadPaths(world.state, program.path() + QStringLiteral("/"),
+                     home.filePath(QStringLiteral("Kerovan2/DATA")));
     QCOMPARE(world.state.AppPath, QDir::cleanPath(program.path()));
     QCOMPARE(world.state.DataPath, program.filePath(QStringLiteral("DATA")));
-    QCOMPARE(world.state.LongTexts.KorLongCount(), qint16(1));
-    QCOMPARE(world.state.LongTexts.KorLongTexts.first().Title, QStringLiteral("파란"));
-    QCOMPARE(world.state.LongTexts.EngLongTexts.first().Title, QStringLiteral("Blue"));
 }
 
 void StartupTest::realMessageBoxHasTheProgramsTitle() {
@@ -433,7 +426,8 @@ void StartupTest::shadowAndFrames() {
 void StartupTest::placeholderPane() {
     World world;
     NullHost host(world.state);
-    shell::Pane* pane = shell::placeholderPaneFactories()[4](host, nullptr);
+    shell::Pane* pane =
+        new shell::PlaceholderPane(host, QStringLiteral("frmGame"), QStringLiteral("타자게임"));
     QCOMPARE(pane->objectName(), QStringLiteral("frmGame"));
     QCOMPARE(pane->size(), QSize(576, 329));
     QVERIFY(pane->findChild<QLabel*>(QStringLiteral("imgShadow1")));

@@ -45,8 +45,9 @@ MsgIcon iconFor(SaveResult result) {
 
 }  // namespace
 
-frmAddItem::frmAddItem(ItemKind kind, shell::AppState& state, QWidget* parent)
-    : QDialog(parent), kind_(kind), state_(state) {
+frmAddItem::frmAddItem(ItemKind kind, shell::AppState& state, practice::LongCatalogue& catalogue,
+                       QWidget* parent)
+    : QDialog(parent), kind_(kind), state_(state), catalogue_(catalogue) {
     setObjectName(QStringLiteral("frmAddItem"));
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -309,8 +310,8 @@ void frmAddItem::saveLong() {
     txtText->commitComposition();
     txtLongSentence->commitComposition();
     const QString title = txtText->text();
-    const LongTextSaved saved = saveLongText(state_.LongTexts, state_.DataPath, state_.LangTag(),
-                                             title, txtLongSentence->toPlainText());
+    const LongTextSaved saved = saveLongText(catalogue_, state_.DataPath, state_.LangTag(), title,
+                                             txtLongSentence->toPlainText());
     switch (saved.result) {
         case SaveResult::EmptyTitle:
             Messages::show(this, messageText(saved.result), MsgIcon::Critical, MsgButtons::Ok,

@@ -30,7 +30,9 @@ class frmAddItem : public QDialog {
     Q_OBJECT
 
 public:
-    frmAddItem(ItemKind kind, shell::AppState& state, QWidget* parent = nullptr);
+    // catalogue: the long-text catalogue of the run, extended by a saved long text.
+    frmAddItem(ItemKind kind, shell::AppState& state, practice::LongCatalogue& catalogue,
+               QWidget* parent = nullptr);
 
     // For short sentences the full path of the chosen level's file; after a long text was saved
     // the new file's name ("Kor05.kvl").
@@ -69,6 +71,7 @@ private:
 
     ItemKind kind_;
     shell::AppState& state_;
+    practice::LongCatalogue& catalogue_;
     bool activated_ = false;
 };
 

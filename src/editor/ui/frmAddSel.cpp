@@ -31,7 +31,8 @@ constexpr int kCaptionWidth = 130;
 
 }  // namespace
 
-frmAddSel::frmAddSel(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, parent) {
+frmAddSel::frmAddSel(shell::PaneHost& host, practice::LongCatalogue& catalogue, QWidget* parent)
+    : shell::Pane(host, parent), catalogue_(catalogue) {
     setObjectName(QStringLiteral("frmAddSel"));
     setAccessibleName(QStringLiteral("추가하기"));
     shell::DrawShadow(this, false);
@@ -82,7 +83,7 @@ void frmAddSel::openItem(ItemKind kind) {
     ItemButton* button = imgSelItem[static_cast<size_t>(kind)];
     // The picture stays pressed while its dialog is open.
     button->setHeld(true);
-    frmAddItem dialog(kind, host().state(), this);
+    frmAddItem dialog(kind, host().state(), catalogue_, this);
     dialog.exec();
     button->setHeld(false);
 }

@@ -17,7 +17,8 @@ class frmAddSel : public shell::Pane {
     Q_OBJECT
 
 public:
-    explicit frmAddSel(shell::PaneHost& host, QWidget* parent = nullptr);
+    // catalogue: the long-text catalogue that a new long text extends.
+    frmAddSel(shell::PaneHost& host, practice::LongCatalogue& catalogue, QWidget* parent = nullptr);
 
     void FormActivate() override;
 
@@ -30,6 +31,9 @@ public:
 
     // Opens the dialog for a kind, modally, as a click on its picture does.
     void openItem(ItemKind kind);
+
+private:
+    practice::LongCatalogue& catalogue_;
 };
 
 }  // namespace editor

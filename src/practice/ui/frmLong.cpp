@@ -30,9 +30,10 @@ const QString kHelperText = QStringLiteral("하나의 완성된 글을 입력합
 
 }  // namespace
 
-frmLong::frmLong(shell::PaneHost& host, QWidget* parent)
+frmLong::frmLong(shell::PaneHost& host, PracticeState& practice, QWidget* parent)
     : shell::Pane(host, parent),
-      matcher_(Screen::Long, host.state().lineTimer, *host.state().clock) {
+      practice_(practice),
+      matcher_(Screen::Long, practice.lineTimer, *host.state().clock) {
     setObjectName(QStringLiteral("frmLong"));
 
     picFrame_[0] = new QWidget(this);
@@ -114,9 +115,8 @@ void frmLong::chooseText() {
     // A pane button that still holds the mouse (its hover look) would keep the chooser from
     // getting any click.
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-    const shell::AppState& state = host().state();
-    const QList<LongTextEntry>& texts =
-        state.IsKorean ? state.LongTexts.KorLongTexts : state.LongTexts.EngLongTexts;
+    const QList<LongTextEntry>& texts = host().state().IsKorean ? practice_.LongTexts.KorLongTexts
+                                                                : practice_.LongTexts.EngLongTexts;
     frmLongSel chooser(texts, this);
     chooser.exec();
     if (chooser.OK) {

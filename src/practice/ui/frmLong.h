@@ -5,6 +5,7 @@
 
 #include "practice/engine/LineMatcher.h"
 #include "practice/engine/LongSession.h"
+#include "practice/engine/PracticeState.h"
 #include "shell/ui/Pane.h"
 
 class QLabel;
@@ -27,7 +28,7 @@ class frmLong : public shell::Pane {
 public:
     static constexpr int kLines = 5;
 
-    explicit frmLong(shell::PaneHost& host, QWidget* parent = nullptr);
+    frmLong(shell::PaneHost& host, PracticeState& practice, QWidget* parent = nullptr);
 
     void FormActivate() override;
     void Form_Deactivate() override;
@@ -58,6 +59,7 @@ private:
     void clearInput(int i);
     void clearPage();
 
+    PracticeState& practice_;
     QWidget* picFrame_[2] = {nullptr, nullptr};
     LineMatcher matcher_;
     LongSession session_;

@@ -30,9 +30,9 @@ const QString kHelperText = QStringLiteral(
 
 }  // namespace
 
-frmShort::frmShort(shell::PaneHost& host, QWidget* parent)
+frmShort::frmShort(shell::PaneHost& host, PracticeState& practice, QWidget* parent)
     : shell::Pane(host, parent),
-      matcher_(Screen::Short, host.state().lineTimer, *host.state().clock),
+      matcher_(Screen::Short, practice.lineTimer, *host.state().clock),
       session_(*host.state().clock) {
     setObjectName(QStringLiteral("frmShort"));
     pauseTimer_ = new QTimer(this);

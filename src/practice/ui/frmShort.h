@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "practice/engine/LineMatcher.h"
+#include "practice/engine/PracticeState.h"
 #include "practice/engine/ShortSession.h"
 #include "shell/ui/Pane.h"
 
@@ -26,7 +27,7 @@ class frmShort : public shell::Pane {
     Q_OBJECT
 
 public:
-    explicit frmShort(shell::PaneHost& host, QWidget* parent = nullptr);
+    frmShort(shell::PaneHost& host, PracticeState& practice, QWidget* parent = nullptr);
 
     void FormActivate() override;
     void Form_Deactivate() override;

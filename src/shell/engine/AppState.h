@@ -10,8 +10,6 @@
 #include "core/Clock.h"
 #include "core/Random.h"
 #include "core/SettingsStore.h"
-#include "practice/engine/LineMatcher.h"
-#include "practice/engine/LongCatalogue.h"
 #include "shell/engine/ShellText.h"
 #include "widgets/InputMode.h"
 
@@ -47,10 +45,6 @@ struct AppState {
     // The bytes of the sound last started.
     QByteArray SoundData;
 
-    // The long-text catalogue (KorLongTexts, EngLongTexts, at most 20 per language), loaded at
-    // the start and extended by the content editor.
-    practice::LongCatalogue LongTexts;
-
     core::Clock* clock = nullptr;
     core::Random* random = nullptr;
     core::SettingsStore* store = nullptr;
@@ -59,9 +53,6 @@ struct AppState {
 
     // Hangul or Latin input, shared by every practice input box.
     widgets::InputMode inputMode;
-
-    // The line timer both text practice screens share (only one of them is active at a time).
-    practice::LineTimer lineTimer;
 
     QString LangTag() const { return shell::LangTag(IsKorean); }
     qint64 nowMs() const { return clock ? clock->nowMs() : 0; }

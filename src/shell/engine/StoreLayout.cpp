@@ -58,6 +58,15 @@ QString readUserName(const core::SettingsStore& store, qint16 userNo) {
     return cutName(store.value(userSection(userNo), kName));
 }
 
+QList<UserEntry> readNamedUsers(const core::SettingsStore& store) {
+    QList<UserEntry> users;
+    for (qint16 number = 1; number <= kMaxUsers; ++number) {
+        QString name = readUserName(store, number);
+        if (!name.isEmpty()) users.append({number, name});
+    }
+    return users;
+}
+
 void writeUserName(core::SettingsStore& store, qint16 userNo, const QString& name) {
     store.setValue(userSection(userNo), kName, name);
 }

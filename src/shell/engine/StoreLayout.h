@@ -64,6 +64,18 @@ void writeRememberedUser(core::SettingsStore& store, const QString& name);
 
 // "Name" of user n with NUL characters removed, cut to kMaxNameLength.
 QString readUserName(const core::SettingsStore& store, qint16 userNo);
+
+// Learners are numbered 1 to kMaxUsers.
+constexpr qint16 kMaxUsers = 8;
+
+struct UserEntry {
+    qint16 number = 0;  // 1 to 8.
+    QString name;
+};
+
+// The start-up chooser's list: every user 1 to 8 that has a name, in number order; numbers
+// without a name are skipped.
+QList<UserEntry> readNamedUsers(const core::SettingsStore& store);
 void writeUserName(core::SettingsStore& store, qint16 userNo, const QString& name);
 
 // "IsKorean" of user n: Korean unless the text is exactly "False".

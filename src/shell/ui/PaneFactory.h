@@ -11,11 +11,8 @@ class Pane;
 class PaneHost;
 
 // Creates the pane of one button. Returns nullptr when the pane cannot be made (it then simply
-// does not appear).
+// does not appear). The application gives the main window the real screens; the shell itself
+// knows none of them.
 using PaneFactory = std::function<Pane*(PaneHost& host, QWidget* parent)>;
-
-// Eight panes that show only their title, in button order. The application gives the main
-// window the real screens; the shell itself knows none of them.
-std::array<PaneFactory, 8> placeholderPaneFactories();
 
 }  // namespace shell

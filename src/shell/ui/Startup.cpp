@@ -13,14 +13,12 @@
 
 namespace shell {
 
-void LoadPathsAndCatalogue(AppState& state, const QString& appPath, const QString& userDataCopy) {
+void LoadPaths(AppState& state, const QString& appPath, const QString& userDataCopy) {
     state.AppPath = QDir::cleanPath(appPath);
     const QString delivered = findCaseInsensitive(state.AppPath, QStringLiteral("DATA"));
     const bool besideIsWritable =
         delivered.isEmpty() ? isWritableFolder(state.AppPath) : isWritableFolder(delivered);
     state.DataPath = prepareDataPath(state.AppPath, userDataCopy, besideIsWritable);
-
-    state.LongTexts = practice::LoadLongCatalogue(state.DataPath);
 }
 
 bool CheckReadme(const AppState& state, QWidget* parent) {
@@ -32,11 +30,9 @@ bool CheckReadme(const AppState& state, QWidget* parent) {
     return false;
 }
 
-void AskForExampleFiles(const AppState& state, QWidget* parent) {
-    QList<QString> titles;
-    for (const practice::LongTextEntry& entry : state.LongTexts.KorLongTexts)
-        titles.append(entry.Title);
-    if (!needsExampleQuestion(titles)) return;
+void AskForExampleFiles(const AppState& state, const QList<QString>& koreanTitles,
+                        QWidget* parent) {
+    if (!needsExampleQuestion(koreanTitles)) return;
     if (Messages::show(parent, QStringLiteral("더많은 양의 예제 파일을 다운받으시겠습니까?"),
                        MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes) {
         return;

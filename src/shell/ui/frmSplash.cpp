@@ -14,7 +14,6 @@
 #include "shell/engine/ShellText.h"
 #include "shell/engine/UserRecords.h"
 #include "shell/ui/Pixmaps.h"
-#include "users/engine/UserList.h"
 
 namespace shell {
 
@@ -69,7 +68,7 @@ frmSplash::frmSplash(AppState& state, QWidget* parent, const QString& loginName)
 void frmSplash::fillList(const QString& loginName) {
     core::SettingsStore& store = *state_.store;
     Combo1->clear();
-    for (const users::UserEntry& user : users::readNamedUsers(store)) {
+    for (const store::UserEntry& user : store::readNamedUsers(store)) {
         Combo1->addItem(user.name, static_cast<int>(user.number));
     }
     Combo1->setCurrentIndex(-1);
@@ -80,7 +79,7 @@ void frmSplash::fillList(const QString& loginName) {
         Combo1->setCurrentIndex(0);
     }
     const QString lastName = store::readRememberedUser(store, Combo1->itemText(0));
-    for (int c = 0; c < users::kMaxUsers; ++c) {
+    for (int c = 0; c < store::kMaxUsers; ++c) {
         const QString entry = c < Combo1->count() ? Combo1->itemText(c) : QString();
         if (!lastName.isEmpty() && entry == lastName) {
             Combo1->setCurrentIndex(c);

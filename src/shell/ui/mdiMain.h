@@ -38,8 +38,8 @@ using UserDialog = std::function<UserDialogAnswer(AppState& state, QWidget* pare
 
 // What the main window is built from; tests replace parts of it.
 struct MainWindowParts {
-    // The eight panes by button index.
-    std::array<PaneFactory, 8> panes = placeholderPaneFactories();
+    // The eight panes by button index; a pane without a factory does not appear.
+    std::array<PaneFactory, 8> panes;
     // The start-up chooser, run while the window loads. Empty: the chooser frmSplash, which
     // sets CurUserName / CurUserNo and calls GotUserInfo, or opens the user dialog.
     std::function<void(mdiMain&)> startupChooser;

@@ -56,15 +56,6 @@ QList<UserEntry> readContiguousUsers(const core::SettingsStore& store) {
     return users;
 }
 
-QList<UserEntry> readNamedUsers(const core::SettingsStore& store) {
-    QList<UserEntry> users;
-    for (qint16 number = 1; number <= kMaxUsers; ++number) {
-        QString name = storedUserName(store, number);
-        if (!name.isEmpty()) users.append({number, name});
-    }
-    return users;
-}
-
 void deleteUserAndRenumber(core::SettingsStore& store, qint16 userNo) {
     if (userNo < 1) return;
     // Each user from the deleted one up to the last moves down by one; the section after the

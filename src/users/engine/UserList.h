@@ -4,25 +4,20 @@
 #include <QString>
 
 #include "core/SettingsStore.h"
+#include "shell/engine/StoreLayout.h"
 
 namespace users {
 
-constexpr int kMaxUsers = 8;
+constexpr int kMaxUsers = shell::store::kMaxUsers;
 
-struct UserEntry {
-    qint16 number = 0;  // 1 to 8.
-    QString name;
-};
+using shell::store::readNamedUsers;
+using shell::store::UserEntry;
 
 // "Name" of user n with NUL characters removed, cut to its first 8 characters.
 QString storedUserName(const core::SettingsStore& store, qint16 userNo);
 
 // The user dialog's list: users 1 to 8 in number order, stopping at the first empty name.
 QList<UserEntry> readContiguousUsers(const core::SettingsStore& store);
-
-// The start-up chooser's list: every user 1 to 8 that has a name; numbers without a name are
-// skipped.
-QList<UserEntry> readNamedUsers(const core::SettingsStore& store);
 
 // Deletes user userNo and closes the gap: every later user's whole record (the profile keys
 // "Name", "Level", "Speed", "Accur", "IsKorean", and "SDate", "SelPan", "SelLevel" and the 14

@@ -1,4 +1,4 @@
-#include "shell/ui/PlaceholderPane.h"
+#include "shell/PlaceholderPane.h"
 
 #include "shell/ui/Helpers.h"
 

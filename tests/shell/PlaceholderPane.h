@@ -6,7 +6,7 @@
 
 namespace shell {
 
-// A pane whose screen is not built yet: the white body with its drop shadow. Its FormActivate
+// A stand-in pane for the shell's tests: the white body with its drop shadow. Its FormActivate
 // puts the pane's title on the helper line.
 class PlaceholderPane final : public Pane {
     Q_OBJECT
