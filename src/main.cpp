@@ -13,17 +13,25 @@
 #include "core/IniSettingsStore.h"
 #include "core/Random.h"
 #include "shell/engine/AppState.h"
+#include "shell/engine/StoreLayout.h"
 #include "shell/ui/Helpers.h"
 #include "shell/ui/IdleTrim.h"
 #include "shell/ui/Pixmaps.h"
 #include "shell/ui/Sound.h"
 #include "shell/ui/Startup.h"
+#include "shell/ui/WindowScaleStart.h"
 #include "shell/ui/mdiMain.h"
 
 int main(int argc, char* argv[]) {
     // One heap for every thread: the program's few helper threads (the window system's event
     // reader, sound) allocate little, and a heap of their own each would keep its pages.
     mallopt(M_ARENA_MAX, 1);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    // The window's size is set before the application object reads it.
+    shell::applyWindowScale(
+        arguments, core::IniSettingsStore::peek(core::IniSettingsStore::defaultFilePath(),
+                                                shell::store::kConfig, shell::store::kScale));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kerovan2"));
     shell::initResources();

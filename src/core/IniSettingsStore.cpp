@@ -106,6 +106,17 @@ QString IniSettingsStore::defaultFilePath() {
            QStringLiteral("/Kerovan2/Kerovan2.ini");
 }
 
+QString IniSettingsStore::peek(const QString& filePath, const QString& section, const QString& key,
+                               const QString& defaultValue) {
+    if (key.isEmpty() || !QFileInfo::exists(filePath)) return defaultValue;
+    const QSettings settings(filePath, QSettings::IniFormat);
+    const QString wanted = canonicalPath(section, key);
+    for (const QString& path : settings.allKeys()) {
+        if (isAddressable(path) && path.toLower() == wanted) return plainText(settings.value(path));
+    }
+    return defaultValue;
+}
+
 IniSettingsStore::IniSettingsStore(const QString& filePath) {
     // QSaveFile does not create folders; a fresh installation has none.
     QDir().mkpath(QFileInfo(filePath).absolutePath());

@@ -18,6 +18,12 @@ public:
     // The per-user default location.
     static QString defaultFilePath();
 
+    // One value of the file at filePath, read before the program opens its store (letter case
+    // ignored, as in the store); defaultValue when the file or the key is missing. Creates and
+    // writes nothing.
+    static QString peek(const QString& filePath, const QString& section, const QString& key,
+                        const QString& defaultValue = QString());
+
     explicit IniSettingsStore(const QString& filePath = defaultFilePath());
     ~IniSettingsStore() override;
 

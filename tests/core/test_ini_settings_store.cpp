@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSettings>
@@ -53,6 +54,20 @@ protected:
 TEST(IniStoreDefaults, LivesInTheUsersConfigFolder) {
     EXPECT_TRUE(core::IniSettingsStore::defaultFilePath().endsWith(
         QStringLiteral("/Kerovan2/Kerovan2.ini")));
+}
+
+TEST_F(IniStoreTest, APeekReadsOneValueAndWritesNothing) {
+    using core::IniSettingsStore;
+    const QString missing = path();
+    EXPECT_EQ(IniSettingsStore::peek(missing, "Config", "Scale", "auto"), QStringLiteral("auto"));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(missing).absolutePath()));  // Nothing was created.
+    // A hand-edited file, in any letter case.
+    writeFile("[CONFIG]\nScale=150\nSound=ON\n[user1]\nname=kim\n");
+    const QByteArray before = fileBytes();
+    EXPECT_EQ(IniSettingsStore::peek(missing, "config", "scale"), QStringLiteral("150"));
+    EXPECT_EQ(IniSettingsStore::peek(missing, "User1", "Name"), QStringLiteral("kim"));
+    EXPECT_EQ(IniSettingsStore::peek(missing, "Config", "Recur", "1"), QStringLiteral("1"));
+    EXPECT_EQ(fileBytes(), before);
 }
 
 TEST_F(IniStoreTest, AFreshStoreYieldsDefaultsAndCreatesItsFolder) {

@@ -15,6 +15,7 @@
 #include "shell/ui/Pixmaps.h"
 #include "shell/ui/Sound.h"
 #include "shell/ui/Startup.h"
+#include "shell/ui/WindowScaleStart.h"
 #include "widgets/PracticeInput.h"
 
 using namespace shelltest;
@@ -122,6 +123,7 @@ private slots:
     void exampleAnswerYesOpensOnlyWebAddresses_data();
     void exampleAnswerYesOpensOnlyWebAddresses();
     void paths();
+    void windowScaleIsSetBeforeTheApplicationReadsIt();
     void realMessageBoxHasTheProgramsTitle();
     void realPromptReturnsTheTypedName();
     void soundOffTouchesNothing();
@@ -241,6 +243,37 @@ void StartupTest::paths() {
                      home.filePath(QStringLiteral("Kerovan2/DATA")));
     QCOMPARE(world.state.AppPath, QDir::cleanPath(program.path()));
     QCOMPARE(world.state.DataPath, program.filePath(QStringLiteral("DATA")));
+}
+
+void StartupTest::windowScaleIsSetBeforeTheApplicationReadsIt() {
+    const QByteArray display = qgetenv("DISPLAY");
+    qunsetenv("DISPLAY");  // No screen to fit: the automatic size is 100 %.
+    struct Case {
+        QByteArray desktop;  // QT_SCALE_FACTOR before; "-" for none.
+        QStringList arguments;
+        QString stored;
+        QByteArray after;  // "-" for none.
+    };
+    const Case cases[] = {
+        {"-", {"kerovan"}, "150", "1.5"},
+        {"-", {"kerovan"}, "auto", "-"},
+        {"-", {"kerovan", "--scale", "200"}, "125", "2"},
+        {"1.75", {"kerovan"}, "125", "1.75"},  // The desktop's own factor stays.
+        {"1.75", {"kerovan", "--scale=100"}, "125", "-"},
+    };
+    for (const Case& c : cases) {
+        if (c.desktop == "-") {
+            qunsetenv("QT_SCALE_FACTOR");
+        } else {
+            qputenv("QT_SCALE_FACTOR", c.desktop);
+        }
+        shell::applyWindowScale(c.arguments, c.stored);
+        QCOMPARE(qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR")
+                                                              : QByteArray("-"),
+                 c.after);
+    }
+    qunsetenv("QT_SCALE_FACTOR");
+    if (!display.isEmpty()) qputenv("DISPLAY", display);
 }
 
 void StartupTest::realMessageBoxHasTheProgramsTitle() {

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -65,6 +66,7 @@ private slots:
     void repetitionBoxKeysAndLabel();
     void languagePicturesSwitchTheLanguage();
     void soundCheckAndItsLabel();
+    void sizeIsChosenByKeyboardForTheNextStart();
     void renameOnLeaving_data();
     void renameOnLeaving();
     void closingAfterLeavingAsksNothingTwice();
@@ -240,6 +242,30 @@ void OptionsPanelTest::soundCheckAndItsLabel() {
     QTest::mouseClick(pane.lblSound, Qt::LeftButton);
     QVERIFY(pane.chkSound->isChecked());
     QVERIFY(world.host.appState.SoundOn);
+}
+
+void OptionsPanelTest::sizeIsChosenByKeyboardForTheNextStart() {
+    OptionsWorld world;
+    world.store.setValue(QStringLiteral("config"), QStringLiteral("scale"), QStringLiteral("125"));
+    frmUser pane(world.host);
+    showActive(pane);
+    pane.FormActivate();
+    QCOMPARE(pane.cboScale->currentText(), QStringLiteral("125%"));
+    QVERIFY(pane.cboScale->itemText(0).startsWith(QStringLiteral("자동 (")));
+    QCOMPARE(pane.cboScale->count(), 6);
+    // Reached by Tab after the sound box, changed with the arrow keys.
+    pane.chkSound->setFocus();
+    QTest::keyClick(pane.chkSound, Qt::Key_Tab);
+    QVERIFY(pane.cboScale->hasFocus());
+    QTest::keyClick(pane.cboScale, Qt::Key_Down);
+    QTest::keyClick(pane.cboScale, Qt::Key_Down);
+    QCOMPARE(pane.cboScale->currentText(), QStringLiteral("175%"));
+    QCOMPARE(world.store.value(QStringLiteral("Config"), QStringLiteral("Scale")),
+             QStringLiteral("175"));
+    QCOMPARE(world.host.helper, QStringLiteral("다음에 시작할 때부터 적용됩니다."));
+    QTest::keyClick(pane.cboScale, Qt::Key_Home);
+    QCOMPARE(world.store.value(QStringLiteral("Config"), QStringLiteral("Scale")),
+             QStringLiteral("auto"));
 }
 
 void OptionsPanelTest::renameOnLeaving_data() {

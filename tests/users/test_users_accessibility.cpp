@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -83,6 +84,10 @@ void UsersAccessibilityTest::optionsAsRead_data() {
     QTest::newRow("sound") << "chkSound" << QAccessible::CheckBox << QStringLiteral("소리사용")
                            << QString() << Tab::Reaches
                            << QAccessibleActionInterface::toggleAction();
+    // Qt names a combo box by its value on Linux; its caption reaches the reader as its label.
+    QTest::newRow("size") << "cboScale" << QAccessible::ComboBox << QStringLiteral("자동 (100%)")
+                          << QStringLiteral("다음에 시작할 때부터 적용됩니다.") << Tab::Reaches
+                          << QAccessibleActionInterface::showMenuAction();
     QTest::newRow("help") << "Command2" << QAccessible::Button << QStringLiteral("도움말")
                           << QStringLiteral("도움말") << Tab::Reaches << press;
     QTest::newRow("product picture")
@@ -107,7 +112,8 @@ void UsersAccessibilityTest::optionsTabOrderAndLanguageChoice() {
     pane.FormActivate();
     QCOMPARE(QApplication::focusWidget(), pane.txtUserName);
     a11y_testing::verifyTabCycle({pane.txtUserName, pane.imgLang[0], pane.imgLang[1], pane.txtRecur,
-                                  pane.chkSound, pane.Command2, pane.cmdAbout});
+                                  pane.chkSound, static_cast<QWidget*>(pane.cboScale),
+                                  pane.Command2, pane.cmdAbout});
     // The press action of the English picture chooses English, and the descriptions follow.
     a11y_testing::readerOf(pane.imgLang[1])
         ->actionInterface()

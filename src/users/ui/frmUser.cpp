@@ -2,14 +2,17 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include "shell/engine/AppState.h"
 #include "shell/engine/StoreLayout.h"
+#include "shell/engine/WindowScale.h"
 #include "shell/ui/Helpers.h"
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/Pixmaps.h"
@@ -25,6 +28,8 @@
 namespace users {
 
 namespace {
+
+const QString kScaleNote = QStringLiteral("다음에 시작할 때부터 적용됩니다.");
 
 const QColor kBoxBackground(255, 255, 233);
 constexpr QSize kLanguageSize(38, 38);
@@ -149,6 +154,22 @@ frmUser::frmUser(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
     chkSound->resize(chkSound->sizeHint().expandedTo(QSize(13, 13)));
     lblSound->setBuddy(chkSound);
 
+    lblScale = caption(this, QStringLiteral("화면 크기"), {20, 276});
+    lblScale->setObjectName(QStringLiteral("lblScale"));
+    cboScale = new QComboBox(this);
+    cboScale->setObjectName(QStringLiteral("cboScale"));
+    cboScale->setAccessibleName(QStringLiteral("화면 크기"));
+    cboScale->setAccessibleDescription(kScaleNote);
+    cboScale->setToolTip(kScaleNote);
+    cboScale->setGeometry(100, 272, 104, 22);
+    lblScale->setBuddy(cboScale);
+    auto* lblScaleNote = caption(this, kScaleNote, {20, 300});
+    lblScaleNote->setObjectName(QStringLiteral("lblScaleNote"));
+    lblScaleNote->resize(190, lblScaleNote->height());
+    QPalette notePalette = lblScaleNote->palette();
+    notePalette.setColor(QPalette::WindowText, QColor(96, 96, 96));
+    lblScaleNote->setPalette(notePalette);
+
     imgKerovan = new QLabel(this);
     imgKerovan->setObjectName(QStringLiteral("imgKerovan"));
     imgKerovan->setAccessibleName(QStringLiteral("Kerovan 그림"));
@@ -197,6 +218,7 @@ frmUser::frmUser(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
     });
     connect(txtRecur, &widgets::PracticeInput::typedTextChanged, this, &frmUser::recurChanged);
     connect(chkSound, &QCheckBox::clicked, this, &frmUser::soundClicked);
+    connect(cboScale, &QComboBox::activated, this, &frmUser::scaleChosen);
     connect(cmdAbout, &QPushButton::clicked, this,
             [this] { shell::OpenReadme(this->host().state()); });
 }
@@ -214,7 +236,35 @@ void frmUser::FormActivate() {
     lblAccu->setText(accuracy.isEmpty() ? QStringLiteral("0%") : accuracy);
 
     showLanguagePictures();
+    showScaleChoice();
     txtUserName->setFocus(Qt::OtherFocusReason);
+}
+
+void frmUser::showScaleChoice() {
+    // The automatic size names the step it gives on the screen the window is on.
+    const QScreen* screen = this->screen();
+    const int nativeHeight =
+        screen ? qRound(screen->geometry().height() * screen->devicePixelRatio()) : 0;
+    cboScale->clear();
+    cboScale->addItem(QStringLiteral("자동 (%1%)").arg(shell::scale::fittingStep(nativeHeight)),
+                      QStringLiteral("auto"));
+    for (const int step : shell::scale::kSteps) {
+        cboScale->addItem(QStringLiteral("%1%").arg(step), QString::number(step));
+    }
+    const shell::AppState& state = host().state();
+    const QString stored = state.store
+                               ? shell::scale::stepText(shell::scale::parseStep(state.store->value(
+                                     shell::store::kConfig, shell::store::kScale)))
+                               : QStringLiteral("auto");
+    cboScale->setCurrentIndex(std::max(0, cboScale->findData(stored)));
+}
+
+void frmUser::scaleChosen(int index) {
+    shell::AppState& state = host().state();
+    if (!state.store) return;
+    state.store->setValue(shell::store::kConfig, shell::store::kScale,
+                          cboScale->itemData(index).toString());
+    host().setHelperSay(kScaleNote);
 }
 
 void frmUser::showLanguagePictures() {

@@ -7,6 +7,7 @@
 #include "shell/ui/Pane.h"
 
 class QCheckBox;
+class QComboBox;
 class QCloseEvent;
 class QLabel;
 class QPushButton;
@@ -56,6 +57,9 @@ public:
     widgets::PracticeInput* txtRecur = nullptr;
     QLabel* lblSound = nullptr;
     QCheckBox* chkSound = nullptr;
+    QLabel* lblScale = nullptr;
+    // The window's size: "자동 (…%)", then each step; applied at the next start.
+    QComboBox* cboScale = nullptr;
     QLabel* imgKerovan = nullptr;
     QLabel* lblTitle = nullptr;
     QPushButton* Command2 = nullptr;
@@ -74,6 +78,8 @@ private:
     void languageReleased(Language language);
     void recurChanged(const QString& text);
     void soundClicked();
+    void showScaleChoice();
+    void scaleChosen(int index);
     void saveNameChange();
 
     qint16 RememberedUser = 0;

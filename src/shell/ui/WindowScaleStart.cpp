@@ -1,0 +1,50 @@
+#include "shell/ui/WindowScaleStart.h"
+
+#include <QByteArray>
+
+#include "shell/engine/WindowScale.h"
+
+#if KEROVAN_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
+
+namespace shell {
+
+int screenHeightBeforeStart() {
+#if KEROVAN_HAVE_XCB
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) return 0;
+    int screenNumber = 0;
+    xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
+    int height = 0;
+    if (!xcb_connection_has_error(connection)) {
+        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+        for (int i = 0; screens.rem > 0; ++i, xcb_screen_next(&screens)) {
+            if (i == screenNumber) {
+                height = screens.data->height_in_pixels;
+                break;
+            }
+        }
+    }
+    xcb_disconnect(connection);
+    return height;
+#else
+    return 0;
+#endif
+}
+
+int applyWindowScale(const QStringList& arguments, const QString& storedScale) {
+    const QString asked = scale::scaleArgument(arguments);
+    if (asked.isEmpty() && qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return 100;
+    const bool automatic = !scale::parseStep(asked.isEmpty() ? storedScale : asked);
+    const int step =
+        scale::chooseStep(asked, storedScale, automatic ? screenHeightBeforeStart() : 0);
+    const QByteArray factor = scale::scaleFactorText(step);
+    if (factor.isEmpty()) {
+        qunsetenv("QT_SCALE_FACTOR");
+    } else {
+        qputenv("QT_SCALE_FACTOR", factor);
+    }
+    return step;
+}
+
+}  // namespace shell
