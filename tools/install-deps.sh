@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libhangul-dev libpulse-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang-format appstream desktop-file-utils
   clang-14 libclang-rt-14-dev
-  libxcb1-dev fonts-nanum-coding qt6-translations-l10n
+  libxcb1-dev fonts-nanum fonts-nanum-coding qt6-translations-l10n
 )
 if [ "${1:-}" = "--with-x" ]; then
   packages+=(xvfb xdotool imagemagick)

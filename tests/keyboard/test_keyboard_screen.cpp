@@ -1,6 +1,7 @@
 #include <QInputMethodQueryEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QStyle>
 #include <QTest>
 #include <memory>
 
@@ -95,6 +96,7 @@ class TestKeyboardScreen : public QObject {
 private slots:
     void boardIsBuiltInPlace();
     void languageSwitchRelabelsTheBoard();
+    void everyLevelNameIsShownWhole();
     void onePress_data();
     void onePress();
     void shiftedTargetLightsTheOtherShift();
@@ -143,7 +145,7 @@ void TestKeyboardScreen::boardIsBuiltInPlace() {
     QCOMPARE(pane.imgChr->picture(), QStringLiteral("KeyboardLabel"));
     QCOMPARE(pane.imgHands->geometry(), QRect(147, 232, 239, 111));
     QCOMPARE(pane.imgFinger[9]->geometry(), QRect(215, 59, 14, 13));
-    QCOMPARE(pane.lstLevel->geometry(), QRect(395, 232, 139, 86));
+    QCOMPARE(pane.lstLevel->geometry(), QRect(391, 232, 145, 86));
     QCOMPARE(pane.lstLevel->palette().color(QPalette::Base), QColor(255, 255, 233));
 
     // The first target: ㅁ, blue, with the left little finger.
@@ -176,6 +178,26 @@ void TestKeyboardScreen::languageSwitchRelabelsTheBoard() {
     pane.FormActivate();
     QCOMPARE(pane.keyParts(81).lblKey->text(), QStringLiteral("ㅂㅃ"));
     QCOMPARE(pane.keyParts(81).lblShadow->text(), QStringLiteral("ㅂㅃ"));
+}
+
+void TestKeyboardScreen::everyLevelNameIsShownWhole() {
+    DrillScreen s;
+    frmKeyboard& pane = *s.pane;
+    for (const bool korean : {true, false}) {
+        s.world.host.appState.IsKorean = korean;
+        pane.FormActivate();
+        const QFontMetrics metrics(pane.lstLevel->font());
+        // The item delegate keeps a margin on each side of the text.
+        const int margin = pane.lstLevel->style()->pixelMetric(QStyle::PM_FocusFrameHMargin,
+                                                               nullptr, pane.lstLevel) +
+                           1;
+        for (int row = 0; row < pane.lstLevel->count(); ++row) {
+            const QListWidgetItem* item = pane.lstLevel->item(row);
+            const int room = pane.lstLevel->visualItemRect(item).width() - 2 * margin;
+            QVERIFY2(metrics.horizontalAdvance(item->text()) <= room,
+                     qPrintable(item->text() + QStringLiteral(" in %1 px").arg(room)));
+        }
+    }
 }
 
 void TestKeyboardScreen::onePress_data() {

@@ -185,7 +185,8 @@ frmKeyboard::frmKeyboard(shell::PaneHost& host, QWidget* parent)
     lstLevel->setObjectName(QStringLiteral("lstLevel"));
     lstLevel->setAccessibleName(QStringLiteral("단계"));
     lstLevel->setToolTip(QStringLiteral("단계를 고릅니다"));
-    lstLevel->setGeometry(395, 232, 139, 86);
+    // Wide enough for the longest level name whole ("오른손 아랫줄 익히기").
+    lstLevel->setGeometry(391, 232, 145, 86);
     lstLevel->setFont(pixelFont(12));
     lstLevel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstLevel->setTextElideMode(Qt::ElideRight);
