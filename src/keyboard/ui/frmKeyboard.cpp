@@ -135,12 +135,12 @@ frmKeyboard::frmKeyboard(shell::PaneHost& host, QWidget* parent)
 
     const QFont smallFont = pixelFont(12);
     makeLabel(this, QStringLiteral("lblScoreCaption"), QStringLiteral("옳은 글쇠 :"),
-              QRect(374, 10, 64, 16), Qt::AlignLeft | Qt::AlignTop, smallFont);
+              QRect(371, 10, 68, 16), Qt::AlignLeft | Qt::AlignTop, smallFont);
     lblScore = makeLabel(this, QStringLiteral("lblScore"), QStringLiteral("0"),
                          QRect(439, 10, 34, 16), Qt::AlignRight | Qt::AlignTop, smallFont);
     lblScore->setAccessibleDescription(QStringLiteral("옳은 글쇠"));
     makeLabel(this, QStringLiteral("lblFaultCaption"), QStringLiteral("틀린 글쇠 :"),
-              QRect(374, 26, 64, 16), Qt::AlignLeft | Qt::AlignTop, smallFont);
+              QRect(371, 26, 68, 16), Qt::AlignLeft | Qt::AlignTop, smallFont);
     lblFault = makeLabel(this, QStringLiteral("lblFault"), QStringLiteral("0"),
                          QRect(439, 26, 34, 16), Qt::AlignRight | Qt::AlignTop, smallFont);
     lblFault->setAccessibleDescription(QStringLiteral("틀린 글쇠"));
