@@ -208,22 +208,25 @@ qint16 keyCodeOf(quint32 nativeScanCode, int qtKey, ScanCodes scanCodes) {
     return code ? code : kUnknownKey;
 }
 
-
 bool hasKnownPosition(quint32 nativeScanCode, ScanCodes scanCodes) {
     return scanCodes == ScanCodes::Xkb && nativeScanCode > 8 && fromInputCode(nativeScanCode - 8);
 }
 
 char boardCharOf(qint16 keyCode, bool shift) {
     if (keyCode >= 'A' && keyCode <= 'Z') return char(shift ? keyCode : keyCode - 'A' + 'a');
-    if (keyCode >= '0' && keyCode <= '9') return shift ? ")!@#$%^&*("[keyCode - '0'] : char(keyCode);
+    if (keyCode >= '0' && keyCode <= '9') {
+        static constexpr char kShiftedDigits[] = ")!@#$%^&*(";
+        return shift ? kShiftedDigits[keyCode - '0'] : char(keyCode);
+    }
     struct Sign {
         qint16 code;
         char plain;
         char shifted;
     };
+    // The space bar and the sign keys, by their key codes.
     static constexpr Sign kSigns[] = {
-        {32, ' ', ' '},  {186, ';', ':'}, {187, '=', '+'}, {188, ',', '<'},
-        {189, '-', '_'}, {190, '.', '>'}, {191, '/', '?'}, {192, '`', '~'},
+        {32, ' ', ' '},  {186, ';', ':'},  {187, '=', '+'}, {188, ',', '<'},
+        {189, '-', '_'}, {190, '.', '>'},  {191, '/', '?'}, {192, '`', '~'},
         {219, '[', '{'}, {220, '\\', '|'}, {221, ']', '}'}, {222, '\'', '"'},
     };
     for (const Sign& sign : kSigns) {
