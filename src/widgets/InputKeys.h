@@ -22,8 +22,9 @@ bool isModifierOnlyKey(int key);
 // The event's modifiers without the keypad and group-switch flags.
 Qt::KeyboardModifiers plainModifiers(const QKeyEvent& event);
 
-// How this platform numbers native scan codes: X11 and Wayland give xkb key codes, and the
-// offscreen platform and synthetic events give none (0).
+// How this platform numbers native scan codes: X11 and Wayland give xkb key codes, the offscreen
+// platform and synthetic events give none (0), and only Windows and macOS number keys their own
+// way.
 ScanCodes platformScanCodes();
 
 // What a press types in Hangul input, chosen by the key's position and Shift (never by Caps Lock
