@@ -1,5 +1,6 @@
 #include "widgets/InputKeys.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -14,6 +15,31 @@ constexpr quint32 kRightAltScanCode = 108;
 
 Qt::KeyboardModifiers plainModifiers(const QKeyEvent& event) {
     return event.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+}
+
+ScanCodes platformScanCodes() {
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("windows") || platform == QLatin1String("cocoa")) {
+        return ScanCodes::None;
+    }
+    return ScanCodes::Xkb;
+}
+
+char hangulBoardCharOf(const QKeyEvent& event) {
+    const bool shift = plainModifiers(event).testFlag(Qt::ShiftModifier);
+    const ScanCodes scanCodes = platformScanCodes();
+    if (hasKnownPosition(event.nativeScanCode(), scanCodes)) {
+        return boardCharOf(keyCodeOf(event.nativeScanCode(), event.key(), scanCodes), shift);
+    }
+    const int key = event.key();
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return boardCharOf(qint16(key), shift);
+    return 0;
+}
+
+QKeyEvent withText(const QKeyEvent& event, const QString& text) {
+    return QKeyEvent(event.type(), event.key(), event.modifiers(), event.nativeScanCode(),
+                     event.nativeVirtualKey(), event.nativeModifiers(), text, event.isAutoRepeat(),
+                     quint16(event.count()), event.device());
 }
 
 bool isInputModeKey(const QKeyEvent& event) {

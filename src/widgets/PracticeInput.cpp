@@ -154,23 +154,27 @@ void PracticeInput::keyPressEvent(QKeyEvent* event) {
         editByKey(event);
         return;
     }
-    const Qt::KeyboardModifiers mods =
-        event->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
-    const bool plain = (mods & ~Qt::ShiftModifier) == Qt::NoModifier;
-    const int key = event->key();
-    if (plain && key >= Qt::Key_A && key <= Qt::Key_Z) {
-        // The jamo follows the key and Shift, never the text, which Caps Lock changes.
-        const char letter = char((mods & Qt::ShiftModifier ? 'A' : 'a') + (key - Qt::Key_A));
-        composeKey(letter);
+    const bool plain = (plainModifiers(*event) & ~Qt::ShiftModifier) == Qt::NoModifier;
+    // The key's place on the board decides, never its text, which the desktop's layout and
+    // Caps Lock change.
+    const char typed = plain ? hangulBoardCharOf(*event) : 0;
+    if (hangul::HangulComposer::isJamoKey(typed)) {
+        composeKey(typed);
         event->accept();
         return;
     }
-    if (plain && key == Qt::Key_Backspace && isComposing()) {
+    if (plain && event->key() == Qt::Key_Backspace && isComposing()) {
         backspaceJamo();
         event->accept();
         return;
     }
     commitComposition();
+    if (typed) {
+        QKeyEvent board = withText(*event, QString(QChar(typed)));
+        editByKey(&board);
+        event->setAccepted(board.isAccepted());
+        return;
+    }
     editByKey(event);
 }
 

@@ -22,6 +22,11 @@ namespace widgets {
 // are a mouse press, losing the focus and a change of mode. A syllable is composed where the
 // caret is and the caret stays behind it.
 //
+// In Hangul mode a key types what the two-set board has at its place (hangulBoardCharOf), under
+// any desktop layout: the key a US layout calls q gives ㅂ under a French or Dvorak layout too,
+// and digit and sign keys type the board's digits and signs. In alphanumeric mode every key types
+// the letter the desktop's layout gives it.
+//
 // The Hangul key, Shift+Space and the right Alt key switch between Hangul and alphanumeric
 // input, as on a Korean desktop. The mode is the InputMode the box is given, shared by all
 // boxes. A small 한 or A mark at the right end of the box shows it, and the box's accessible

@@ -18,6 +18,7 @@
 #include "shell/ShellTestSupport.h"
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/Pixmaps.h"
+#include "widgets/LayoutKeys.h"
 #include "widgets/PracticeInput.h"
 
 using editor::frmAddItem;
@@ -111,6 +112,7 @@ private slots:
     void missingGameFileWarnsAndSaveCreatesIt();
     void selectionScreenOpensEachKind();
     void bodyBoxComposesHangul();
+    void bodyBoxTypesHangulByPlace();
 };
 
 void EditorScreenTest::shortEntryIsAppended_data() {
@@ -592,6 +594,26 @@ void EditorScreenTest::bodyBoxComposesHangul() {
     type(&box, "k", world);
     QCOMPARE(box.toPlainText(), QStringLiteral("ㅏ새 글"));
     QCOMPARE(box.inputMethodQuery(Qt::ImEnabled).toBool(), false);
+}
+
+void EditorScreenTest::bodyBoxTypesHangulByPlace() {
+    // The keys a US board calls g k s r m f, under other desktop layouts.
+    PracticeWorld world;
+    editor::PracticeTextEdit box(world.host.appState.inputMode);
+    box.show();
+    world.host.appState.inputMode.setHangul(true);
+    testing_support::typeByPlace(&box, QStringLiteral("fr"), QStringLiteral("gksrmf"));
+    QCOMPARE(box.toPlainText(), QStringLiteral("한글"));
+    testing_support::pressPlacedKey(&box, 10, u'&', Qt::NoModifier);  // the French 1 key
+    QCOMPARE(box.toPlainText(), QStringLiteral("한글1"));
+    box.clear();
+    testing_support::typeByPlace(&box, QStringLiteral("dvorak"), QStringLiteral("gksrmf"));
+    QCOMPARE(box.toPlainText(), QStringLiteral("한글"));
+    // Latin input keeps the layout's letters.
+    world.host.appState.inputMode.setHangul(false);
+    box.clear();
+    testing_support::typeByPlace(&box, QStringLiteral("dvorak"), QStringLiteral("gksrmf"));
+    QCOMPARE(box.toPlainText(), QStringLiteral("itopmu"));
 }
 
 QTEST_MAIN(EditorScreenTest)

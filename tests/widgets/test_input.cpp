@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "widgets/LayoutKeys.h"
 #include "widgets/PracticeInput.h"
 
 using widgets::PracticeInput;
@@ -67,6 +68,10 @@ private slots:
     void typedAfterEachKey_data();
     void typedAfterEachKey();
 
+    void keysTypeByTheirPlace_data();
+    void keysTypeByTheirPlace();
+    void signsAndKeysWithoutScanCodes_data();
+    void signsAndKeysWithoutScanCodes();
     void signalFiresOncePerChangeWithTheNewText();
     void focusOutCommits();
     void modeSwitchCommits();
@@ -162,6 +167,104 @@ void TestPracticeInput::typedAfterEachKey() {
         // Practice boxes type at the end; the caret stays there while composing.
         if (box_->isComposing()) QCOMPARE(box_->cursorPosition(), box_->text().size());
     }
+}
+
+void TestPracticeInput::keysTypeByTheirPlace_data() {
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("places");  // the keys pressed, by their letter on a US board
+    QTest::addColumn<QString>("hangul");
+    QTest::addColumn<QString>("latin");  // what the desktop's layout types there
+
+    QTest::newRow("us") << "us"
+                        << "qkrk"
+                        << "바가"
+                        << "qkrk";
+    QTest::newRow("french q gives a") << "fr"
+                                      << "qkrk"
+                                      << "바가"
+                                      << "akrk";
+    QTest::newRow("french m gives a comma") << "fr"
+                                            << "gm"
+                                            << "흐"
+                                            << "g,";
+    QTest::newRow("german y and z swapped") << "de"
+                                            << "dyzh"
+                                            << "요코"
+                                            << "dzyh";
+    QTest::newRow("dvorak k gives t") << "dvorak"
+                                      << "qkrk"
+                                      << "바가"
+                                      << "'tpt";
+    QTest::newRow("dvorak shift doubles") << "dvorak"
+                                          << "RkTk"
+                                          << "까싸"
+                                          << "PtYt";
+}
+
+void TestPracticeInput::keysTypeByTheirPlace() {
+    QFETCH(QString, layout);
+    QFETCH(QString, places);
+    QFETCH(QString, hangul);
+    QFETCH(QString, latin);
+    testing_support::typeByPlace(box_, layout, places);
+    QCOMPARE(box_->typedText(), hangul);
+    box_->setHangulMode(false);
+    box_->clear();
+    testing_support::typeByPlace(box_, layout, places);
+    QCOMPARE(box_->typedText(), latin);
+}
+
+void TestPracticeInput::signsAndKeysWithoutScanCodes_data() {
+    // Keys as "scan/text": the physical key's xkb code (0: the event has none) and the text the
+    // layout gives it; "S" before it holds Shift, "^" means Caps Lock (the text, no Shift).
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("hangul");
+    QTest::addColumn<QString>("latin");
+
+    QTest::newRow("french caps lock keeps plain jamo") << "^24/A ^45/K"
+                                                       << "바"
+                                                       << "AK";
+    QTest::newRow("french digits and signs of the board") << "42/g 58/, 10/& 59/;"
+                                                          << "흐1,"
+                                                          << "g,&;";
+    QTest::newRow("german shifted sign of the board") << "39/s 45/k S61/_ 20/ß"
+                                                      << "나?-"
+                                                      << "sk_ß";
+    QTest::newRow("no scan code: the key code") << "0/q 0/k"
+                                                << "바"
+                                                << "qk";
+    QTest::newRow("no scan code: a sign types itself") << "0/r 0/k 0/&"
+                                                       << "가&"
+                                                       << "rk&";
+    QTest::newRow("unknown scan code: the key code") << "250/r 250/k"
+                                                     << "가"
+                                                     << "rk";
+}
+
+void TestPracticeInput::signsAndKeysWithoutScanCodes() {
+    QFETCH(QString, keys);
+    QFETCH(QString, hangul);
+    QFETCH(QString, latin);
+    auto typeAll = [&] {
+        for (QString key : keys.split(u' ')) {
+            Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+            if (key.startsWith(u'S')) {
+                modifiers = Qt::ShiftModifier;
+                key.remove(0, 1);
+            } else if (key.startsWith(u'^')) {
+                key.remove(0, 1);
+            }
+            const QStringList parts = key.split(u'/');
+            QCOMPARE(parts.size(), 2);
+            testing_support::pressPlacedKey(box_, parts[0].toUInt(), parts[1].front(), modifiers);
+        }
+    };
+    typeAll();
+    QCOMPARE(box_->typedText(), hangul);
+    box_->setHangulMode(false);
+    box_->clear();
+    typeAll();
+    QCOMPARE(box_->typedText(), latin);
 }
 
 void TestPracticeInput::signalFiresOncePerChangeWithTheNewText() {

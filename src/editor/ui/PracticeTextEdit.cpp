@@ -82,22 +82,28 @@ void PracticeTextEdit::keyPressEvent(QKeyEvent* event) {
         QPlainTextEdit::keyPressEvent(event);
         return;
     }
-    const Qt::KeyboardModifiers mods = widgets::plainModifiers(*event);
-    const bool plain = (mods & ~Qt::ShiftModifier) == Qt::NoModifier;
-    const int key = event->key();
-    if (plain && key >= Qt::Key_A && key <= Qt::Key_Z) {
-        // The jamo follows the key and Shift, never the text, which Caps Lock changes.
-        composeKey(char((mods & Qt::ShiftModifier ? 'A' : 'a') + (key - Qt::Key_A)));
+    const bool plain = (widgets::plainModifiers(*event) & ~Qt::ShiftModifier) == Qt::NoModifier;
+    // The key's place on the board decides, never its text, which the desktop's layout and
+    // Caps Lock change.
+    const char typed = plain ? widgets::hangulBoardCharOf(*event) : 0;
+    if (hangul::HangulComposer::isJamoKey(typed)) {
+        composeKey(typed);
         event->accept();
         return;
     }
-    if (plain && key == Qt::Key_Backspace && isComposing()) {
+    if (plain && event->key() == Qt::Key_Backspace && isComposing()) {
         composer_.backspace();
         showComposition();
         event->accept();
         return;
     }
     commitComposition();
+    if (typed) {
+        QKeyEvent board = widgets::withText(*event, QString(QChar(typed)));
+        QPlainTextEdit::keyPressEvent(&board);
+        event->setAccepted(board.isAccepted());
+        return;
+    }
     QPlainTextEdit::keyPressEvent(event);
 }
 

@@ -12,10 +12,11 @@ namespace editor {
 // scroll bar.
 //
 // In Hangul mode letter keys compose jamo into syllables at the caret, and the text always holds
-// the syllable being composed; Backspace takes back its last jamo. Any other key (Enter, Space,
-// digits, arrows), a mouse press, losing the focus and a change of mode end the syllable first.
-// The Hangul key, Shift+Space and the right Alt key switch the mode of every box. Tab moves the
-// focus on. System input methods are kept out, as in the one-line box.
+// the syllable being composed; Backspace takes back its last jamo. As in the one-line box, a key
+// types what the two-set board has at its place, whatever the desktop's layout. Any other key
+// (Enter, Space, digits, arrows), a mouse press, losing the focus and a change of mode end the
+// syllable first. The Hangul key, Shift+Space and the right Alt key switch the mode of every box.
+// Tab moves the focus on. System input methods are kept out, as in the one-line box.
 class PracticeTextEdit : public QPlainTextEdit {
     Q_OBJECT
 

@@ -1,6 +1,5 @@
 #include "keyboard/ui/frmKeyboard.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -10,6 +9,7 @@
 #include "shell/ui/Helpers.h"
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/Pixmaps.h"
+#include "widgets/InputKeys.h"
 
 namespace keyboard {
 namespace {
@@ -115,10 +115,7 @@ void CrossLine::paintEvent(QPaintEvent* event) {
 frmKeyboard::frmKeyboard(shell::PaneHost& host, QWidget* parent)
     : shell::Pane(host, parent),
       drill_(*host.state().random, [&state = host.state()] { return state.RecurCount; }),
-      scanCodes_(QGuiApplication::platformName() == QLatin1String("xcb") ||
-                         QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
-                     ? ScanCodes::Xkb
-                     : ScanCodes::None) {
+      scanCodes_(widgets::platformScanCodes()) {
     setObjectName(QStringLiteral("frmKeyboard"));
     setAccessibleName(QStringLiteral("키보드 익히기"));
     // Presses stay plain key presses: no input method composes on this screen.
