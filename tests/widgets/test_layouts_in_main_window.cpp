@@ -31,6 +31,7 @@ struct Program {
     shelltest::World world;
     core::ScriptedRandom draws{0.3};  // Every draw spawns the word as an ordinary invader.
     shell::MessageScript messages;
+    practice::PracticeState practice;
     std::unique_ptr<mdiMain> window;
 
     explicit Program(bool korean) {
@@ -45,7 +46,7 @@ struct Program {
         world.state.RecurCount = 1;
         world.state.random = &draws;
         shell::InitUserSettings(world.store, 1, QStringLiteral("kim"), korean);
-        shell::MainWindowParts parts = app::mainWindowParts();
+        shell::MainWindowParts parts = app::mainWindowParts(practice);
         parts.startupChooser = [](mdiMain& main) {
             main.state().CurUserName = QStringLiteral("kim");
             main.state().CurUserNo = 1;
