@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace editor {
+
+// A text file read for a new long text: its encoding told apart, its lines made the paragraphs a
+// long-text file holds, and what such a file cannot hold named rather than dropped.
+
+enum class ImportStatus {
+    Read,             // body holds the text.
+    Empty,            // The file holds no text (nothing, or blanks and line ends only).
+    UnknownEncoding,  // Neither UTF-8 nor code page 949 (UTF-16, another code page, not text).
+};
+
+enum class TextEncoding { Utf8, Cp949 };
+
+struct ImportedText {
+    ImportStatus status = ImportStatus::Empty;
+    TextEncoding encoding = TextEncoding::Utf8;
+    // One paragraph a line, each without blanks at its ends, separated by '\n', empty lines
+    // left out: the body box's text, as the long-text file will hold it.
+    QString body;
+    // Every character of body that code page 949 (the long-text files' encoding) cannot hold,
+    // once each, in the order they first appear; empty when the text can be saved as it is.
+    QString unsupported;
+    // Whether the text was longer than a long text holds and was cut after its last whole
+    // paragraph that fits.
+    bool cut = false;
+    // How many pages of five lines the long-text practice shows for body.
+    int pages = 0;
+};
+
+// The most a file may hold to be read at all, in bytes: a long text's most characters, each as
+// its longest UTF-8 form.
+inline constexpr qsizetype kMaxImportBytes = 3 * 8 * 1024 * 1024;
+
+// Reads a text file's bytes (at most kMaxImportBytes are looked at; more counts as cut). UTF-8
+// (with or without its byte-order mark) is taken where the bytes are valid UTF-8, else code page
+// 949 where they are valid CP949; any other bytes are refused. Line ends may be CR LF, LF or CR.
+ImportedText importText(const QByteArray& bytes);
+
+// The title a file offers: its name without folder and extension ("봄 이야기" for
+// "/home/kim/봄 이야기.txt").
+QString titleFromFileName(const QString& path);
+
+}  // namespace editor
