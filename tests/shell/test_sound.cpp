@@ -152,8 +152,8 @@ void SoundTest::aServerThatDoesNotAnswerHoldsNoCallerBack() {
     QTemporaryDir folder;
     SilentServer server(folder.filePath(QStringLiteral("native")));
     QVERIFY(server.listening());
-    const EnvironmentValue address("PULSE_SERVER",
-                                   "unix:" + folder.filePath(QStringLiteral("native")).toLocal8Bit());
+    const EnvironmentValue address(
+        "PULSE_SERVER", "unix:" + folder.filePath(QStringLiteral("native")).toLocal8Bit());
     World world;
     world.state.SoundOn = true;
     QElapsedTimer held;
