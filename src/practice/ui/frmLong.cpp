@@ -111,9 +111,6 @@ void frmLong::FormActivate() {
 }
 
 void frmLong::chooseText() {
-    // A pane button that still holds the mouse (its hover look) would keep the chooser from
-    // getting any click.
-    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
     const shell::AppState& state = host().state();
     const QList<LongTextEntry>& texts =
         state.IsKorean ? state.LongTexts.KorLongTexts : state.LongTexts.EngLongTexts;

@@ -190,8 +190,6 @@ bool mdiMain::eventFilter(QObject* watched, QEvent* event) {
 void mdiMain::idMoveForms(QWidget* vForm, bool vSetWall) {
     if (vForm != this) return;
     if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) return;
-    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-    IsHovering = false;
     snapAfterMove_ = vSetWall;
     // The window follows from where the button went down, not from where the first move arrived.
     const QPoint grip = pressPosition_ ? *pressPosition_ : QCursor::pos();
