@@ -3,6 +3,7 @@
 #include <QPixmapCache>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include "PaneFactory.h"
 #include "ShellTestSupport.h"
@@ -446,6 +447,10 @@ void MainWindowTest::miniatureRestoresTheExactGeometry() {
     click(window.winButton(1));
     QVERIFY(window.isMiniature());
     QCOMPARE(window.geometry(), QRect(0, 0, 32, 32));
+    // The window system may offer the window another size (the last one the learner dragged it
+    // to): the miniature's limits keep it at its own.
+    QCOMPARE(window.windowHandle()->minimumSize(), QSize(32, 32));
+    QCOMPARE(window.windowHandle()->maximumSize(), QSize(32, 32));
     QVERIFY(window.miniaturePicture()->isVisible());
     QCOMPARE(window.miniaturePicture()->pos(), QPoint(0, 0));
     QVERIFY(!window.titleBar()->isVisible());
@@ -460,6 +465,11 @@ void MainWindowTest::miniatureRestoresTheExactGeometry() {
     QTest::mouseDClick(window.miniaturePicture(), Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(!window.isMiniature());
     QCOMPARE(window.geometry(), normal);
+    QCOMPARE(window.windowHandle()->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    window.resize(900, 600);
+    QTRY_COMPARE(window.size(), QSize(900, 600));
+    window.resize(normal.size());
+    QTRY_COMPARE(window.geometry(), normal);
     QVERIFY(window.isVisible());
     QVERIFY(window.titleBar()->isVisible());
     QVERIFY(!window.miniaturePicture()->isVisible());
