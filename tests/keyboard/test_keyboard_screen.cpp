@@ -107,6 +107,7 @@ private slots:
     void countersSurviveLeavingThePane();
     void clickingTheCurrentLevelStartsItAgain();
     void screenWithTheFocusTakesEveryKey();
+    void handsEndAtTheBodysEdge();
 };
 
 void TestKeyboardScreen::boardIsBuiltInPlace() {
@@ -143,7 +144,8 @@ void TestKeyboardScreen::boardIsBuiltInPlace() {
 
     QCOMPARE(pane.imgChr->geometry(), QRect(198, 4, 93, 48));
     QCOMPARE(pane.imgChr->picture(), QStringLiteral("KeyboardLabel"));
-    QCOMPARE(pane.imgHands->geometry(), QRect(147, 232, 239, 111));
+    // The hands picture (239 x 111) is cut at the bottom of the body, y 320.
+    QCOMPARE(pane.imgHands->geometry(), QRect(147, 232, 239, 88));
     QCOMPARE(pane.imgFinger[9]->geometry(), QRect(215, 59, 14, 13));
     QCOMPARE(pane.lstLevel->geometry(), QRect(391, 232, 145, 86));
     QCOMPARE(pane.lstLevel->palette().color(QPalette::Base), QColor(255, 255, 233));
@@ -405,6 +407,33 @@ void TestKeyboardScreen::screenWithTheFocusTakesEveryKey() {
     QCOMPARE(s.pane->lblScore->text(), QStringLiteral("1"));
     QVERIFY(!s.cross(9));
     QCOMPARE(s.world.host.sounds, (QStringList{"sndWKey", "sndKey"}));
+}
+
+// Also run with QT_SCALE_FACTOR 1.5 and 2 (their own test entries): the picture of the hands is cut
+// at the bottom edge of the pane's white body, in whole device pixels, and the shadow strip below
+// it looks the same under the wrists as anywhere else along the edge.
+void TestKeyboardScreen::handsEndAtTheBodysEdge() {
+    DrillScreen s;
+    frmKeyboard& pane = *s.pane;
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    const qreal ratio = pane.devicePixelRatioF();
+    QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
+
+    constexpr int kBodyBottom = 320;  // The bottom shadow strip covers 320 to 328.
+    const QImage shot = pane.grab().toImage();
+    QCOMPARE(shot.size(), (QSizeF(pane.size()) * ratio).toSize());
+    const auto row = [ratio](qreal y) { return qFloor(y * ratio); };
+    const auto column = [ratio](qreal x) { return qFloor(x * ratio); };
+    const QRgb skin = shot.pixel(column(197), row(kBodyBottom) - 1);
+    QVERIFY2(qRed(skin) > qBlue(skin) + 40, "the left wrist reaches the body's edge");
+    // Under the left wrist, under the right wrist, and where the edge has nothing above it.
+    for (int y = row(kBodyBottom); y < row(kBodyBottom + 9); ++y) {
+        const QRgb bare = shot.pixel(column(100), y);
+        for (const int x : {197, 334}) {
+            QVERIFY2(shot.pixel(column(x), y) == bare,
+                     qPrintable(QStringLiteral("device row %1, x %2").arg(y).arg(x)));
+        }
+    }
 }
 
 QTEST_MAIN(TestKeyboardScreen)

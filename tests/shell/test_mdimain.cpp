@@ -3,6 +3,7 @@
 #include <QPixmapCache>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include "PaneFactory.h"
 #include "ShellTestSupport.h"
@@ -61,12 +62,6 @@ void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& global, Qt::Mou
     QMouseEvent event(type, widget->mapFromGlobal(QPointF(global)), QPointF(global), button,
                       buttons, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
-}
-
-void sendMove(QWidget* widget, const QPoint& position) {
-    QMouseEvent move(QEvent::MouseMove, position, widget->mapToGlobal(position), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
 }
 
 }  // namespace
@@ -381,31 +376,62 @@ void MainWindowTest::leavingTheGameEndsItFirst() {
 void MainWindowTest::hoverLooks() {
     World world;
     Started started(world);
-    shell::PictureButton* open = started.window->paneButton(0);
-    shell::PictureButton* other = started.window->paneButton(2);
+    mdiMain& window = *started.window;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    sendMove(open, QPoint(10, 10));
-    QCOMPARE(open->picture(), QStringLiteral("Button0P"));
-    QVERIFY(!started.window->isHovering());
-
-    sendMove(other, QPoint(10, 10));
-    QCOMPARE(other->picture(), QStringLiteral("Button2U"));
-    QVERIFY(started.window->isHovering());
-    sendMove(other, QPoint(20, 20));
-    QCOMPARE(other->picture(), QStringLiteral("Button2U"));
-    // On the edge counts as outside.
-    sendMove(other, QPoint(36, 20));
-    QCOMPARE(other->picture(), QStringLiteral("Button2"));
-    QVERIFY(!started.window->isHovering());
-
-    sendMove(other, QPoint(5, 5));
-    QVERIFY(started.window->isHovering());
-    click(other);
-    QVERIFY(!started.window->isHovering());
-    QCOMPARE(other->picture(), QStringLiteral("Button2P"));
-    QCOMPARE(open->picture(), QStringLiteral("Button0"));
-    QVERIFY(!QWidget::mouseGrabber());
-    auto* opened = dynamic_cast<RecordingPane*>(started.window->pane(2));
+    // Each step moves the real pointer (the enter and leave events come from the window system),
+    // presses Space on a button or clicks it; then the first four buttons show these pictures
+    // ("Button" left out).
+    enum class Step { PointerOn, KeyPress, Click };
+    constexpr int kTitleStrip = -1;
+    constexpr int kWindow = -2;
+    struct Case {
+        const char* what;
+        Step step;
+        int target;  // A pane button, kTitleStrip or kWindow.
+        QPoint at;
+        const char* pictures;
+        bool hovering;
+    };
+    const Case cases[] = {
+        {"the open pane's button keeps its look", Step::PointerOn, 0, {10, 10}, "0P 1 2 3", false},
+        {"another button lights", Step::PointerOn, 2, {10, 10}, "0P 1 2U 3", true},
+        {"moving within it keeps it lit", Step::PointerOn, 2, {30, 30}, "0P 1 2U 3", true},
+        {"straight onto the next button", Step::PointerOn, 3, {2, 2}, "0P 1 2 3U", true},
+        {"onto the title strip", Step::PointerOn, kTitleStrip, {200, 10}, "0P 1 2 3", false},
+        {"onto a button again", Step::PointerOn, 1, {18, 18}, "0P 1U 2 3", true},
+        {"out of the window", Step::PointerOn, kWindow, {-40, 30}, "0P 1 2 3", false},
+        {"back in onto the button", Step::PointerOn, 1, {18, 18}, "0P 1U 2 3", true},
+        {"another pane opened by the keyboard", Step::KeyPress, 3, {}, "0 1 2 3P", false},
+        {"the next move lights it again", Step::PointerOn, 1, {19, 18}, "0 1U 2 3P", true},
+        {"a click opens its pane", Step::Click, 1, {19, 18}, "0 1P 2 3", false},
+        {"off the window from its button", Step::PointerOn, kWindow, {30, -40}, "0 1P 2 3", false},
+    };
+    for (const Case& c : cases) {
+        QWidget* target = c.target == kTitleStrip ? window.titleBar()
+                          : c.target == kWindow   ? static_cast<QWidget*>(&window)
+                                                  : window.paneButton(c.target);
+        switch (c.step) {
+            case Step::PointerOn:
+                QTest::mouseMove(target, c.at);
+                break;
+            case Step::KeyPress:
+                target->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(target, Qt::Key_Space);
+                break;
+            case Step::Click:
+                QTest::mouseClick(target, Qt::LeftButton, {}, c.at);
+                break;
+        }
+        QStringList shown;
+        for (int i = 0; i < 4; ++i) shown << window.paneButton(i)->picture().mid(6);
+        QVERIFY2(shown.join(u' ') == QLatin1String(c.pictures),
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.what), shown.join(u' '))));
+        QVERIFY2(window.isHovering() == c.hovering, c.what);
+        // The look never takes the mouse away from the rest of the desktop.
+        QVERIFY2(!QWidget::mouseGrabber(), c.what);
+    }
+    auto* opened = dynamic_cast<RecordingPane*>(window.pane(1));
     QVERIFY(opened);
     QVERIFY(!opened->mouseGrabbedOnActivate);
 }
@@ -421,6 +447,10 @@ void MainWindowTest::miniatureRestoresTheExactGeometry() {
     click(window.winButton(1));
     QVERIFY(window.isMiniature());
     QCOMPARE(window.geometry(), QRect(0, 0, 32, 32));
+    // The window system may offer the window another size (the last one the learner dragged it
+    // to): the miniature's limits keep it at its own.
+    QCOMPARE(window.windowHandle()->minimumSize(), QSize(32, 32));
+    QCOMPARE(window.windowHandle()->maximumSize(), QSize(32, 32));
     QVERIFY(window.miniaturePicture()->isVisible());
     QCOMPARE(window.miniaturePicture()->pos(), QPoint(0, 0));
     QVERIFY(!window.titleBar()->isVisible());
@@ -435,6 +465,11 @@ void MainWindowTest::miniatureRestoresTheExactGeometry() {
     QTest::mouseDClick(window.miniaturePicture(), Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(!window.isMiniature());
     QCOMPARE(window.geometry(), normal);
+    QCOMPARE(window.windowHandle()->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    window.resize(900, 600);
+    QTRY_COMPARE(window.size(), QSize(900, 600));
+    window.resize(normal.size());
+    QTRY_COMPARE(window.geometry(), normal);
     QVERIFY(window.isVisible());
     QVERIFY(window.titleBar()->isVisible());
     QVERIFY(!window.miniaturePicture()->isVisible());

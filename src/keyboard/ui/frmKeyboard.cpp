@@ -30,6 +30,8 @@ const QColor kIndicatorText(0, 128, 128);
 const QColor kListBack(255, 255, 233);
 constexpr int kListRowGap = 4;
 
+constexpr QPoint kHandsPlace(147, 232);
+constexpr QSize kHandsSize(239, 111);
 // Top-left corners of the finger markers on the hands picture, left little finger to right.
 constexpr QPoint kFingerPlaces[10] = {{3, 58},   {19, 37},  {37, 30},  {62, 39},  {84, 68},
                                       {133, 68}, {155, 39}, {181, 31}, {198, 42}, {215, 59}};
@@ -85,11 +87,18 @@ void PictureBox::setPicture(const QString& name) {
     update();
 }
 
+void PictureBox::setPictureSize(const QSize& size) {
+    if (size == pictureSize_) return;
+    pictureSize_ = size;
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent* event) {
     Q_UNUSED(event);
     if (picture_.isEmpty()) return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, shell::pixmap(picture_, size(), devicePixelRatioF()));
+    const QSize drawn = pictureSize_.isEmpty() ? size() : pictureSize_;
+    painter.drawPixmap(0, 0, shell::pixmap(picture_, drawn, devicePixelRatioF()));
 }
 
 CrossLine::CrossLine(Direction direction, QWidget* parent)
@@ -168,7 +177,10 @@ frmKeyboard::frmKeyboard(shell::PaneHost& host, QWidget* parent)
     imgHands = new PictureBox(this);
     imgHands->setObjectName(QStringLiteral("imgHands"));
     imgHands->setAccessibleName(QStringLiteral("손가락 그림"));
-    imgHands->setGeometry(147, 232, 239, 111);
+    // The wrists reach past the pane's body: the picture is cut at its edge, so the shadow strip
+    // below shows the same under the hands as along the rest of the edge.
+    imgHands->setGeometry(QRect(kHandsPlace, kHandsSize) & shell::paneBody(size()));
+    imgHands->setPictureSize(kHandsSize);
     for (int i = 0; i < 10; ++i) {
         auto* marker = new PictureBox(imgHands);
         marker->setObjectName(QStringLiteral("imgFinger%1").arg(i));
@@ -271,7 +283,7 @@ void frmKeyboard::BuildKeyboard() {
         parts.lblKey->show();
     }
 
-    // The pane's edge and shadow lie over the hands, whose wrists reach past the body.
+    // The pane's edges and shadow stay on top of the board's parts.
     for (const char* name : {"lnBody0", "lnBody1", "imgShadow0", "imgShadow1"}) {
         if (QWidget* part = findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly)) {
             part->raise();

@@ -24,12 +24,16 @@ public:
     // Shows the picture called name; an empty or unknown name shows nothing.
     void setPicture(const QString& name);
     QString picture() const { return picture_; }
+    // The picture is drawn at this size from the box's top-left corner and cut off where the box
+    // ends; by default (an empty size) it fills the box.
+    void setPictureSize(const QSize& size);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString picture_;
+    QSize pictureSize_;
 };
 
 // One of the two red lines that cross out a wrongly pressed key.

@@ -112,9 +112,6 @@ void frmLong::FormActivate() {
 }
 
 void frmLong::chooseText() {
-    // A pane button that still holds the mouse (its hover look) would keep the chooser from
-    // getting any click.
-    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
     const QList<LongTextEntry>& texts = host().state().IsKorean ? practice_.LongTexts.KorLongTexts
                                                                 : practice_.LongTexts.EngLongTexts;
     frmLongSel chooser(texts, this);

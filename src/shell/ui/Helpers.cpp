@@ -79,6 +79,13 @@ private:
 
 }  // namespace
 
+QRect paneBody(const QSize& paneSize) {
+    constexpr int kRightStripWidth = 8;
+    constexpr int kBottomStripHeight = 9;
+    return {0, 0, qMax(0, paneSize.width() - kRightStripWidth),
+            qMax(0, paneSize.height() - kBottomStripHeight)};
+}
+
 void DrawShadow(Pane* pane, bool withFrames) {
     if (!pane) return;
     pane->setAutoFillBackground(true);
@@ -87,10 +94,9 @@ void DrawShadow(Pane* pane, bool withFrames) {
     pane->setPalette(palette);
 
     // Design sizes in pixels: the bottom strip 576 x 9 at y 320, the right strip 8 x 321 at x 568.
-    constexpr int kRightStripWidth = 8;
-    constexpr int kBottomStripHeight = 9;
-    const int bodyRight = pane->width() - kRightStripWidth;      // lnBody(0)'s end x.
-    const int bodyBottom = pane->height() - kBottomStripHeight;  // lnBody(1)'s end y.
+    const QRect body = paneBody(pane->size());
+    const int bodyRight = body.width();    // lnBody(0)'s end x.
+    const int bodyBottom = body.height();  // lnBody(1)'s end y.
 
     auto* lineTop = namedChild<QFrame>(pane, QStringLiteral("lnBody0"));
     auto* lineLeft = namedChild<QFrame>(pane, QStringLiteral("lnBody1"));
@@ -105,9 +111,9 @@ void DrawShadow(Pane* pane, bool withFrames) {
 
     auto* bottom = namedChild<ShadowStrip>(pane, QStringLiteral("imgShadow0"));
     auto* right = namedChild<ShadowStrip>(pane, QStringLiteral("imgShadow1"));
-    bottom->setGeometry(0, bodyBottom, pane->width(), kBottomStripHeight);
+    bottom->setGeometry(0, bodyBottom, pane->width(), pane->height() - bodyBottom);
     bottom->setPicture(QStringLiteral("ShadowWidth"));
-    right->setGeometry(bodyRight, 0, kRightStripWidth, bodyBottom + 1);
+    right->setGeometry(bodyRight, 0, pane->width() - bodyRight, bodyBottom + 1);
     right->setPicture(QStringLiteral("ShadowHeight"));
 
     for (QWidget* part : {static_cast<QWidget*>(lineTop), static_cast<QWidget*>(lineLeft),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -24,6 +25,10 @@ void SetImeMode(QWidget* window, bool hangul);
 // bottom ("ShadowWidth") and right ("ShadowHeight") edges; the text practice panes pass
 // withFrames = true and also get DrawPracticeFrames. Safe to call again.
 void DrawShadow(Pane* pane, bool withFrames);
+
+// The white body of a pane of the given size: all of it but the shadow strips along its bottom
+// (9 px) and right (8 px) edges, which lie over anything of the pane that reaches into them.
+QRect paneBody(const QSize& paneSize);
 
 // Draws the sunken frame about the text to be typed into the pane's picFrame(0) (background
 // (240,255,255)) and gives picFrame(1) the background (244,244,244) and a single-line border. The

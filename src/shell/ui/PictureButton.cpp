@@ -1,5 +1,6 @@
 #include "shell/ui/PictureButton.h"
 
+#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -46,6 +47,16 @@ void PictureButton::paintEvent(QPaintEvent*) {
         const qreal inset = pen / 2;
         painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), 3, 3);
     }
+}
+
+void PictureButton::enterEvent(QEnterEvent* event) {
+    QAbstractButton::enterEvent(event);
+    emit pointerEntered();
+}
+
+void PictureButton::leaveEvent(QEvent* event) {
+    QAbstractButton::leaveEvent(event);
+    emit pointerLeft();
 }
 
 void PictureButton::mousePressEvent(QMouseEvent* event) {

@@ -10,9 +10,9 @@ namespace shell {
 // click does not take the focus away from a typing box), Space or Enter press it, and a frame
 // around the picture shows the focus once the keyboard has moved it.
 //
-// Besides QAbstractButton's clicked(), it reports every mouse press, move and release with the
-// mouse event (mouse tracking is on) and double-clicks, which the main window uses for hover
-// looks and dragging.
+// Besides QAbstractButton's clicked(), it reports the pointer coming over it and going away,
+// every mouse press, move and release with the mouse event (mouse tracking is on) and
+// double-clicks, which the main window uses for hover looks and dragging.
 class PictureButton : public QAbstractButton {
     Q_OBJECT
 
@@ -32,12 +32,17 @@ public:
     QSize sizeHint() const override;
 
 signals:
+    // The pointer came over the button or went away from it, out of the window too.
+    void pointerEntered();
+    void pointerLeft();
     void mousePressed(QMouseEvent* event);
     void moved(QMouseEvent* event);
     void mouseReleased(QMouseEvent* event);
     void doubleClicked();
 
 protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -123,11 +123,6 @@ void mdiMain::imgSelPan_Click(qint16 index) {
     }
     if (index < 0 || index >= kExitPane) return;
     CurPane = index;
-    // The hover look holds the mouse; a pane may open a modal window while it activates, and
-    // that window must get the clicks.
-    if (IsHovering) {
-        if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-    }
     for (int i = 0; i < kPaneCount; ++i) {
         imgSelPan[static_cast<size_t>(i)]->setPicture(
             i == index ? QStringLiteral("Button%1P").arg(i) : QStringLiteral("Button%1").arg(i));
@@ -168,19 +163,19 @@ void mdiMain::imgSelPan_Click(qint16 index) {
     IsHovering = false;
 }
 
-void mdiMain::paneButtonMoved(int index, const QPoint& position) {
+// The hover look follows the pointer's enter and leave events: the window never takes the mouse
+// for it, so it goes off as the pointer leaves the button or the whole window, on every window
+// system.
+void mdiMain::paneButtonHover(int index, bool over) {
     if (index == CurPane) return;
     PictureButton* button = imgSelPan[static_cast<size_t>(index)];
-    if (!IsHovering) {
-        button->grabMouse();
+    if (over) {
+        if (IsHovering && hoverButton_ == index) return;
+        if (IsHovering) paneButtonHover(hoverButton_, false);
         IsHovering = true;
+        hoverButton_ = index;
         button->setPicture(QStringLiteral("Button%1U").arg(index));
-        return;
-    }
-    const bool inside = position.x() > 0 && position.x() < button->width() && position.y() > 0 &&
-                        position.y() < button->height();
-    if (!inside) {
-        button->releaseMouse();
+    } else if (IsHovering && hoverButton_ == index) {
         IsHovering = false;
         button->setPicture(QStringLiteral("Button%1").arg(index));
     }

@@ -157,7 +157,7 @@ private:
     void layoutClient();
     void layoutTopPane();
     void layoutBottomStrip();
-    void paneButtonMoved(int index, const QPoint& position);
+    void paneButtonHover(int index, bool over);
     void runStartupChooser();
     void takeChoice(frmSplash::Choice choice);
     void finishLoad();
@@ -177,6 +177,7 @@ private:
     // Window state.
     qint16 CurPane = 0;
     bool IsHovering = false;
+    int hoverButton_ = -1;  // The button in its hover look while IsHovering.
     qint64 ProgramStart = 0;
     bool bFirstTime_ = false;
     bool IsMiniature = false;

@@ -190,8 +190,6 @@ bool mdiMain::eventFilter(QObject* watched, QEvent* event) {
 void mdiMain::idMoveForms(QWidget* vForm, bool vSetWall) {
     if (vForm != this) return;
     if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) return;
-    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-    IsHovering = false;
     snapAfterMove_ = vSetWall;
     // The window follows from where the button went down, not from where the first move arrived.
     const QPoint grip = pressPosition_ ? *pressPosition_ : QCursor::pos();
@@ -293,6 +291,10 @@ void mdiMain::enterMiniature() {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     setGeometry(QRect(MiniPos, QSize(chrome::kMiniatureSize, chrome::kMiniatureSize)));
+    // The window system is told the miniature's size is fixed: a compositor that sized the window
+    // before (the last interactive resize) offers that size again at a later move or activation,
+    // and the miniature must not take it.
+    setFixedSize(chrome::kMiniatureSize, chrome::kMiniatureSize);
     picMiniature->move(0, 0);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
@@ -304,6 +306,7 @@ void mdiMain::leaveMiniature() {
     picTitleBar->show();
     picMiniature->hide();
     MiniPos = geometry().topLeft();
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     applyBorder(true);
     picMiniature->move(kMiniatureRestoreLeft, picMiniature->y());
     setGeometry(NormalRect);

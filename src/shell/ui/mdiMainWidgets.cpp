@@ -99,8 +99,15 @@ void mdiMain::buildWidgets() {
         button->setPicture(QStringLiteral("Button%1").arg(i));
         connect(button, &PictureButton::clicked, this,
                 [this, i] { imgSelPan_Click(static_cast<qint16>(i)); });
-        connect(button, &PictureButton::moved, this,
-                [this, i](QMouseEvent* event) { paneButtonMoved(i, event->position().toPoint()); });
+        connect(button, &PictureButton::pointerEntered, this,
+                [this, i] { paneButtonHover(i, true); });
+        connect(button, &PictureButton::pointerLeft, this,
+                [this, i] { paneButtonHover(i, false); });
+        // A pane opened from the keyboard puts every button back to its plain look, the one
+        // under the pointer too: the next move over it lights it again.
+        connect(button, &PictureButton::moved, this, [this, i, button](QMouseEvent* event) {
+            if (button->rect().contains(event->position().toPoint())) paneButtonHover(i, true);
+        });
         imgSelPan[static_cast<size_t>(i)] = button;
 
         auto* caption = new QLabel(QString::fromUtf8(kPaneButtons[i].caption), picPans);
