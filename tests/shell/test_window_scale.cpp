@@ -11,20 +11,35 @@ using shell::scale::fittingStep;
 using shell::scale::parseStep;
 
 struct FitCase {
-    int screenHeight;
+    QSize screen;
     int step;
 };
 
-// The window is 450 px high at 100 %; it may take two thirds of the screen.
+// The window is 670 x 450 px at 100 %; it may take two thirds of the screen's height and its
+// whole width.
 const FitCase kFitCases[] = {
-    {0, 100},    {-5, 100},   {600, 100},  {768, 100},  {900, 125},  {1012, 125},
-    {1013, 150}, {1080, 150}, {1200, 175}, {1350, 200}, {1440, 200}, {2160, 200},
+    {{}, 100},
+    {{800, 600}, 100},
+    {{1366, 768}, 100},
+    {{1280, 900}, 125},
+    {{1920, 1012}, 125},
+    {{1920, 1013}, 150},
+    {{1920, 1080}, 150},
+    {{1920, 1200}, 175},
+    {{2560, 1350}, 200},
+    {{2560, 1440}, 200},
+    {{3840, 2160}, 200},
+    // Narrow screens: the width decides.
+    {{1000, 2000}, 125},
+    {{1024, 1440}, 150},
+    {{1340, 2160}, 200},
+    {{1339, 2160}, 175},
 };
 
 class FittingStep : public testing::TestWithParam<FitCase> {};
 
 TEST_P(FittingStep, IsTheLargestThatTakesTwoThirdsOfTheScreen) {
-    EXPECT_EQ(fittingStep(GetParam().screenHeight), GetParam().step);
+    EXPECT_EQ(fittingStep(GetParam().screen), GetParam().step);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FittingStep, testing::ValuesIn(kFitCases));
@@ -43,11 +58,13 @@ TEST(ScaleOption, StoredTextsReadAsAStepOrAutomatic) {
 }
 
 TEST(ScaleOption, TheCommandLineWinsOverTheStoredOption) {
-    EXPECT_EQ(chooseStep(QStringLiteral("200"), QStringLiteral("125"), 768), 200);
-    EXPECT_EQ(chooseStep(QString(), QStringLiteral("125"), 2160), 125);
-    EXPECT_EQ(chooseStep(QStringLiteral("auto"), QStringLiteral("200"), 768), 100);
-    EXPECT_EQ(chooseStep(QString(), QStringLiteral("auto"), 1080), 150);
-    EXPECT_EQ(chooseStep(QString(), QString(), 1080), 150);
+    const QSize small(1366, 768);
+    const QSize fullHd(1920, 1080);
+    EXPECT_EQ(chooseStep(QStringLiteral("200"), QStringLiteral("125"), small), 200);
+    EXPECT_EQ(chooseStep(QString(), QStringLiteral("125"), QSize(3840, 2160)), 125);
+    EXPECT_EQ(chooseStep(QStringLiteral("auto"), QStringLiteral("200"), small), 100);
+    EXPECT_EQ(chooseStep(QString(), QStringLiteral("auto"), fullHd), 150);
+    EXPECT_EQ(chooseStep(QString(), QString(), fullHd), 150);
 }
 
 TEST(ScaleOption, ArgumentAndFactor) {

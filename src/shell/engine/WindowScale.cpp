@@ -7,11 +7,14 @@
 
 namespace shell::scale {
 
-int fittingStep(int screenHeightPx) {
+int fittingStep(QSize screenPx) {
     int best = kSteps.first();
     for (const int step : kSteps) {
-        // In whole pixels: 3 × window height ≤ 2 × screen height.
-        if (3 * chrome::kMinimumWindow.height() * step <= 2 * screenHeightPx * 100) best = step;
+        // In whole pixels: 3 × window height ≤ 2 × screen height, window width ≤ screen width.
+        if (3 * chrome::kMinimumWindow.height() * step <= 2 * screenPx.height() * 100 &&
+            chrome::kMinimumWindow.width() * step <= screenPx.width() * 100) {
+            best = step;
+        }
     }
     return best;
 }
@@ -29,10 +32,10 @@ QString stepText(std::optional<int> step) {
     return step ? QString::number(*step) : QStringLiteral("auto");
 }
 
-int chooseStep(const QString& commandLine, const QString& stored, int screenHeightPx) {
+int chooseStep(const QString& commandLine, const QString& stored, QSize screenPx) {
     const QString& wanted = commandLine.isEmpty() ? stored : commandLine;
     const std::optional<int> step = parseStep(wanted);
-    return step ? *step : fittingStep(screenHeightPx);
+    return step ? *step : fittingStep(screenPx);
 }
 
 QByteArray scaleFactorText(int step) {

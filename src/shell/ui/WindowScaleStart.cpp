@@ -10,25 +10,25 @@
 
 namespace shell {
 
-int screenHeightBeforeStart() {
+QSize screenSizeBeforeStart() {
 #if KEROVAN_HAVE_XCB
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) return 0;
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) return {};
     int screenNumber = 0;
     xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
-    int height = 0;
+    QSize size;
     if (!xcb_connection_has_error(connection)) {
         xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
         for (int i = 0; screens.rem > 0; ++i, xcb_screen_next(&screens)) {
             if (i == screenNumber) {
-                height = screens.data->height_in_pixels;
+                size = QSize(screens.data->width_in_pixels, screens.data->height_in_pixels);
                 break;
             }
         }
     }
     xcb_disconnect(connection);
-    return height;
+    return size;
 #else
-    return 0;
+    return {};
 #endif
 }
 
@@ -37,7 +37,7 @@ int applyWindowScale(const QStringList& arguments, const QString& storedScale) {
     if (asked.isEmpty() && qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return 100;
     const bool automatic = !scale::parseStep(asked.isEmpty() ? storedScale : asked);
     const int step =
-        scale::chooseStep(asked, storedScale, automatic ? screenHeightBeforeStart() : 0);
+        scale::chooseStep(asked, storedScale, automatic ? screenSizeBeforeStart() : QSize());
     const QByteArray factor = scale::scaleFactorText(step);
     if (factor.isEmpty()) {
         qunsetenv("QT_SCALE_FACTOR");

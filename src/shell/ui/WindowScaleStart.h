@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QStringList>
 
 namespace shell {
@@ -11,8 +12,8 @@ namespace shell {
 // Returns the step in use (100 to 200).
 int applyWindowScale(const QStringList& arguments, const QString& storedScale);
 
-// The height in native pixels of the screen the program will open on, asked of the X server
-// before the application object exists; 0 when there is none to ask.
-int screenHeightBeforeStart();
+// The size in native pixels of the screen the program will open on, asked of the X server
+// before the application object exists; empty when there is none to ask.
+QSize screenSizeBeforeStart();
 
 }  // namespace shell

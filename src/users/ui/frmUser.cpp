@@ -243,10 +243,10 @@ void frmUser::FormActivate() {
 void frmUser::showScaleChoice() {
     // The automatic size names the step it gives on the screen the window is on.
     const QScreen* screen = this->screen();
-    const int nativeHeight =
-        screen ? qRound(screen->geometry().height() * screen->devicePixelRatio()) : 0;
+    const QSize nativeSize =
+        screen ? screen->geometry().size() * screen->devicePixelRatio() : QSize();
     cboScale->clear();
-    cboScale->addItem(QStringLiteral("자동 (%1%)").arg(shell::scale::fittingStep(nativeHeight)),
+    cboScale->addItem(QStringLiteral("자동 (%1%)").arg(shell::scale::fittingStep(nativeSize)),
                       QStringLiteral("auto"));
     for (const int step : shell::scale::kSteps) {
         cboScale->addItem(QStringLiteral("%1%").arg(step), QString::number(step));
