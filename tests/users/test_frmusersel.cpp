@@ -161,6 +161,11 @@ void UserDialogTest::refusesLongNames_data() {
     QTest::newRow("eight Hangul syllables") << QStringLiteral("가나다라마바사아") << true;
     QTest::newRow("nine Hangul syllables") << QStringLiteral("가나다라마바사아자") << false;
     QTest::newRow("blanks are kept and counted") << QStringLiteral(" abcdefgh") << false;
+    // U+20000 is one character held in two UTF-16 units.
+    QTest::newRow("eight with one beyond the BMP")
+        << QString::fromUtf8("가나다라마바사\U00020000") << true;
+    QTest::newRow("nine with one beyond the BMP")
+        << QString::fromUtf8("가나다라마바사아\U00020000") << false;
 }
 
 void UserDialogTest::refusesLongNames() {
