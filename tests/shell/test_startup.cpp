@@ -248,6 +248,20 @@ void StartupTest::pathsAndCatalogue() {
     QCOMPARE(world.state.LongTexts.KorLongCount(), qint16(1));
     QCOMPARE(world.state.LongTexts.KorLongTexts.first().Title, QStringLiteral("파란"));
     QCOMPARE(world.state.LongTexts.EngLongTexts.first().Title, QStringLiteral("Blue"));
+
+    // The next start clears away what an interrupted save left in the data folder an hour ago.
+    const QString leftover = program.filePath(QStringLiteral("DATA/kvl.lst.Q7wLp2"));
+    writeFile(leftover, "Kor01:");
+    QFile file(leftover);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600),
+                             QFileDevice::FileModificationTime));
+    file.close();
+    World again;
+    shell::LoadPathsAndCatalogue(again.state, program.path(),
+                                 home.filePath(QStringLiteral("Kerovan2/DATA")));
+    QVERIFY(!QFile::exists(leftover));
+    QVERIFY(QFile::exists(program.filePath(QStringLiteral("DATA/kvl.lst"))));
 }
 
 void StartupTest::realMessageBoxHasTheProgramsTitle() {
