@@ -3,6 +3,7 @@
 // one), and reads back as its old lines plus that entry; a long text is either not saved, leaving
 // the catalogue file and the catalogue as they were, or saved whole with one new catalogue line.
 
+#include <QDir>
 #include <QFile>
 #include <climits>
 
@@ -104,13 +105,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* raw, size_t size) {
     // A long text, over an arbitrary catalogue.
     const QString cataloguePath = dir + u'/' + QString::fromLatin1(practice::kCatalogueFileName);
     QFile::remove(cataloguePath);
+    // Texts of earlier runs would take numbers; every run starts with none.
+    for (const QString& text : QDir(dir).entryList({QStringLiteral("*.kvl")}, QDir::Files))
+        QFile::remove(dir + u'/' + text);
     if (existed) fuzz::writeFile(cataloguePath, old);
     practice::LongCatalogue catalogue = practice::LoadLongCatalogue(dir);
     const practice::LongCatalogue catalogueBefore = catalogue;
     const QStringList oldLines = linesOf(cataloguePath);
     const QString title = fuzz::takeText(data, 20);
     const QString body = fuzz::takeText(data, 200);
-    const std::optional<QString> code = practice::nextLongTextCode(catalogue, tag);
+    const std::optional<QString> code = practice::nextLongTextCode(catalogue, dir, tag);
     const QString textPath = practice::longTextPath(dir, code.value_or(QStringLiteral("none")));
     QFile::remove(textPath);
 

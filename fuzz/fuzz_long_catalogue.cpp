@@ -3,6 +3,7 @@
 // reads the same entries as splitting the file's lines by hand. Adding an entry and the next
 // code follow the counts.
 
+#include <QFileInfo>
 #include <climits>
 
 #include "FuzzSupport.h"
@@ -43,11 +44,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     FUZZ_CHECK(same(catalogue.KorLongTexts, kor));
     FUZZ_CHECK(same(catalogue.EngLongTexts, eng));
 
-    // The next code of each language is the count plus one, until the language is full.
+    // Each language has a next code until it is full (no text files lie in the folder, so no
+    // number is taken by a file alone).
     for (const QString& tag : {QStringLiteral("Kor"), QStringLiteral("Eng")}) {
         const qsizetype count = catalogue.listFor(tag).size();
-        const std::optional<QString> code = nextLongTextCode(catalogue, tag);
+        const std::optional<QString> code = nextLongTextCode(catalogue, dir, tag);
         FUZZ_CHECK(code.has_value() == (count < kMaxLongTexts));
+        // A code no entry of either language names, whatever the letter case.
+        for (const QList<LongTextEntry>* list :
+             {&catalogue.KorLongTexts, &catalogue.EngLongTexts}) {
+            for (const LongTextEntry& entry : *list) {
+                FUZZ_CHECK(!code || QFileInfo(entry.FileName)
+                                            .fileName()
+                                            .compare(*code + QStringLiteral(".kvl"),
+                                                     Qt::CaseInsensitive) != 0);
+            }
+        }
         const bool added = addLongTextEntry(
             catalogue, dir, code.value_or(tag + QStringLiteral("99")), QStringLiteral("t"));
         FUZZ_CHECK(added == (count < kMaxLongTexts));

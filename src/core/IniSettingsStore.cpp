@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -156,6 +157,21 @@ bool IniSettingsStore::sync() {
     // written. An access error means it was not. QSettings keeps the first error it met, so an
     // access error after a format error shows only in isWritable().
     return settings.isWritable() && settings.status() != QSettings::AccessError;
+}
+
+bool IniSettingsStore::update(const std::function<void(SettingsStore&)>& change) {
+    // QSettings itself locks "<file>.lock" only while it writes, so the lock of the whole step has
+    // a name of its own. A copy killed while holding it leaves a lock that QLockFile finds stale.
+    QLockFile lock(impl_->filePath + QStringLiteral(".update.lock"));
+    // A copy that holds the lock this long has hung; the step then goes ahead without it rather
+    // than drop what the learner has just done. Where no lock can be made at all (a read-only
+    // folder), the write below fails and says so.
+    constexpr int kLockWaitMs = 5000;
+    lock.tryLock(kLockWaitMs);
+    // Writes what is pending and reads in what others wrote since the last sync.
+    sync();
+    change(*this);
+    return sync();
 }
 
 QString IniSettingsStore::filePath() const { return impl_->filePath; }

@@ -12,7 +12,8 @@ namespace core {
 // case, also in a hand-edited file, and the file never holds two sections for one name. Writes go
 // through an atomic replace, so a process killed while writing leaves the previous file readable.
 // A corrupt or truncated file reads as far as it can and otherwise as empty (defaults); it never
-// crashes the program.
+// crashes the program. Two running copies of the program may share the file: each write merges
+// into what the other wrote, key by key, and update() makes a read-change-write one step.
 class IniSettingsStore final : public SettingsStore {
 public:
     // The per-user default location.
@@ -32,6 +33,9 @@ public:
     void setValue(const QString& section, const QString& key, const QString& text) override;
     bool contains(const QString& section, const QString& key) const override;
     bool sync() override;
+    // Holds a lock file beside the store ("<file>.update.lock") for the whole step and reads
+    // what other copies wrote before running `change`.
+    bool update(const std::function<void(SettingsStore&)>& change) override;
     QString location() const override { return filePath(); }
 
     QString filePath() const;

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <functional>
 
 namespace core {
 
@@ -19,6 +20,14 @@ public:
     virtual bool contains(const QString& section, const QString& key) const = 0;
     // Writes pending changes out. Returns false when the store could not be written.
     virtual bool sync() { return true; }
+    // Runs `change` on the store as it is now and writes the result out, as one step: another
+    // running copy of the program that keeps the same store neither writes in between nor is
+    // overwritten with what this copy read earlier. For records that every copy adds to (the
+    // score table, the list of users). Returns false when the store could not be written.
+    virtual bool update(const std::function<void(SettingsStore&)>& change) {
+        change(*this);
+        return sync();
+    }
     // Where the store is kept, for telling the learner (a file path); empty when in memory.
     virtual QString location() const { return {}; }
 };

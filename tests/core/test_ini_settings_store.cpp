@@ -13,6 +13,7 @@
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "core/IniSettingsStore.h"
 #include "support/KillAtRandom.h"
@@ -319,6 +320,75 @@ TEST_F(IniStoreTest, AStoreThatCannotBeWrittenSaysSo) {
     store.setValue(QStringLiteral("Config"), QStringLiteral("Recur"), QStringLiteral("3"));
     EXPECT_FALSE(store.sync());
     EXPECT_EQ(store.value(QStringLiteral("Config"), QStringLiteral("Recur")), QStringLiteral("3"));
+}
+
+// Copies of the program running at once, each in its own process with its own store on the one
+// file, each adding itself to one record. Every copy has opened the store before any of them
+// adds, as when two programs started in the morning both end a game in the evening. None of the
+// additions may be lost: neither to a copy that writes back what it read before the others wrote,
+// nor to two copies reading at the same time.
+TEST_F(IniStoreTest, UpdatesOfCopiesRunningAtOnceAllSurvive) {
+    constexpr int kCopies = 4;
+    {
+        core::IniSettingsStore store(path());
+        store.setValue(QStringLiteral("Config"), QStringLiteral("Sound"), QStringLiteral("ON"));
+        ASSERT_TRUE(store.sync());
+    }
+    int ready[2];
+    int go[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(go), 0);
+    std::vector<pid_t> copies;
+    for (int copy = 0; copy < kCopies; ++copy) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(go[1]);
+            core::IniSettingsStore store(path());
+            const char byte = 'r';
+            if (write(ready[1], &byte, 1) != 1) _exit(2);
+            char ignored;
+            while (read(go[0], &ignored, 1) > 0) {
+            }  // The parent closing its end lets every copy go at once.
+            const bool written = store.update([copy](core::SettingsStore& s) {
+                const QString before = s.value(QStringLiteral("Scores"), QStringLiteral("Names"));
+                // Long enough that, unlocked, every copy would be inside its step at once.
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                s.setValue(QStringLiteral("Scores"), QStringLiteral("Names"),
+                           before + QLatin1Char(' ') + QString::number(copy));
+            });
+            _exit(written ? 0 : 1);
+        }
+        copies.push_back(child);
+    }
+    close(ready[1]);
+    close(go[0]);
+    for (int copy = 0; copy < kCopies; ++copy) {
+        char byte;
+        ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    }
+    close(go[1]);
+    for (const pid_t child : copies) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    close(ready[0]);
+
+    core::IniSettingsStore store(path());
+    QStringList names = store.value(QStringLiteral("Scores"), QStringLiteral("Names"))
+                            .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    names.sort();
+    EXPECT_EQ(names.join(QLatin1Char(' ')).toStdString(), "0 1 2 3");
+    EXPECT_EQ(store.value(QStringLiteral("Config"), QStringLiteral("Sound")), QStringLiteral("ON"));
+}
+
+TEST_F(IniStoreTest, AnUpdateThatCannotBeWrittenSaysSo) {
+    writeFile("[Config]\nSound=OFF\n");
+    core::IniSettingsStore store(path() + QStringLiteral("/inside/Kerovan2.ini"));
+    EXPECT_FALSE(store.update([](core::SettingsStore& s) {
+        s.setValue(QStringLiteral("Score1"), QStringLiteral("Name"), QStringLiteral("가"));
+    }));
 }
 
 // A writer process is killed at many moments while it rewrites a large value over and over. The

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <ostream>
+#include <vector>
 
 #include "core/Cp949.h"
 #include "editor/WriteBlocker.h"
@@ -283,17 +285,46 @@ TEST_F(LongTexts, ATitleWithALineBreakIsOneCatalogueLine) {
     EXPECT_EQ(again.KorLongTexts.at(2).Title, utf16(u"첫 줄 Eng99"));
 }
 
-TEST_F(LongTexts, NumberIsCountPlusOneAndAnOlderFileIsReplaced) {
-    write("kvl.lst", "Kor07:seven\r\nEng01:one\r\n");
-    write("Kor02.kvl", "old text that is longer than the new one\r\n");
+struct NumberCase {
+    const char* name;
+    QByteArray catalogue;
+    std::vector<const char*> files;  // Text files already in the folder.
+    const char* code;                // The new text's.
+};
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
+
+const NumberCase kNumberCases[] = {
+    {"count_plus_one", "Kor01:a\r\nKor02:b\r\n", {"Kor01", "Kor02"}, "Kor03"},
+    {"gap_in_the_catalogue",
+     "Kor01:a\r\nKor02:b\r\nKor04:d\r\n",
+     {"Kor01", "Kor02", "Kor04"},
+     "Kor05"},
+    {"a_file_no_line_names", "Kor07:seven\r\nEng01:one\r\n", {"Kor07", "Kor02"}, "Kor03"},
+    {"a_listed_text_whose_file_is_missing", "Kor02:b\r\n", {}, "Kor03"},
+};
+
+class NewTextNumber : public LongTexts, public ::testing::WithParamInterface<NumberCase> {};
+
+TEST_P(NewTextNumber, NeverReplacesAnotherText) {
+    const NumberCase& c = GetParam();
+    write("kvl.lst", c.catalogue);
+    for (const char* code : c.files) write(QString::fromLatin1(code) + ".kvl", code);
     catalogue_ = practice::LoadLongCatalogue(dataPath());
 
-    const LongTextSaved saved = save("two", "new");
+    const LongTextSaved saved = save("new", "new text");
     ASSERT_EQ(saved.result, SaveResult::Saved);
-    EXPECT_EQ(saved.code, "Kor02");
-    EXPECT_EQ(read("Kor02.kvl"), "new\r\n");
-    EXPECT_EQ(read("kvl.lst"), "Kor07:seven\r\nEng01:one\r\nKor02:two\r\n");
+    EXPECT_EQ(saved.code, c.code);
+    EXPECT_EQ(read(saved.fileName), "new text\r\n");
+    EXPECT_EQ(read("kvl.lst"), c.catalogue + saved.code.toLatin1() + ":new\r\n");
+    for (const char* code : c.files) {
+        EXPECT_EQ(read(QString::fromLatin1(code) + ".kvl"), QByteArray(code)) << code;
+    }
+    // Nothing else was left in the folder.
+    EXPECT_EQ(QDir(dataPath()).entryList(QDir::Files | QDir::Hidden).size(),
+              static_cast<qsizetype>(c.files.size()) + 2);
 }
+INSTANTIATE_TEST_SUITE_P(Editor, NewTextNumber, ::testing::ValuesIn(kNumberCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LongTexts, EnglishTextsCountTheirOwn) {
     makeCatalogue(3);

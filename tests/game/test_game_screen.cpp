@@ -3,10 +3,12 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTimerEvent>
 
+#include "core/IniSettingsStore.h"
 #include "game/engine/ScoreTable.h"
 #include "game/ui/InvaderLabel.h"
 #include "game/ui/frmGame.h"
@@ -96,6 +98,8 @@ private slots:
     void leavingDuringAGame();
     void scoreButtonOnlyShows();
     void scoreTableRows();
+    void tablesOfTwoCopiesKeepBothResults();
+    void aTableThatCannotBeWrittenIsTold();
     void switchingLanguageLoadsTheOtherWords();
 };
 
@@ -398,6 +402,67 @@ void TestGameScreen::scoreTableRows() {
     // A game that scored nothing is never entered.
     frmGameScore zero(store, {QStringLiteral("새내기"), 0, 1, -1});
     QCOMPARE(zero.enteredRank(), 0);
+}
+
+void TestGameScreen::tablesOfTwoCopiesKeepBothResults() {
+    // Two copies of the program on one home, each with its own store on the one file. Both
+    // games end and show the table before either table is closed.
+    QTemporaryDir home;
+    const QString file = home.filePath(QStringLiteral("Kerovan2/Kerovan2.ini"));
+    core::IniSettingsStore firstStore(file);
+    core::IniSettingsStore secondStore(file);
+    game::ScoreTable table;
+    table.insert(QStringLiteral("철수"), 300, 4);
+    table.write(firstStore);
+    QVERIFY(firstStore.sync());
+
+    frmGameScore first(firstStore, {QStringLiteral("영희"), 200, 3, 0});
+    frmGameScore second(secondStore, {QStringLiteral("민수"), 100, 2, 0});
+    QCOMPARE(first.enteredRank(), 2);
+    QCOMPARE(second.enteredRank(), 2);
+    first.show();
+    second.show();
+    QTest::keyClick(&first, Qt::Key_Return);
+    QTest::keyClick(&second, Qt::Key_Return);
+    QVERIFY(first.saved());
+    QVERIFY(second.saved());
+
+    const game::ScoreTable stored = game::ScoreTable::read(core::IniSettingsStore(file));
+    const QStringList names = {stored.row(1).name, stored.row(2).name, stored.row(3).name,
+                               stored.row(4).name};
+    QCOMPARE(names, (QStringList{"철수", "영희", "민수", QString()}));
+    QCOMPARE(stored.row(3).score, qint16(100));
+}
+
+void TestGameScreen::aTableThatCannotBeWrittenIsTold() {
+    GameScreenWorld world;
+    // A store in a folder that can never be made: its folder's path runs through a plain file.
+    QFile plain(world.path(QStringLiteral("plain")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    core::IniSettingsStore unwritable(plain.fileName() + QStringLiteral("/Kerovan2.ini"));
+    world.host.appState.store = &unwritable;
+    world.host.appState.IsKorean = false;
+    shell::MessageScript messages;
+    frmGame screen(world.host);
+    TableRecorder tables;
+    screen.show();
+    screen.FormActivate();
+    for (int game = 0; game < 2; ++game) {
+        QTest::mouseDClick(screen.lstLevel->viewport(), Qt::LeftButton, {}, levelPoint(screen, 2));
+        spawnTick(screen, world);
+        typeKeys(screen.txtFire, QStringLiteral("ab\n"), world.clock, 10);
+        screen.Form_Deactivate();
+    }
+    QCOMPARE(tables.names.size(), 2);
+    // Told once, after the first table, as for every other save that fails.
+    QStringList warnings;
+    for (const shell::MessageRequest& shown : messages.shown) {
+        if (shown.icon == shell::MsgIcon::Warning) warnings << shown.text;
+    }
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY(warnings.first().startsWith(QStringLiteral("설정과 연습 기록을 저장할 수 없습니다.")));
+    QVERIFY(warnings.first().endsWith(unwritable.location()));
 }
 
 void TestGameScreen::switchingLanguageLoadsTheOtherWords() {

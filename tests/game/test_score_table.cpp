@@ -167,6 +167,18 @@ TEST(ScoreTable, ReadingStopsAtTheFirstEmptyName) {
     EXPECT_EQ(table.row(3).level, 0);
 }
 
+TEST(ScoreTable, AnUpdateEntersIntoTheRowsAsTheyAreNow) {
+    core::MemorySettingsStore store;
+    storeScores(store, {300, 100});       // What the table showed when it opened.
+    storeScores(store, {300, 200, 100});  // Another copy of the program entered 200 meanwhile.
+    ASSERT_TRUE(game::ScoreTable::update(store, game::ScoreEntry{QStringLiteral("Kim"), 150, 2}));
+    EXPECT_EQ(scoresOf(game::ScoreTable::read(store)), (std::vector<int>{300, 200, 150, 100}));
+    // Without a result the rows are written back as they are, all ten.
+    ASSERT_TRUE(game::ScoreTable::update(store, std::nullopt));
+    EXPECT_EQ(scoresOf(game::ScoreTable::read(store)), (std::vector<int>{300, 200, 150, 100}));
+    EXPECT_EQ(store.size(), 30);
+}
+
 struct NumberCase {
     const char* name;
     const char* score;

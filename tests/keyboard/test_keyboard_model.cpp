@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QSet>
-
 #include "keyboard/engine/KeyDrill.h"
 #include "keyboard/engine/KeyboardModel.h"
 
@@ -150,24 +148,102 @@ TEST(FingerOf, FingerTable) {
     EXPECT_EQ(FingerName(10), QString());
 }
 
-TEST(KeyTable, FiftyEightKeysInFiveRows) {
+// The whole board in drawing order, row by row from the left, as the drill screen shows it: row,
+// key code, left edge and width in px, finger (0 left little ... 9 right little).
+struct BoardKey {
+    int row;
+    qint16 code;
+    int left;
+    int width;
+    int finger;  // kNone: a wide key without a finger of its own.
+};
+constexpr int kNone = -1;
+const BoardKey kBoard[] = {
+    {1, 192, 3, 32, 0},         // back-quote
+    {1, 49, 38, 32, 0},         // 1
+    {1, 50, 73, 32, 1},         // 2
+    {1, 51, 108, 32, 2},        // 3
+    {1, 52, 143, 32, 3},        // 4
+    {1, 53, 178, 32, 3},        // 5
+    {1, 54, 213, 32, 3},        // 6
+    {1, 55, 264, 32, 6},        // 7
+    {1, 56, 299, 32, 7},        // 8
+    {1, 57, 334, 32, 8},        // 9
+    {1, 48, 369, 32, 9},        // 0
+    {1, 189, 404, 32, 9},       // -
+    {1, 187, 439, 32, 9},       // =
+    {1, 8, 474, 60, kNone},     // Backspace
+    {2, 9, 3, 49, kNone},       // Tab
+    {2, 81, 54, 32, 0},         // Q
+    {2, 87, 89, 32, 1},         // W
+    {2, 69, 124, 32, 2},        // E
+    {2, 82, 159, 32, 3},        // R
+    {2, 84, 194, 32, 3},        // T
+    {2, 89, 244, 32, 6},        // Y
+    {2, 85, 279, 32, 6},        // U
+    {2, 73, 314, 32, 7},        // I
+    {2, 79, 349, 32, 8},        // O
+    {2, 80, 384, 32, 9},        // P
+    {2, 219, 419, 32, 9},       // [
+    {2, 221, 454, 32, 9},       // ]
+    {2, 220, 489, 45, 9},       // backslash
+    {3, 20, 3, 55, kNone},      // Caps Lock
+    {3, 65, 60, 32, 0},         // A
+    {3, 83, 95, 32, 1},         // S
+    {3, 68, 130, 32, 2},        // D
+    {3, 70, 165, 32, 3},        // F
+    {3, 71, 200, 32, 3},        // G
+    {3, 72, 250, 32, 6},        // H
+    {3, 74, 285, 32, 6},        // J
+    {3, 75, 320, 32, 7},        // K
+    {3, 76, 355, 32, 8},        // L
+    {3, 186, 390, 32, 9},       // ;
+    {3, 222, 425, 32, 9},       // '
+    {3, 13, 460, 74, kNone},    // Enter
+    {4, 10016, 3, 68, kNone},   // left Shift
+    {4, 90, 73, 32, 0},         // Z
+    {4, 88, 108, 32, 1},        // X
+    {4, 67, 143, 32, 2},        // C
+    {4, 86, 178, 32, 3},        // V
+    {4, 66, 213, 32, 3},        // B
+    {4, 78, 263, 32, 6},        // N
+    {4, 77, 298, 32, 6},        // M
+    {4, 188, 333, 32, 7},       // ,
+    {4, 190, 368, 32, 8},       // .
+    {4, 191, 403, 32, 9},       // /
+    {4, 1016, 436, 98, kNone},  // right Shift
+    {5, 10017, 3, 53, kNone},   // left Ctrl
+    {5, 10018, 78, 53, kNone},  // left Alt
+    {5, 32, 133, 264, kNone},   // Space
+    {5, 1018, 399, 53, kNone},  // right Alt
+    {5, 1017, 481, 53, kNone},  // right Ctrl
+};
+
+TEST(KeyTable, TheWholeBoard) {
     const auto table = keyTable();
+    ASSERT_EQ(table.size(), std::size(kBoard));
     ASSERT_EQ(table.size(), 58u);
-    QSet<qint16> codes;
     const int rowTops[] = {63, 97, 131, 165, 199};
-    for (const KeyDef& key : table) {
-        codes.insert(key.code);
-        EXPECT_EQ(key.top, rowTops[key.row - 1]) << key.code;
+    for (size_t i = 0; i < std::size(kBoard); ++i) {
+        const BoardKey& expected = kBoard[i];
+        const KeyDef& key = table[i];
+        SCOPED_TRACE(testing::Message() << "key " << i << ", code " << expected.code);
+        EXPECT_EQ(key.row, expected.row);
+        EXPECT_EQ(key.code, expected.code);
+        EXPECT_EQ(key.left, expected.left);
+        EXPECT_EQ(key.width, expected.width);
+        EXPECT_EQ(key.top, rowTops[expected.row - 1]);
         EXPECT_EQ(key.height, 32);
-        EXPECT_LE(key.left + key.width, 579) << key.code;
-        EXPECT_FALSE(KeyLabel(key.code, Language::Korean).isEmpty()) << key.code;
+        const std::optional<int> finger =
+            expected.finger == kNone ? std::nullopt : std::optional<int>(expected.finger);
+        EXPECT_EQ(key.finger, finger);
+        EXPECT_EQ(FingerOf(expected.code), finger);
+        EXPECT_EQ(findKey(expected.code), &key);
+        EXPECT_FALSE(KeyLabel(expected.code, Language::Korean).isEmpty());
     }
-    EXPECT_EQ(codes.size(), 58);
-    // The split board: 6 ends at 245, 7 starts at 264.
-    EXPECT_EQ(findKey(54)->left, 213);
-    EXPECT_EQ(findKey(55)->left, 264);
-    EXPECT_EQ(findKey(keys::Space)->width, 264);
-    EXPECT_EQ(findKey(keys::Shift), nullptr);
+    // Key events report Shift, Ctrl and Alt without a side; those are not on the board.
+    for (const qint16 code : {keys::Shift, keys::Ctrl, keys::Alt})
+        EXPECT_EQ(findKey(code), nullptr);
 }
 
 TEST(KeyTables, EveryLevelCharacterHasAKeyAndAFinger) {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <ostream>
 #include <vector>
 
 #include "practice/FileFixture.h"
@@ -111,36 +112,60 @@ TEST_F(Catalogue, TrailingSeparatorOfTheDataFolderIsNotDoubled) {
     expectList(catalogue.KorLongTexts, {{"Kor01", "a"}});
 }
 
+// Codes "Kor01" to "Kor<last>" (or another tag), for the tables below.
+std::vector<QString> codes(const char* tag, int first, int last) {
+    std::vector<QString> list;
+    for (int n = first; n <= last; ++n)
+        list.push_back(QString::fromLatin1(tag) + QStringLiteral("%1").arg(n, 2, 10, QChar('0')));
+    return list;
+}
+
 struct CodeCase {
     const char* name;
-    int korean;
-    int english;
+    std::vector<QString> listed;  // Catalogue lines, in order.
+    std::vector<QString> files;   // Text files in the data folder that no line names.
     const char* tag;
-    const char* code;  // nullptr: the language is full.
+    const char* code;  // nullptr: no code is given.
 };
+void PrintTo(const CodeCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<QString> operator+(std::vector<QString> a, const std::vector<QString>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
 
 const CodeCase kCodeCases[] = {
-    {"first_korean", 0, 3, "Kor", "Kor01"},
-    {"fifth_korean", 4, 0, "Kor", "Kor05"},
-    {"tenth_english", 2, 9, "Eng", "Eng10"},
-    {"twentieth", 19, 0, "Kor", "Kor20"},
-    {"korean_full", 20, 0, "Kor", nullptr},
-    {"english_free_while_korean_full", 20, 0, "Eng", "Eng01"},
+    {"first_korean", codes("Eng", 1, 3), {}, "Kor", "Kor01"},
+    {"fifth_korean", codes("Kor", 1, 4), {}, "Kor", "Kor05"},
+    {"tenth_english", codes("Kor", 1, 2) + codes("Eng", 1, 9), {}, "Eng", "Eng10"},
+    {"twentieth", codes("Kor", 1, 19), {}, "Kor", "Kor20"},
+    {"korean_full", codes("Kor", 1, 20), {}, "Kor", nullptr},
+    {"english_free_while_korean_full", codes("Kor", 1, 20), {}, "Eng", "Eng01"},
+    // Kor04 is the count plus one but already listed: saving there would destroy that text.
+    {"gap_in_the_catalogue", {"Kor01", "Kor02", "Kor04"}, {}, "Kor", "Kor05"},
+    {"listed_out_of_order", {"Kor05", "Kor03", "Kor04"}, {}, "Kor", "Kor06"},
+    {"a_file_no_line_names_is_kept", {"Kor01", "Kor02"}, {"Kor03"}, "Kor", "Kor04"},
+    {"a_line_in_other_letter_case", {"Kor01", "kor02"}, {}, "Kor", "Kor03"},
+    {"other_language_numbers_do_not_count", codes("Eng", 1, 5), {"Kor01"}, "Kor", "Kor02"},
+    {"after_99_below_the_count", {"Kor03", "Kor04"}, codes("Kor", 5, 99), "Kor", "Kor01"},
+    {"no_number_free", {"Kor01"}, codes("Kor", 2, 99), "Kor", nullptr},
 };
 
-class NextCode : public ::testing::TestWithParam<CodeCase> {};
+class NextCode : public FileFixture, public ::testing::WithParamInterface<CodeCase> {};
 
-TEST_P(NextCode, CountsTheLanguagesTexts) {
+TEST_P(NextCode, TakesTheFirstFreeNumberFromTheCountOn) {
+    const CodeCase& c = GetParam();
     LongCatalogue catalogue;
-    for (int i = 0; i < GetParam().korean; ++i)
-        catalogue.KorLongTexts.append(LongTextEntry{"f", "t"});
-    for (int i = 0; i < GetParam().english; ++i)
-        catalogue.EngLongTexts.append(LongTextEntry{"f", "t"});
-    const auto code = nextLongTextCode(catalogue, GetParam().tag);
-    if (GetParam().code == nullptr) {
-        EXPECT_FALSE(code.has_value());
+    for (const QString& code : c.listed) {
+        ASSERT_TRUE(addLongTextEntry(catalogue, dataPath(), code, "t"));
+        writeBytes(code + ".kvl", "text\r\n");
+    }
+    for (const QString& code : c.files) writeBytes(code + ".kvl", "an older text\r\n");
+    const auto code = nextLongTextCode(catalogue, dataPath(), c.tag);
+    if (c.code == nullptr) {
+        EXPECT_FALSE(code.has_value()) << code.value_or("").toStdString();
     } else {
-        EXPECT_EQ(code.value_or("(none)"), GetParam().code);
+        EXPECT_EQ(code.value_or("(none)"), c.code);
     }
 }
 INSTANTIATE_TEST_SUITE_P(Cases, NextCode, ::testing::ValuesIn(kCodeCases),
@@ -160,7 +185,7 @@ TEST_F(Catalogue, AddingToAFullLanguageChangesNothing) {
 TEST_F(Catalogue, SavedEntryReadsBackAfterTheOthers) {
     writeCatalogue("Kor01:a\r\nKor02:b\r\nEng01:x\r\nKor03:c\r\nKor04:d\r\n");
     LongCatalogue catalogue = LoadLongCatalogue(dataPath());
-    const auto code = nextLongTextCode(catalogue, "Kor");
+    const auto code = nextLongTextCode(catalogue, dataPath(), "Kor");
     ASSERT_EQ(code.value_or(""), "Kor05");
 
     ASSERT_EQ(appendCatalogueLine(dataPath(), *code, "My story"), WriteResult::Ok);

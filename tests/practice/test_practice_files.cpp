@@ -358,6 +358,20 @@ TEST_F(Writers, LongTextReplacesAnOlderFileWhole) {
     EXPECT_EQ(readBytes("Kor02.kvl"), QByteArray("new\r\n"));
 }
 
+TEST_F(Writers, ANewLongTextNeverReplacesAFile) {
+    writeBytes("Kor02.kvl", "another text\r\n");
+    EXPECT_EQ(writeNewLongText(path("Kor02.kvl"), "new"), WriteResult::Failed);
+    EXPECT_EQ(readBytes("Kor02.kvl"), QByteArray("another text\r\n"));
+    ASSERT_EQ(writeNewLongText(path("Kor03.kvl"), "new\nlines"), WriteResult::Ok);
+    EXPECT_EQ(readBytes("Kor03.kvl"), QByteArray("new\r\nlines\r\n"));
+    // Readable by others, as every practice file, and no temporary file is left.
+    EXPECT_TRUE(QFile::permissions(path("Kor03.kvl")) & QFileDevice::ReadOther);
+    EXPECT_EQ(QDir(dataPath()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"Kor02.kvl", "Kor03.kvl"}));
+    EXPECT_EQ(writeNewLongText(path("Kor04.kvl"), utf16(u"눈 ☃")), WriteResult::Unencodable);
+    EXPECT_FALSE(QFile::exists(path("Kor04.kvl")));
+}
+
 TEST_F(Writers, AppendCreatesAndAppends) {
     ASSERT_EQ(appendLine(path("KorGAME.kvd"), utf16(u"사과")), WriteResult::Ok);
     ASSERT_EQ(appendLine(path("KorGAME.kvd"), ""), WriteResult::Ok);

@@ -95,6 +95,8 @@ private slots:
     void userChangeChosenRestartsTheClockAndOpensTheGuide();
     void deletingUsersFollowsTheCurrentUser();
     void deletingTheCurrentUserLeavesNoUser();
+    void cancelAfterDeletingKeepsEachHistoryWithItsLearner_data();
+    void cancelAfterDeletingKeepsEachHistoryWithItsLearner();
 };
 
 void MainWindowTest::freshStoreStartsAtTheGuidePages() {
@@ -704,6 +706,81 @@ void MainWindowTest::deletingTheCurrentUserLeavesNoUser() {
     QCOMPARE(world.store.value(QStringLiteral("user1"), QStringLiteral("SelPan")), QString());
     QCOMPARE(world.store.value(QStringLiteral("user0"), QStringLiteral("SelPan")),
              QStringLiteral("0"));
+}
+
+void MainWindowTest::cancelAfterDeletingKeepsEachHistoryWithItsLearner_data() {
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("deleted");
+    QTest::addColumn<QString>("owner");  // Who today's practice is written to; empty: nobody.
+    QTest::newRow("the current learner, listed first") << 1 << 1 << QString();
+    QTest::newRow("the current learner, in the middle") << 2 << 2 << QString();
+    QTest::newRow("one before the current learner") << 3 << 1 << QStringLiteral("다");
+    QTest::newRow("one after the current learner") << 1 << 3 << QStringLiteral("가");
+}
+
+void MainWindowTest::cancelAfterDeletingKeepsEachHistoryWithItsLearner() {
+    QFETCH(int, current);
+    QFETCH(int, deleted);
+    QFETCH(QString, owner);
+    // Three learners, each with a day of history of their own.
+    const QStringList names = {QStringLiteral("가"), QStringLiteral("나"), QStringLiteral("다")};
+    World world;
+    for (int n = 1; n <= 3; ++n) {
+        addUser(world, qint16(n), names[n - 1]);
+        const QString section = QStringLiteral("user%1").arg(n);
+        world.store.setValue(section, QStringLiteral("Speed0"), QString::number(100 * n));
+        world.store.setValue(section, QStringLiteral("Accur0"), QString::number(90 + n));
+        world.store.setValue(section, QStringLiteral("SDate"),
+                             QStringLiteral("2024-03-0%1").arg(n));
+    }
+    auto historyOf = [&world](int number) {
+        const QString section = QStringLiteral("user%1").arg(number);
+        QStringList history;
+        for (const char* key : {"Name", "Speed0", "Accur0", "Speed1", "Accur1", "SDate"})
+            history << world.store.value(section, QString::fromLatin1(key));
+        return history;
+    };
+    QList<QStringList> before;
+    for (int n = 1; n <= 3; ++n) before << historyOf(n);
+
+    Started started(world, qint16(current));
+    // The learner practises for a while, then opens the user dialog from the name.
+    click(started.window->paneButton(2));
+    world.clock.advance(40 * kSecond);
+    started.window->ShowSpeed(180);
+    started.window->ShowAccuracy(0.95f);
+    shell::MessageScript messages;
+    messages.answers = {shell::MsgAnswer::Ok};
+    whenModal([deleted](QWidget* dialog) {
+        auto* list = dialog->findChild<QListWidget*>(QStringLiteral("lstUser"));
+        list->setFocus();
+        list->setCurrentRow(0);
+        for (int row = 1; row < deleted; ++row) QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(dialog, Qt::Key_D, Qt::AltModifier);
+        QTest::keyClick(dialog, Qt::Key_C, Qt::AltModifier);
+    });
+    QTest::mouseDClick(started.window->userNameLabel(0), Qt::LeftButton);
+    QCOMPARE(messages.shown.size(), 1);  // The deletion was asked for and confirmed.
+    started.window->close();
+
+    // Every learner left keeps their own history under their new number; only the one who
+    // practised gains today's entry.
+    QStringList remaining = names;
+    remaining.removeAt(deleted - 1);
+    for (int number = 1; number <= 2; ++number) {
+        const QString name = remaining[number - 1];
+        QStringList expected = before[names.indexOf(name)];
+        const QStringList stored = historyOf(number);
+        if (name == owner) {
+            QVERIFY2(!stored[3].isEmpty(), qPrintable(name));
+            expected[3] = stored[3];
+            expected[4] = stored[4];
+            expected[5] = QStringLiteral("2024-03-15");
+        }
+        QCOMPARE(stored, expected);
+    }
+    QCOMPARE(historyOf(3), QStringList(6, QString()));  // The vacated number is empty.
+    QCOMPARE(world.state.CurUserName, owner);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -243,6 +243,18 @@ void StartupTest::paths() {
                      home.filePath(QStringLiteral("Kerovan2/DATA")));
     QCOMPARE(world.state.AppPath, QDir::cleanPath(program.path()));
     QCOMPARE(world.state.DataPath, program.filePath(QStringLiteral("DATA")));
+    // The next start clears away what an interrupted save left in the data folder an hour ago.
+    const QString leftover = program.filePath(QStringLiteral("DATA/kvl.lst.Q7wLp2"));
+    writeFile(leftover, "Kor01:");
+    QFile file(leftover);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600),
+                             QFileDevice::FileModificationTime));
+    file.close();
+    World again;
+    shell::LoadPaths(again.state, program.path(), home.filePath(QStringLiteral("Kerovan2/DATA")));
+    QVERIFY(!QFile::exists(leftover));
+    QVERIFY(QFile::exists(program.filePath(QStringLiteral("DATA/kvl.lst"))));
 }
 
 void StartupTest::windowScaleIsSetBeforeTheApplicationReadsIt() {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "shell/engine/StoreLayout.h"
 
 namespace store = shell::store;
@@ -58,6 +61,39 @@ TEST(StoreLayout, NamesAreCutToEightCharactersAndLoseNuls) {
     memory.setValue("CurrentUser", "Name", QString(300, u'x'));
     EXPECT_EQ(store::readRememberedUser(memory, "first"), QString(8, u'x'));
 }
+
+struct NameCase {
+    const char* name;
+    std::u32string stored;
+    std::u32string readBack;
+};
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+
+QString fromUcs4(const std::u32string& text) {
+    return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// U+20000 and U+1F600 are one character each, held in two UTF-16 units.
+const NameCase kNameCases[] = {
+    {"eight_syllables", U"가나다라마바사아", U"가나다라마바사아"},
+    {"nine_syllables", U"가나다라마바사아자", U"가나다라마바사아"},
+    {"eight_with_one_beyond_the_bmp", U"가나다라마바사𠀀", U"가나다라마바사𠀀"},
+    {"ninth_beyond_the_bmp", U"가나다라마바사아𠀀", U"가나다라마바사아"},
+    {"eighth_beyond_the_bmp_of_nine", U"가나다라마바사𠀀자", U"가나다라마바사𠀀"},
+    {"nine_beyond_the_bmp", std::u32string(9, U'😀'), std::u32string(8, U'😀')},
+};
+
+class NameReadBack : public testing::TestWithParam<NameCase> {};
+
+TEST_P(NameReadBack, IsCutByCharacters) {
+    core::MemorySettingsStore memory;
+    memory.setValue("user1", "Name", fromUcs4(GetParam().stored));
+    memory.setValue("CurrentUser", "Name", fromUcs4(GetParam().stored));
+    EXPECT_EQ(store::readUserName(memory, 1), fromUcs4(GetParam().readBack));
+    EXPECT_EQ(store::readRememberedUser(memory, "first"), fromUcs4(GetParam().readBack));
+}
+INSTANTIATE_TEST_SUITE_P(Stored, NameReadBack, testing::ValuesIn(kNameCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StoreLayout, RememberedUserMayBeEmptyButFallsBackWhenAbsent) {
     core::MemorySettingsStore memory;

@@ -61,6 +61,7 @@ private slots:
     void activationShowsTheCurrentValues_data();
     void activationShowsTheCurrentValues();
     void theNameBoxTypesHangul();
+    void theNameBoxCountsCharacters();
     void repetitionBoxCorrectsWhatIsTyped_data();
     void repetitionBoxCorrectsWhatIsTyped();
     void repetitionBoxKeysAndLabel();
@@ -83,7 +84,6 @@ void OptionsPanelTest::controlsSitAtTheirPlaces() {
     QCOMPARE(pane.txtUserName->pos(), QPoint(100, 16));
     QCOMPARE(pane.txtUserName->height(), 18);
     QVERIFY(pane.txtUserName->width() >= 83 && pane.txtUserName->geometry().right() < 228);
-    QCOMPARE(pane.txtUserName->maxLength(), 8);
     QCOMPARE(pane.txtUserName->palette().color(QPalette::Base), QColor(255, 255, 233));
     QCOMPARE(pane.txtRecur->pos(), QPoint(100, 208));
     QCOMPARE(pane.txtRecur->height(), 19);
@@ -151,6 +151,41 @@ void OptionsPanelTest::theNameBoxTypesHangul() {
     pane.txtUserName->selectAll();
     typeKeys(pane.txtUserName, QStringLiteral("dkssudgktpdy"));
     QCOMPARE(pane.txtUserName->text(), QStringLiteral("안녕하세요"));
+}
+
+void OptionsPanelTest::theNameBoxCountsCharacters() {
+    // Eight characters, the last beyond the BMP (two UTF-16 units).
+    const QString wide = QString::fromUcs4(U"가나다라마바사\U00020000", 8);
+    OptionsWorld world;
+    world.addUser(2, wide);
+    world.makeCurrent(2, wide);
+    auto* pane = new frmUser(world.host);
+    showActive(*pane);
+    pane->FormActivate();
+    QCOMPARE(pane->txtUserName->text(), wide);
+    // A ninth character is not taken, whether Hangul or Latin.
+    pane->txtUserName->end(false);
+    typeKeys(pane->txtUserName, QStringLiteral("rk"));
+    world.host.appState.inputMode.setHangul(false);
+    typeKeys(pane->txtUserName, QStringLiteral("a"));
+    QCOMPARE(pane->txtUserName->text(), wide);
+    // Leaving keeps the name as it is: nothing renamed, nothing asked.
+    pane->close();
+    QCOMPARE(world.name(2), wide);
+    QCOMPARE(world.host.appState.CurUserName, wide);
+    QVERIFY(world.messages.shown.isEmpty());
+    delete pane;
+
+    // Typed into seven characters, a character beyond the BMP is taken whole as the eighth.
+    world.makeCurrent(2, QStringLiteral("abcdefg"));
+    frmUser typed(world.host);
+    showActive(typed);
+    typed.FormActivate();
+    typed.txtUserName->end(false);
+    QTest::sendKeyEvent(QTest::Click, typed.txtUserName, Qt::Key_unknown,
+                        QString::fromUcs4(U"\U0001F600", 1), Qt::NoModifier);
+    typeKeys(typed.txtUserName, QStringLiteral("h"));
+    QCOMPARE(typed.txtUserName->text(), QString::fromUcs4(U"abcdefg\U0001F600", 8));
 }
 
 void OptionsPanelTest::repetitionBoxCorrectsWhatIsTyped_data() {

@@ -1,12 +1,15 @@
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "core/Clock.h"
+#include "core/IniSettingsStore.h"
 #include "core/SettingsStore.h"
 #include "shell/engine/AppState.h"
 #include "shell/engine/UserRecords.h"
 #include "shell/ui/MessageBoxes.h"
+#include "users/engine/UserList.h"
 #include "users/ui/frmUserSel.h"
 
 using shell::MsgAnswer;
@@ -56,6 +59,7 @@ private slots:
     void refusesLongNames();
     void refusesADuplicateName();
     void refusesANinthUser();
+    void twoCopiesAddingAtOnceKeepBothUsers();
     void aNewUserStartsWithoutAnEarlierHistory();
     void deleteRenumbersTheLaterUsers();
     void deleteTheLastUser();
@@ -157,6 +161,11 @@ void UserDialogTest::refusesLongNames_data() {
     QTest::newRow("eight Hangul syllables") << QStringLiteral("가나다라마바사아") << true;
     QTest::newRow("nine Hangul syllables") << QStringLiteral("가나다라마바사아자") << false;
     QTest::newRow("blanks are kept and counted") << QStringLiteral(" abcdefgh") << false;
+    // U+20000 is one character held in two UTF-16 units.
+    QTest::newRow("eight with one beyond the BMP")
+        << QString::fromUtf8("가나다라마바사\U00020000") << true;
+    QTest::newRow("nine with one beyond the BMP")
+        << QString::fromUtf8("가나다라마바사아\U00020000") << false;
 }
 
 void UserDialogTest::refusesLongNames() {
@@ -214,6 +223,47 @@ void UserDialogTest::refusesANinthUser() {
              QStringLiteral("사용자는 8명까지 등록할 수 있습니다."));
     QCOMPARE(world.messages.shown.first().icon, MsgIcon::Information);
     QVERIFY(!world.store.contains(QStringLiteral("user9"), QStringLiteral("Name")));
+}
+
+void UserDialogTest::twoCopiesAddingAtOnceKeepBothUsers() {
+    // Two copies of the program on one home, each with its own store on the one file; both user
+    // dialogs were opened while only "가" existed.
+    QTemporaryDir home;
+    const QString file = home.filePath(QStringLiteral("Kerovan2/Kerovan2.ini"));
+    core::IniSettingsStore firstStore(file);
+    core::IniSettingsStore secondStore(file);
+    shell::InitUserSettings(firstStore, 1, QStringLiteral("가"), true);
+    QVERIFY(firstStore.sync());
+    core::FakeClock clock;
+    shell::AppState firstState;
+    shell::AppState secondState;
+    for (auto [state, store] :
+         {std::pair{&firstState, &firstStore}, {&secondState, &secondStore}}) {
+        state->store = store;
+        state->clock = &clock;
+        state->CurUserName = QStringLiteral("가");
+        state->CurUserNo = 1;
+    }
+    frmUserSel first(firstState);
+    frmUserSel second(secondState);
+    QCOMPARE(listed(second), QStringList{QStringLiteral("가")});
+
+    shell::MessageScript messages;
+    messages.typed = {QStringLiteral("나"), QStringLiteral("다")};
+    click(first.cmdAddUser);
+    click(second.cmdAddUser);
+    QVERIFY(messages.shown.isEmpty());
+    // The second dialog shows the other copy's user too, and its own under its own number.
+    QCOMPARE(listed(second), (QStringList{"가", "나", "다"}));
+    QCOMPARE(second.lstUser->currentRow(), 2);
+    QCOMPARE(second.gUserNum, qint16(3));
+    click(second.cmdOK);
+    QCOMPARE(second.gUserName, QStringLiteral("다"));
+    QCOMPARE(second.gUserNum, qint16(3));
+
+    const core::IniSettingsStore later(file);
+    QCOMPARE(users::storedUserName(later, 2), QStringLiteral("나"));
+    QCOMPARE(users::storedUserName(later, 3), QStringLiteral("다"));
 }
 
 void UserDialogTest::aNewUserStartsWithoutAnEarlierHistory() {

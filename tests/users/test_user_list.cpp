@@ -214,6 +214,74 @@ TEST(DeleteUser, WorksOnTheFileWhateverTheSectionsCase) {
     expectCleared(store, 3);
 }
 
+struct AddCase {
+    const char* name;
+    std::vector<const char*> users;  // Users 1, 2, ...; an empty name leaves a gap.
+    const char* added;
+    users::AddUserOutcome outcome;
+    int number;  // 0: nothing added.
+};
+void PrintTo(const AddCase& c, std::ostream* os) { *os << c.name; }
+
+const AddCase kAddCases[] = {
+    {"first_user", {}, "가", users::AddUserOutcome::Added, 1},
+    {"after_three", {"가", "나", "다"}, "라", users::AddUserOutcome::Added, 4},
+    {"name_taken", {"가", "나"}, "나", users::AddUserOutcome::Taken, 0},
+    {"names_compare_exactly", {"kim"}, "Kim", users::AddUserOutcome::Added, 2},
+    {"after_a_gap_the_first_free_number", {"가", "", "다"}, "라", users::AddUserOutcome::Added, 2},
+    {"ninth_user", {"1", "2", "3", "4", "5", "6", "7", "8"}, "9", users::AddUserOutcome::Full, 0},
+};
+
+class AddUser : public testing::TestWithParam<AddCase> {};
+
+TEST_P(AddUser, TakesTheNextNumberOfTheStoredUsers) {
+    const AddCase& c = GetParam();
+    core::MemorySettingsStore store;
+    for (int n = 1; n <= static_cast<int>(c.users.size()); ++n)
+        store.setValue(section(n), QStringLiteral("Name"), QString::fromUtf8(c.users[n - 1]));
+    const QString name = QString::fromUtf8(c.added);
+    const users::AddedUser added = users::addUser(store, name, false);
+    EXPECT_EQ(added.outcome, c.outcome);
+    EXPECT_EQ(added.number, c.number);
+    EXPECT_TRUE(added.written);
+    for (int n = 1; n <= static_cast<int>(c.users.size()); ++n) {
+        if (n == c.number) continue;
+        EXPECT_EQ(users::storedUserName(store, n), QString::fromUtf8(c.users[n - 1])) << n;
+    }
+    if (c.number > 0) {
+        EXPECT_EQ(users::storedUserName(store, c.number), name);
+        EXPECT_EQ(store.value(section(c.number), QStringLiteral("IsKorean")),
+                  QStringLiteral("False"));
+        EXPECT_EQ(store.value(section(c.number), QStringLiteral("Level")), QStringLiteral("0"));
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Cases, AddUser, testing::ValuesIn(kAddCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AddingUsers, TwoCopiesOnOneStoreBothKeepTheirNewUser) {
+    // Two copies of the program on one home, each with its own store on the one file, both
+    // started while only "가" existed.
+    QTemporaryDir home;
+    const QString path = home.filePath(QStringLiteral("Kerovan2/Kerovan2.ini"));
+    core::IniSettingsStore first(path);
+    core::IniSettingsStore second(path);
+    shell::InitUserSettings(first, 1, QStringLiteral("가"), true);
+    ASSERT_TRUE(first.sync());
+    ASSERT_EQ(users::readContiguousUsers(second).size(), 1);
+
+    EXPECT_EQ(users::addUser(first, QStringLiteral("나"), true).number, 2);
+    EXPECT_EQ(users::addUser(second, QStringLiteral("다"), false).number, 3);
+    EXPECT_EQ(users::addUser(second, QStringLiteral("나"), false).outcome,
+              users::AddUserOutcome::Taken);
+
+    const core::IniSettingsStore later(path);
+    EXPECT_EQ(
+        namesOf(users::readContiguousUsers(later)),
+        (std::vector<QString>{QStringLiteral("가"), QStringLiteral("나"), QStringLiteral("다")}));
+    EXPECT_EQ(later.value(section(2), QStringLiteral("IsKorean")), QStringLiteral("True"));
+    EXPECT_EQ(later.value(section(3), QStringLiteral("IsKorean")), QStringLiteral("False"));
+}
+
 TEST(UserLists, ContiguousStopsAtTheFirstEmptyNameNamedSkipsIt) {
     core::MemorySettingsStore store;
     store.setValue(section(1), QStringLiteral("Name"), QStringLiteral("가"));

@@ -1,6 +1,7 @@
 #include "editor/engine/ContentWriter.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "core/Cp949.h"
 #include "practice/engine/PracticeFiles.h"
@@ -87,8 +88,7 @@ LongTextSaved saveLongText(practice::LongCatalogue& catalogue, const QString& da
         saved.result = SaveResult::EmptyBody;
         return saved;
     }
-    const std::optional<QString> code = practice::nextLongTextCode(catalogue, tag);
-    if (!code) {
+    if (catalogue.listFor(tag).size() >= practice::kMaxLongTexts) {
         saved.result = SaveResult::CatalogueFull;
         return saved;
     }
@@ -98,15 +98,28 @@ LongTextSaved saveLongText(practice::LongCatalogue& catalogue, const QString& da
         return saved;
     }
 
-    const QString textPath = practice::longTextPath(dataPath, *code);
-    const bool hadOlderFile = QFile::exists(textPath);
-    saved.result = fromWrite(practice::writeLongText(textPath, body));
+    // The text takes a number no catalogue line names and no file holds. Another running copy
+    // of the program may take the same number at the same moment; the one that comes second
+    // takes the next.
+    std::optional<QString> code;
+    QString textPath;
+    constexpr int kTries = 3;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        code = practice::nextLongTextCode(catalogue, dataPath, tag);
+        if (!code) {
+            saved.result = SaveResult::CatalogueFull;
+            return saved;
+        }
+        textPath = practice::longTextPath(dataPath, *code);
+        saved.result = fromWrite(practice::writeNewLongText(textPath, body));
+        if (saved.result == SaveResult::Saved || !QFileInfo::exists(textPath)) break;
+    }
     if (saved.result != SaveResult::Saved) return saved;
 
     saved.result = fromWrite(practice::appendCatalogueLine(dataPath, *code, title));
     if (saved.result != SaveResult::Saved) {
         // A text no catalogue line names would never be offered; take it back.
-        if (!hadOlderFile) QFile::remove(textPath);
+        QFile::remove(textPath);
         return saved;
     }
 

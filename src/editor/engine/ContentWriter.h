@@ -56,11 +56,12 @@ struct LongTextSaved {
     QString fileName;  // code + ".kvl" once saved.
 };
 
-// Saves a long text of the language `tag`: it becomes number count + 1 ("Kor05" when four Korean
-// texts exist, whatever codes the catalogue holds). The text file is written first, complete,
-// into place (an older file of that name is replaced), then the catalogue line code + ":" + title
-// is appended to kvl.lst, and only then is the entry added to `catalogue`, so that the chooser
-// offers it at once. A failed step leaves the catalogue file and `catalogue` as they were.
+// Saves a long text of the language `tag`: it takes the code practice::nextLongTextCode gives,
+// count + 1 ("Kor05" when four Korean texts exist) unless a catalogue line or a file already
+// holds that number, so no listed text is ever replaced. The text file is written first, complete,
+// into place, then the catalogue line code + ":" + title is appended to kvl.lst, and only then
+// is the entry added to `catalogue`, so that the chooser offers it at once. A failed step leaves
+// the catalogue file, the other texts and `catalogue` as they were.
 LongTextSaved saveLongText(practice::LongCatalogue& catalogue, const QString& dataPath,
                            const QString& tag, const QString& title, const QString& body);
 

@@ -56,4 +56,12 @@ void ScoreTable::write(core::SettingsStore& store) const {
     }
 }
 
+bool ScoreTable::update(core::SettingsStore& store, const std::optional<ScoreEntry>& result) {
+    return store.update([&result](core::SettingsStore& current) {
+        ScoreTable table = read(current);
+        if (result) table.insert(result->name, result->score, result->level);
+        table.write(current);
+    });
+}
+
 }  // namespace game

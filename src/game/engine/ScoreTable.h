@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 #include "core/SettingsStore.h"
 
@@ -28,6 +29,12 @@ public:
 
     // Writes all ten rows back, empty rows as "", "0", "0".
     void write(core::SettingsStore& store) const;
+
+    // Reads the table, inserts `result` when there is one and writes all ten rows back, as one
+    // step of the store (SettingsStore::update): a row that another running copy of the program
+    // entered after this one read the table is kept. Returns false when the store could not be
+    // written.
+    static bool update(core::SettingsStore& store, const std::optional<ScoreEntry>& result);
 
     const ScoreEntry& row(int rank) const { return rows_.at(rank - 1); }
 

@@ -404,8 +404,9 @@ void frmGame::showMessage(GameMessage message, const QString& text) {
 void frmGame::showScoreTable() {
     shell::AppState& state = host().state();
     if (!state.store) return;
-    frmGameScore::showModal(
+    const bool saved = frmGameScore::showModal(
         *state.store, {state.CurUserName, game_->score(), game_->level(), game_->life()}, this);
+    if (!saved) shell::ShowSaveFailure(state, this);
 }
 
 }  // namespace game

@@ -38,7 +38,10 @@ frmGameScore::frmGameScore(core::SettingsStore& store, const GameResult& result,
     setWindowTitle(QStringLiteral("점수판"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
-    if (result.life <= 0) enteredRank_ = table_.insert(result.player, result.score, result.level);
+    if (result.life <= 0) {
+        result_ = ScoreEntry{result.player, result.score, result.level};
+        enteredRank_ = table_.insert(result.player, result.score, result.level);
+    }
 
     QFont headingFont = font();
     headingFont.setBold(true);
@@ -104,22 +107,22 @@ void frmGameScore::done(int result) {
     // Every way of closing writes the table back, rank by rank, empty rows included.
     if (!written_) {
         written_ = true;
-        table_.write(store_);
-        store_.sync();
+        saved_ = ScoreTable::update(store_, result_);
     }
     QDialog::done(result);
 }
 
-void frmGameScore::showModal(core::SettingsStore& store, const GameResult& result,
+bool frmGameScore::showModal(core::SettingsStore& store, const GameResult& result,
                              QWidget* parent) {
     frmGameScore dialog(store, result, parent);
     if (showHandler()) {
         dialog.show();
         showHandler()(dialog);
         if (!dialog.written_) dialog.done(QDialog::Accepted);
-        return;
+    } else {
+        dialog.exec();
     }
-    dialog.exec();
+    return dialog.saved_;
 }
 
 void frmGameScore::setShowHandler(ShowHandler handler) { showHandler() = std::move(handler); }

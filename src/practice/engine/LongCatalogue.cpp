@@ -63,10 +63,30 @@ bool addLongTextEntry(LongCatalogue& catalogue, const QString& dataPath, const Q
     return true;
 }
 
-std::optional<QString> nextLongTextCode(const LongCatalogue& catalogue, const QString& tag) {
+std::optional<QString> nextLongTextCode(const LongCatalogue& catalogue, const QString& dataPath,
+                                        const QString& tag) {
     const qsizetype count = catalogue.listFor(tag).size();
     if (count >= kMaxLongTexts) return std::nullopt;
-    return tag + QStringLiteral("%1").arg(count + 1, 2, 10, QLatin1Char('0'));
+    auto isNamed = [&catalogue](const QString& fileName) {
+        for (const QList<LongTextEntry>* list :
+             {&catalogue.KorLongTexts, &catalogue.EngLongTexts}) {
+            for (const LongTextEntry& entry : *list) {
+                if (QFileInfo(entry.FileName).fileName().compare(fileName, Qt::CaseInsensitive) ==
+                    0)
+                    return true;
+            }
+        }
+        return false;
+    };
+    // Two digits: the numbers from count + 1 to 99, then those below.
+    constexpr int kLastNumber = 99;
+    for (int step = 0; step < kLastNumber; ++step) {
+        const int number = static_cast<int>((count + step) % kLastNumber) + 1;
+        const QString code = tag + QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
+        const QString path = longTextPath(dataPath, code);
+        if (!isNamed(QFileInfo(path).fileName()) && !QFileInfo::exists(path)) return code;
+    }
+    return std::nullopt;
 }
 
 WriteResult appendCatalogueLine(const QString& dataPath, const QString& code,

@@ -48,10 +48,15 @@ LongCatalogue LoadLongCatalogue(const QString& dataPath);
 bool addLongTextEntry(LongCatalogue& catalogue, const QString& dataPath, const QString& code,
                       const QString& title);
 
-// The code the next text of a language gets: the tag followed by its number among that
-// language's texts, new one included, in two digits ("Kor05" when four Korean texts exist).
-// Nothing when the language already holds kMaxLongTexts texts.
-std::optional<QString> nextLongTextCode(const LongCatalogue& catalogue, const QString& tag);
+// The code the next text of a language gets: the tag followed by a number in two digits, the
+// first from the language's count of texts plus one upwards ("Kor05" when four Korean texts
+// exist) that no catalogue entry names and no file in dataPath holds, so that saving never
+// replaces a text ("Kor05" also with Kor01, Kor02 and Kor04 listed). Entries are compared
+// without regard to letter case, as a copied folder may live where case does not count. After
+// 99 the numbers below the count are tried. Nothing when the language already holds
+// kMaxLongTexts texts or no number is free.
+std::optional<QString> nextLongTextCode(const LongCatalogue& catalogue, const QString& dataPath,
+                                        const QString& tag);
 
 // Appends code + ":" + title + CR LF to kvl.lst in dataPath, creating it when missing. A title
 // with ":" is written whole (the loader reads it back up to that colon).

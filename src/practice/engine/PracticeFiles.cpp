@@ -1,8 +1,11 @@
 #include "practice/engine/PracticeFiles.h"
 
+#include <unistd.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <algorithm>
 
 #include "core/Cp949.h"
@@ -176,7 +179,10 @@ WriteResult appendLine(const QString& path, const QString& text) {
     return replaceWith(file, bytes);
 }
 
-WriteResult writeLongText(const QString& path, const QString& body) {
+namespace {
+
+// The lines of a long text joined by CR LF, as stored.
+QString longTextLines(const QString& body) {
     QString text;
     text.reserve(body.size() + body.size() / 16 + 2);
     for (qsizetype i = 0; i < body.size(); ++i) {
@@ -191,8 +197,13 @@ WriteResult writeLongText(const QString& path, const QString& body) {
         }
     }
     text.append(kLineEnd);
+    return text;
+}
 
-    const std::optional<QByteArray> encoded = core::cp949::encode(text);
+}  // namespace
+
+WriteResult writeLongText(const QString& path, const QString& body) {
+    const std::optional<QByteArray> encoded = core::cp949::encode(longTextLines(body));
     if (!encoded) return WriteResult::Unencodable;
     if (QFileInfo(path).isDir()) return WriteResult::Failed;
 
@@ -200,6 +211,29 @@ WriteResult writeLongText(const QString& path, const QString& body) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return WriteResult::Failed;
     return replaceWith(file, *encoded);
+}
+
+WriteResult writeNewLongText(const QString& path, const QString& body) {
+    const std::optional<QByteArray> encoded = core::cp949::encode(longTextLines(body));
+    if (!encoded) return WriteResult::Unencodable;
+    if (QFileInfo::exists(path)) return WriteResult::Failed;
+
+    // Written whole beside its place, under the name a save's temporary file has ("Kor05.kvl."
+    // and six letters or digits), and then renamed into place. QTemporaryFile's rename never
+    // replaces a file: another running copy that took the same name first keeps its text.
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open()) return WriteResult::Failed;
+    const bool written = file.write(*encoded) == encoded->size() && file.flush() &&
+                         ::fsync(file.handle()) == 0 && file.error() == QFileDevice::NoError;
+    // A temporary file is private to its owner; a practice file is read by anyone, as one made
+    // by QSaveFile.
+    if (!written || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                         QFileDevice::ReadGroup | QFileDevice::ReadOther)) {
+        return WriteResult::Failed;
+    }
+    if (!file.rename(path)) return WriteResult::Failed;  // The temporary file is removed.
+    file.setAutoRemove(false);
+    return WriteResult::Ok;
 }
 
 }  // namespace practice

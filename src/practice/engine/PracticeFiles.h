@@ -80,4 +80,9 @@ WriteResult appendLine(const QString& path, const QString& text);
 // replaced as a whole, atomically: a failure leaves the older file (or no file) in place.
 WriteResult writeLongText(const QString& path, const QString& body);
 
+// Writes a new long-text file as writeLongText does, but never over another: the complete file
+// is put in place only where no file of that name exists, also one that appeared while it was
+// being written. Failed, with nothing changed, when one does.
+WriteResult writeNewLongText(const QString& path, const QString& body);
+
 }  // namespace practice

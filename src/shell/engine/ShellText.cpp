@@ -54,9 +54,15 @@ bool isOpenableWebAddress(const QUrl& url) {
 }
 
 QString firstCharacters(const QString& text, int n) {
-    const QList<uint> codes = text.toUcs4();
-    if (codes.size() <= n) return text;
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(codes.constData()), n);
+    // Walked unit by unit rather than converted whole: the text may be a damaged store's value of
+    // millions of characters, of which only the first few are wanted.
+    qsizetype end = 0;
+    for (int count = 0; count < n && end < text.size(); ++count) {
+        const bool pair = text.at(end).isHighSurrogate() && end + 1 < text.size() &&
+                          text.at(end + 1).isLowSurrogate();
+        end += pair ? 2 : 1;
+    }
+    return end == text.size() ? text : text.first(end);
 }
 
 qsizetype characterCount(const QString& text) { return text.toUcs4().size(); }

@@ -1,6 +1,7 @@
 #include "shell/engine/StoreLayout.h"
 
 #include "core/LegacyNumbers.h"
+#include "shell/engine/ShellText.h"
 
 namespace shell::store {
 
@@ -9,9 +10,8 @@ namespace {
 QString cutName(QString name) {
     name.remove(QChar(0));
     // A damaged store may hold a name of millions of characters; only the first few are ever
-    // shown or compared.
-    if (name.size() > kMaxNameLength) name.truncate(kMaxNameLength);
-    return name;
+    // shown or compared. Cut by characters, so a character beyond the BMP stays whole.
+    return firstCharacters(name, kMaxNameLength);
 }
 
 QString boolText(bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); }

@@ -44,7 +44,8 @@ constexpr int kHistoryDays = 14;
 QString historySpeedKey(int entry);
 QString historyAccuracyKey(int entry);
 
-// A user name is at most this many characters; longer stored names are cut when read.
+// A user name is at most this many characters (code points, so a character beyond the BMP counts
+// once); longer stored names are cut when read.
 constexpr int kMaxNameLength = 8;
 
 // The options shared by all users.

@@ -21,17 +21,20 @@ namespace shell {
 
 bool SaveStore(AppState& state, QWidget* parent) {
     if (!state.store || state.store->sync()) return true;
-    if (!state.saveFailureShown) {
-        state.saveFailureShown = true;
-        QString text = QStringLiteral(
-            "설정과 연습 기록을 저장할 수 없습니다.\r\n연습은 계속할 수 있지만, 프로그램을 닫으면 "
-            "오늘의 기록은 남지 않습니다.");
-        const QString where = state.store->location();
-        if (!where.isEmpty()) text += QStringLiteral("\r\n\r\n저장할 곳: ") + where;
-        Messages::show(parent, text, MsgIcon::Warning, MsgButtons::Ok,
-                       QStringLiteral("저장할 수 없음"));
-    }
+    ShowSaveFailure(state, parent);
     return false;
+}
+
+void ShowSaveFailure(AppState& state, QWidget* parent) {
+    if (state.saveFailureShown) return;
+    state.saveFailureShown = true;
+    QString text = QStringLiteral(
+        "설정과 연습 기록을 저장할 수 없습니다.\r\n연습은 계속할 수 있지만, 프로그램을 닫으면 "
+        "오늘의 기록은 남지 않습니다.");
+    const QString where = state.store ? state.store->location() : QString();
+    if (!where.isEmpty()) text += QStringLiteral("\r\n\r\n저장할 곳: ") + where;
+    Messages::show(parent, text, MsgIcon::Warning, MsgButtons::Ok,
+                   QStringLiteral("저장할 수 없음"));
 }
 
 void SetImeMode(QWidget* window, bool hangul) {

@@ -17,6 +17,10 @@ struct AppState;
 // Returns whether the store was written.
 bool SaveStore(AppState& state, QWidget* parent);
 
+// Tells the learner, once per run as SaveStore does, that a write of the store failed; for the
+// writes made as one step with SettingsStore::update().
+void ShowSaveFailure(AppState& state, QWidget* parent);
+
 // Asks an input box for Hangul (true) or Latin (false) input. The practice input boxes honour it
 // through their invokable setHangulMode(bool); other widgets ignore it.
 void SetImeMode(QWidget* window, bool hangul);

@@ -1,5 +1,6 @@
 #include "shell/ui/Startup.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
@@ -19,6 +20,7 @@ void LoadPaths(AppState& state, const QString& appPath, const QString& userDataC
     const bool besideIsWritable =
         delivered.isEmpty() ? isWritableFolder(state.AppPath) : isWritableFolder(delivered);
     state.DataPath = prepareDataPath(state.AppPath, userDataCopy, besideIsWritable);
+    removeSaveLeftovers(state.DataPath, QDateTime::currentDateTimeUtc());
 }
 
 bool CheckReadme(const AppState& state, QWidget* parent) {

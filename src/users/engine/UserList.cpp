@@ -56,6 +56,26 @@ QList<UserEntry> readContiguousUsers(const core::SettingsStore& store) {
     return users;
 }
 
+AddedUser addUser(core::SettingsStore& store, const QString& name, bool isKorean) {
+    AddedUser added;
+    added.written = store.update([&](core::SettingsStore& current) {
+        const QList<UserEntry> users = readContiguousUsers(current);
+        for (const UserEntry& user : users) {
+            if (user.name == name) {
+                added.outcome = AddUserOutcome::Taken;
+                return;
+            }
+        }
+        if (users.size() >= kMaxUsers) {
+            added.outcome = AddUserOutcome::Full;
+            return;
+        }
+        added.number = static_cast<qint16>(users.size() + 1);
+        shell::InitUserSettings(current, added.number, name, isKorean);
+    });
+    return added;
+}
+
 void deleteUserAndRenumber(core::SettingsStore& store, qint16 userNo) {
     if (userNo < 1) return;
     // Each user from the deleted one up to the last moves down by one; the section after the

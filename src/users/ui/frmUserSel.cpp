@@ -160,13 +160,32 @@ void frmUserSel::cmdAddUser_Click() {
             return;
         }
     }
-    const auto number = static_cast<qint16>(lstUser->count() + 1);
-    shell::InitUserSettings(*state_.store, number, name, state_.IsKorean);
-    shell::SaveStore(state_, this);
-    lstUser->addItem(name);
-    lstUser->setCurrentRow(number - 1);
-    selectionChanged();
+    const AddedUser added = addUser(*state_.store, name, state_.IsKorean);
+    if (!added.written) shell::ShowSaveFailure(state_, this);
+    // Another running copy of the program may have added users meanwhile; the list shows the
+    // store's users, so that each row stays its user's number.
+    showUsers();
+    switch (added.outcome) {
+        case AddUserOutcome::Taken:
+            Messages::show(this, QStringLiteral("이미 등록된 이름이므로 추가할 수 없습니다"),
+                           MsgIcon::Critical);
+            break;
+        case AddUserOutcome::Full:
+            Messages::show(this, QStringLiteral("사용자는 8명까지 등록할 수 있습니다."),
+                           MsgIcon::Information);
+            break;
+        case AddUserOutcome::Added:
+            lstUser->setCurrentRow(added.number - 1);
+            selectionChanged();
+            break;
+    }
     lstUser->setFocus();
+}
+
+void frmUserSel::showUsers() {
+    const QSignalBlocker blocker(lstUser);
+    lstUser->clear();
+    for (const UserEntry& user : readContiguousUsers(*state_.store)) lstUser->addItem(user.name);
 }
 
 void frmUserSel::cmdDelUser_Click() {

@@ -49,6 +49,8 @@ protected:
 
 private:
     void loadUsers();
+    // Fills the list again from the store, with nothing selected.
+    void showUsers();
     void selectionChanged();
     // Enter in the list and a double click: the highlighted (current) row is chosen, as OK does.
     void chooseCurrentRow();
