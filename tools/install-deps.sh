@@ -13,7 +13,7 @@ packages=(
 for option in "$@"; do
   case "$option" in
     --with-x) packages+=(xvfb xdotool imagemagick) ;;
-    --with-package) packages+=(debhelper dpkg-dev lintian fonts-nanum) ;;
+    --with-package) packages+=(build-essential debhelper dpkg-dev lintian fonts-nanum) ;;
     *) echo "usage: $0 [--with-x] [--with-package]" >&2; exit 2 ;;
   esac
 done
