@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -223,6 +224,61 @@ TEST(MergeDelivered, TheLearnersChangesStayAndTheRestFollowsTheDelivery) {
             EXPECT_EQ(readFile(copied), c.after);
         }
     }
+}
+
+TEST(MergeDelivered, APackagesFilesAreKnownByTheirSizeAndTime) {
+    // Installed files carry the package's times, well before the copy is made.
+    QTemporaryDir program;
+    QTemporaryDir home;
+    const QString delivered = program.filePath(QStringLiteral("DATA"));
+    const QString copy = home.filePath(QStringLiteral("Kerovan2/DATA"));
+    const auto deliver = [&](const QString& name, const QByteArray& bytes, const QDateTime& when) {
+        const QString path = QDir(delivered).filePath(name);
+        writeFile(path, bytes);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
+    };
+    const QDateTime first(QDate(2026, 12, 18), QTime(12, 0), Qt::UTC);
+    const QDateTime second(QDate(2027, 1, 4), QTime(12, 0), Qt::UTC);
+    deliver(QStringLiteral("Kor01.kvl"), "one\r\n", first);
+    deliver(QStringLiteral("Kor02.kvl"), "two\r\n", first);
+    ASSERT_EQ(prepareDataPath(program.path(), copy, false).path, copy);
+
+    // The next version: one file changed (same size), the other only given a new time.
+    deliver(QStringLiteral("Kor01.kvl"), "ONE\r\n", second);
+    deliver(QStringLiteral("Kor02.kvl"), "two\r\n", second);
+    const DataUpdate update = mergeDelivered(delivered, copy);
+    EXPECT_EQ(update.taken, QStringList{QStringLiteral("Kor01.kvl")});
+    EXPECT_TRUE(update.kept.isEmpty());
+    EXPECT_EQ(readFile(copy + QStringLiteral("/Kor01.kvl")), "ONE\r\n");
+    EXPECT_TRUE(mergeDelivered(delivered, copy).isEmpty());
+
+    // The learner's edit of a file the next version changes is kept.
+    writeFile(copy + QStringLiteral("/Kor02.kvl"), "my two\r\n");
+    deliver(QStringLiteral("Kor02.kvl"), "TWO\r\n", second.addDays(1));
+    EXPECT_EQ(mergeDelivered(delivered, copy).kept, QStringList{QStringLiteral("Kor02.kvl")});
+    EXPECT_EQ(readFile(copy + QStringLiteral("/Kor02.kvl")), "my two\r\n");
+}
+
+TEST(MergeDelivered, AChangeWithinTheClocksTickIsSeen) {
+    // Rewritten with the same size, and so soon after the copy that its time did not move.
+    QTemporaryDir program;
+    QTemporaryDir home;
+    const QString delivered = program.filePath(QStringLiteral("DATA/Kor01.kvl"));
+    const QString copy = home.filePath(QStringLiteral("Kerovan2/DATA"));
+    writeFile(delivered, "one\r\n");
+    const QDateTime written = QFileInfo(delivered).lastModified();
+    ASSERT_EQ(prepareDataPath(program.path(), copy, false).path, copy);
+    writeFile(delivered, "ONE\r\n");
+    QFile file(delivered);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(written, QFileDevice::FileModificationTime));
+    file.close();
+
+    EXPECT_EQ(mergeDelivered(program.filePath(QStringLiteral("DATA")), copy).taken,
+              QStringList{QStringLiteral("Kor01.kvl")});
+    EXPECT_EQ(readFile(copy + QStringLiteral("/Kor01.kvl")), "ONE\r\n");
 }
 
 TEST(MergeDelivered, WithoutARecordEveryDifferenceIsTheLearners) {

@@ -50,7 +50,16 @@ ProgramFolders locateProgramFolders(const QString& executableFolder,
 
 namespace {
 
-using Hashes = QMap<QString, QByteArray>;  // Relative path → SHA-256 in hex.
+// A delivered file as the manifest records it: its contents' SHA-256 in hex, and its size and
+// time of change, by which an unchanged delivered file is known at the next start without reading
+// it again.
+struct Delivered {
+    QByteArray hash;
+    qint64 size = -1;
+    qint64 modified = -1;  // Milliseconds since the epoch.
+    bool operator==(const Delivered&) const = default;
+};
+using Deliveries = QMap<QString, Delivered>;  // By relative path.
 
 std::optional<QByteArray> hashOf(const QString& path) {
     QFile file(path);
@@ -61,9 +70,12 @@ std::optional<QByteArray> hashOf(const QString& path) {
 }
 
 // The regular files under folder, subfolders included, without following symbolic links; the
-// manifest is not one of them.
-Hashes deliveredHashes(const QString& folder) {
-    Hashes hashes;
+// manifest is not one of them. A file whose size and time of change are as recorded keeps its
+// recorded hash, unless it was changed shortly before the record was written (before
+// trustedBefore, in milliseconds since the epoch): a change within the file system's tick of
+// time could have left both as they were.
+Deliveries deliveredFiles(const QString& folder, const Deliveries& recorded, qint64 trustedBefore) {
+    Deliveries files;
     const QDir root(folder);
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
                     QDirIterator::Subdirectories);
@@ -73,9 +85,19 @@ Hashes deliveredHashes(const QString& folder) {
         if (info.isSymLink() || !info.isFile()) continue;
         const QString relative = root.relativeFilePath(path);
         if (relative == kDeliveredManifest || relative.contains(QLatin1Char('\n'))) continue;
-        if (const std::optional<QByteArray> hash = hashOf(path)) hashes.insert(relative, *hash);
+        Delivered file{{}, info.size(), info.lastModified().toMSecsSinceEpoch()};
+        const auto known = recorded.constFind(relative);
+        if (known != recorded.constEnd() && known->size == file.size &&
+            known->modified == file.modified && file.modified < trustedBefore) {
+            file.hash = known->hash;
+        } else if (const std::optional<QByteArray> hash = hashOf(path)) {
+            file.hash = *hash;
+        } else {
+            continue;
+        }
+        files.insert(relative, file);
     }
-    return hashes;
+    return files;
 }
 
 bool isHexHash(const QByteArray& text) {
@@ -86,32 +108,39 @@ bool isHexHash(const QByteArray& text) {
     return true;
 }
 
-// The manifest of the copy; lines that do not read as "<hash> <path>" are left out, and so is a
-// path that leaves the folder.
-Hashes readManifest(const QString& copy) {
-    Hashes hashes;
+// The manifest of the copy, one line "<hash> <size> <time of change> <path>" per file; lines that
+// do not read so are left out, and so is a path that leaves the folder.
+Deliveries readManifest(const QString& copy) {
+    Deliveries files;
     QFile file(QDir(copy).filePath(kDeliveredManifest));
-    if (!file.open(QIODevice::ReadOnly)) return hashes;
+    if (!file.open(QIODevice::ReadOnly)) return files;
     const QList<QByteArray> lines = file.readAll().split('\n');
     for (const QByteArray& line : lines) {
-        const qsizetype space = line.indexOf(' ');
-        if (space < 0) continue;
-        const QByteArray hash = line.left(space);
-        const QString path = QString::fromUtf8(line.mid(space + 1));
-        if (!isHexHash(hash) || path.isEmpty() || QDir::isAbsolutePath(path) ||
-            QDir::cleanPath(path) != path || path.startsWith(QStringLiteral(".."))) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() < 4) continue;
+        bool sizeRead = false;
+        bool timeRead = false;
+        const Delivered delivered{fields[0], fields[1].toLongLong(&sizeRead),
+                                  fields[2].toLongLong(&timeRead)};
+        const QString path =
+            QString::fromUtf8(line.mid(fields[0].size() + fields[1].size() + fields[2].size() + 3));
+        if (!isHexHash(delivered.hash) || !sizeRead || !timeRead || path.isEmpty() ||
+            QDir::isAbsolutePath(path) || QDir::cleanPath(path) != path ||
+            path.startsWith(QStringLiteral(".."))) {
             continue;
         }
-        hashes.insert(path, hash);
+        files.insert(path, delivered);
     }
-    return hashes;
+    return files;
 }
 
-bool writeManifest(const QString& copy, const Hashes& hashes) {
+bool writeManifest(const QString& copy, const Deliveries& files) {
     QSaveFile file(QDir(copy).filePath(kDeliveredManifest));
     if (!file.open(QIODevice::WriteOnly)) return false;
-    for (auto it = hashes.constBegin(); it != hashes.constEnd(); ++it)
-        file.write(it.value() + ' ' + it.key().toUtf8() + '\n');
+    for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
+        file.write(it->hash + ' ' + QByteArray::number(it->size) + ' ' +
+                   QByteArray::number(it->modified) + ' ' + it.key().toUtf8() + '\n');
+    }
     return file.commit();
 }
 
@@ -135,44 +164,53 @@ bool copyAtomically(const QString& from, const QString& to) {
 // mergeDelivered, telling also whether the manifest is as the copy now stands.
 DataUpdate mergeInto(const QString& delivered, const QString& copy, bool& recordKept) {
     DataUpdate update;
-    const Hashes now = deliveredHashes(delivered);
-    const Hashes recorded = readManifest(copy);
+    const Deliveries recorded = readManifest(copy);
+    const QFileInfo manifest(QDir(copy).filePath(kDeliveredManifest));
+    constexpr qint64 tickMargin = 2000;
+    const qint64 trustedBefore =
+        manifest.exists() ? manifest.lastModified().toMSecsSinceEpoch() - tickMargin : 0;
+    const Deliveries now = deliveredFiles(delivered, recorded, trustedBefore);
     // Files no longer delivered keep their record: should they come back changed, an unchanged
     // copy still takes them.
-    Hashes next = recorded;
+    Deliveries next = recorded;
     const QDir from(delivered);
     const QDir to(copy);
     for (auto it = now.constBegin(); it != now.constEnd(); ++it) {
         const QString& path = it.key();
-        const QByteArray& hash = it.value();
+        const QByteArray& hash = it->hash;
         const std::optional<QByteArray> before =
-            recorded.contains(path) ? std::optional(recorded.value(path)) : std::nullopt;
+            recorded.contains(path) ? std::optional(recorded.value(path).hash) : std::nullopt;
         const bool deliveredChanged = before != hash;
         const QString target = to.filePath(path);
         const bool present = QFileInfo::exists(target) || QFileInfo(target).isSymLink();
         if (!present) {
             if (copyAtomically(from.filePath(path), target)) {
-                next.insert(path, hash);
+                next.insert(path, *it);
                 if (deliveredChanged) update.taken.append(path);
             } else {
                 update.failed.append(path);
             }
             continue;
         }
-        if (!deliveredChanged) continue;  // The copy stays as the learner left it.
+        if (!deliveredChanged) {
+            // The copy stays as the learner left it; a delivered file touched without a change
+            // is recorded anew, so that it is not read again.
+            next.insert(path, *it);
+            continue;
+        }
         const std::optional<QByteArray> current = hashOf(target);
         if (current == hash) {
-            next.insert(path, hash);
+            next.insert(path, *it);
         } else if (before && current == before) {
             if (copyAtomically(from.filePath(path), target)) {
-                next.insert(path, hash);
+                next.insert(path, *it);
                 update.taken.append(path);
             } else {
                 update.failed.append(path);
             }
         } else {
             // The learner's version stays; it is measured against this delivery from now on.
-            next.insert(path, hash);
+            next.insert(path, *it);
             update.kept.append(path);
         }
     }

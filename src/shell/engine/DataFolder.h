@@ -16,7 +16,8 @@ QString findCaseInsensitive(const QString& folder, const QString& relativePath);
 inline const QString kBuildTreeMarker = QStringLiteral("kerovan-build-tree");
 
 // The file in the learner's copy of the data folder that records what was delivered when the copy
-// was made or last brought up to date: one line "<SHA-256 in hex> <relative path>" per file.
+// was made or last brought up to date: one line "<SHA-256 in hex> <size> <time of change in ms
+// since the epoch> <relative path>" per delivered file.
 inline const QString kDeliveredManifest = QStringLiteral(".kerovan-delivered");
 
 // The program's own folders, found from the executable's.
