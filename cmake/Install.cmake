@@ -1,34 +1,34 @@
-# Installed, the program keeps DATA/, README/ and its sound module beside it in its own folder, reached through a
-# link in bin/. A read-only program folder makes it work on a per-user copy of DATA
-# (~/.local/share/Kerovan2/DATA), made at its first start.
+# Installed, the executable goes to bin/; README/ and the practice files (DATA/), which are the
+# same on every architecture, to share/kerovan/; the sound module to lib/kerovan/ (lib/<arch>/
+# where the libraries go there). The program finds those folders relative to its own, so the
+# tree can be moved as a whole (DESTDIR, a package's staging folder). An installed program never
+# writes its own files: each learner works on a copy of DATA (~/.local/share/Kerovan2/DATA).
 include(GNUInstallDirs)
 
-set(KEROVAN_INSTALL_DIR "lib/kerovan" CACHE STRING
-    "The program folder (the executable with DATA/ and README/), relative to the prefix")
+set(KEROVAN_FILES_DIR "${CMAKE_INSTALL_DATADIR}/kerovan" CACHE STRING
+    "The folder of README/ and DATA/, relative to the prefix")
+set(KEROVAN_MODULE_DIR "${CMAKE_INSTALL_LIBDIR}/kerovan" CACHE STRING
+    "The folder of the sound module, relative to the prefix")
 set(KEROVAN_APPSTREAM_ID "org.kerovan.Kerovan")
 
-install(TARGETS kerovan RUNTIME DESTINATION ${KEROVAN_INSTALL_DIR})
-# The sound module, loaded from the executable's folder at the first sound when the program's own
-# client cannot talk to the sound server.
-if(TARGET kerovan_sound)
-  install(TARGETS kerovan_sound LIBRARY DESTINATION ${KEROVAN_INSTALL_DIR})
-endif()
-install(DIRECTORY DATA/ DESTINATION ${KEROVAN_INSTALL_DIR}/DATA
-        PATTERN ".keep" EXCLUDE PATTERN ".gitattributes" EXCLUDE)
-install(DIRECTORY README/ DESTINATION ${KEROVAN_INSTALL_DIR}/README)
+# The two folders as the executable reaches them, written into the program (BuildInfo.h).
+file(RELATIVE_PATH KEROVAN_FILES_FROM_EXECUTABLE "/prefix/${CMAKE_INSTALL_BINDIR}"
+     "/prefix/${KEROVAN_FILES_DIR}")
+file(RELATIVE_PATH KEROVAN_MODULES_FROM_EXECUTABLE "/prefix/${CMAKE_INSTALL_BINDIR}"
+     "/prefix/${KEROVAN_MODULE_DIR}")
+configure_file(cmake/BuildInfo.h.in ${CMAKE_BINARY_DIR}/generated/BuildInfo.h @ONLY)
+target_include_directories(kerovan_core PUBLIC ${CMAKE_BINARY_DIR}/generated)
 
-# The launcher on the PATH: a relative link, so the tree can be moved as a whole (DESTDIR, a
-# package's staging folder). The program finds its folder through the resolved executable.
-file(RELATIVE_PATH _kerovan_link_target "/prefix/${CMAKE_INSTALL_BINDIR}"
-     "/prefix/${KEROVAN_INSTALL_DIR}/kerovan")
-install(CODE "
-  set(_link \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/kerovan\")
-  message(STATUS \"Installing: \${_link} -> ${_kerovan_link_target}\")
-  file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
-  file(CREATE_LINK \"${_kerovan_link_target}\" \"\${_link}\" SYMBOLIC)
-  list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/kerovan\")
-")
-unset(_kerovan_link_target)
+install(TARGETS kerovan RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The sound module, loaded at the first sound when the program's own client cannot talk to the
+# sound server.
+if(TARGET kerovan_sound)
+  install(TARGETS kerovan_sound LIBRARY DESTINATION ${KEROVAN_MODULE_DIR})
+endif()
+install(DIRECTORY DATA/ DESTINATION ${KEROVAN_FILES_DIR}/DATA
+        PATTERN ".keep" EXCLUDE PATTERN ".gitattributes" EXCLUDE)
+install(DIRECTORY README/ DESTINATION ${KEROVAN_FILES_DIR}/README)
+install(FILES resources/kerovan.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # The desktop: menu entry, icon in the hicolor theme, AppStream metainfo for software centres.
 install(FILES resources/kerovan.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

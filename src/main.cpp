@@ -13,6 +13,7 @@
 #include "core/IniSettingsStore.h"
 #include "core/Random.h"
 #include "shell/engine/AppState.h"
+#include "shell/engine/CommandLine.h"
 #include "shell/engine/StoreLayout.h"
 #include "shell/ui/Helpers.h"
 #include "shell/ui/IdleTrim.h"
@@ -23,6 +24,8 @@
 #include "shell/ui/mdiMain.h"
 
 int main(int argc, char* argv[]) {
+    // --help, --version and a missing display are answered before the window system is touched.
+    if (const std::optional<int> answered = shell::answerCommandLine(argc, argv)) return *answered;
     // One heap for every thread: the program's few helper threads (the window system's event
     // reader, sound) allocate little, and a heap of their own each would keep its pages.
     mallopt(M_ARENA_MAX, 1);
@@ -64,10 +67,12 @@ int main(int argc, char* argv[]) {
     const QString userCopy =
         QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
             .filePath(QStringLiteral("Kerovan2/DATA"));
-    shell::LoadPaths(state, QCoreApplication::applicationDirPath(), userCopy);
+    const shell::DataUpdate dataUpdate =
+        shell::LoadPaths(state, QCoreApplication::applicationDirPath(), userCopy);
     practice::PracticeState practice;
     practice.LongTexts = practice::LoadLongCatalogue(state.DataPath);
     if (!shell::CheckReadme(state)) return 1;
+    shell::TellDataUpdate(dataUpdate);
 
     // Opened only now: a start that fails its check leaves no trace in the store.
     core::IniSettingsStore store;
@@ -78,7 +83,7 @@ int main(int argc, char* argv[]) {
     shell::AskForExampleFiles(state, koreanTitles);
 
     // The chooser shows before the main window is built; the sound output outlives the window.
-    shell::Sound sound(state);
+    shell::Sound sound(state, shell::SoundModuleFolder(QCoreApplication::applicationDirPath()));
     const shell::frmSplash::Choice choice = shell::StartBeforeMainWindow(state, sound);
 
     shell::MainWindowParts parts = app::mainWindowParts(practice);

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Kerovan need, if any are missing.
+#   --with-x        also a virtual X display and the tools to drive and photograph it;
+#   --with-package  also what building the Debian package (debian/) and checking it need.
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
@@ -8,9 +10,13 @@ packages=(
   clang-14 libclang-rt-14-dev
   libxcb1-dev fonts-nanum fonts-nanum-coding qt6-translations-l10n
 )
-if [ "${1:-}" = "--with-x" ]; then
-  packages+=(xvfb xdotool imagemagick)
-fi
+for option in "$@"; do
+  case "$option" in
+    --with-x) packages+=(xvfb xdotool imagemagick) ;;
+    --with-package) packages+=(build-essential debhelper dpkg-dev lintian fonts-nanum) ;;
+    *) echo "usage: $0 [--with-x] [--with-package]" >&2; exit 2 ;;
+  esac
+done
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -1,15 +1,21 @@
 // The program's start: the chooser shows before the main window is built, and the window then
 // loads as if it had run the chooser itself.
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 
+#include "BuildInfo.h"
 #include "PaneFactory.h"
 #include "ShellTestSupport.h"
 #include "shell/engine/ShellText.h"
 #include "shell/engine/StoreLayout.h"
 #include "shell/engine/UserRecords.h"
 #include "shell/ui/Sound.h"
+#include "shell/ui/Startup.h"
 #include "shell/ui/frmSplash.h"
 #include "shell/ui/mdiMain.h"
 
@@ -24,7 +30,19 @@ private slots:
     void startSoundThenChooserThenWindow_data();
     void startSoundThenChooserThenWindow();
     void userManagementOpensTheDialogOverTheNewWindow();
+    void theNoteOnNewPracticeFilesComesBeforeTheChooser();
 };
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+}  // namespace
 
 void EarlyStartTest::startSoundThenChooserThenWindow_data() {
     QTest::addColumn<bool>("soundOn");
@@ -110,6 +128,52 @@ void EarlyStartTest::userManagementOpensTheDialogOverTheNewWindow() {
     QCOMPARE(dialogParent, static_cast<QWidget*>(&window));
     QCOMPARE(world.state.CurUserNo, qint16(0));
     QCOMPARE(window.currentPane(), qint16(0));
+    window.close();
+}
+
+void EarlyStartTest::theNoteOnNewPracticeFilesComesBeforeTheChooser() {
+    // An installed program whose learner's copy was made from an older delivery.
+    QTemporaryDir root;
+    QTemporaryDir home;
+    const QString executable = root.filePath(QStringLiteral("bin"));
+    const QString files = QDir(executable).filePath(QString::fromUtf8(build::kFilesFromExecutable));
+    const QString userCopy = home.filePath(QStringLiteral("Kerovan2/DATA"));
+    writeFile(files + QStringLiteral("/README/README.HTM"), "<html></html>");
+    writeFile(files + QStringLiteral("/DATA/KorWS.kvl"), "old\r\n");
+    World world;
+    QVERIFY(shell::LoadPaths(world.state, executable, userCopy).isEmpty());
+    writeFile(files + QStringLiteral("/DATA/KorWS.kvl"), "new\r\n");
+    shell::InitUserSettings(world.store, 1, QStringLiteral("가나"), true);
+
+    // The start as the program makes it.
+    QStringList seen;
+    const shell::DataUpdate update = shell::LoadPaths(world.state, executable, userCopy);
+    QVERIFY(shell::CheckReadme(world.state));
+    whenModal([&](QWidget* note) {
+        seen.append(note->metaObject()->className());
+        QVERIFY(note->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(note, Qt::Key_Return);
+    });
+    shell::TellDataUpdate(update);
+    shell::Sound sound(world.state);
+    whenModal([&](QWidget* splash) {
+        seen.append(splash->objectName());
+        QTest::keyClick(splash, Qt::Key_Return);
+    });
+    const frmSplash::Choice choice = shell::StartBeforeMainWindow(world.state, sound);
+    QCOMPARE(seen, (QStringList{QStringLiteral("QMessageBox"), QStringLiteral("frmSplash")}));
+    QCOMPARE(choice, frmSplash::Choice::Confirmed);
+
+    PaneLog log;
+    shell::MainWindowParts parts;
+    parts.userDialog = app::runUserDialog;
+    parts.panes = recordingPanes(log);
+    parts.sound = &sound;
+    mdiMain window(world.state, parts);
+    window.Form_LoadAfterChooser(choice);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(world.state.CurUserName, QStringLiteral("가나"));
     window.close();
 }
 

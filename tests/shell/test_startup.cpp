@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "BuildInfo.h"
 #include "ShellTestSupport.h"
 #include "shell/PlaceholderPane.h"
 #include "shell/ui/Helpers.h"
@@ -30,6 +31,12 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
 }
 
 // Records the addresses handed to the desktop instead of opening them.
@@ -122,7 +129,9 @@ private slots:
     void exampleQuestion();
     void exampleAnswerYesOpensOnlyWebAddresses_data();
     void exampleAnswerYesOpensOnlyWebAddresses();
+    void paths_data();
     void paths();
+    void anUpdateOfThePracticeFilesIsToldOnce();
     void windowScaleIsSetBeforeTheApplicationReadsIt();
     void realMessageBoxHasTheProgramsTitle();
     void realPromptReturnsTheTypedName();
@@ -234,17 +243,60 @@ void StartupTest::exampleAnswerYesOpensOnlyWebAddresses() {
     }
 }
 
+// A program's folders as the build makes them or as they are installed: the executable's folder,
+// and the folder of README/ and DATA/ that the program finds from it.
+struct ProgramTree {
+    explicit ProgramTree(bool buildTree) {
+        executable = root.filePath(QStringLiteral("bin"));
+        QDir().mkpath(executable);
+        if (buildTree) {
+            writeFile(QDir(executable).filePath(shell::kBuildTreeMarker), "");
+            files = executable;
+        } else {
+            files = QDir::cleanPath(
+                QDir(executable).filePath(QString::fromUtf8(build::kFilesFromExecutable)));
+        }
+        writeFile(files + QStringLiteral("/README/README.HTM"), "<html></html>");
+    }
+    QTemporaryDir root;
+    QString executable;
+    QString files;
+};
+
+void StartupTest::paths_data() {
+    QTest::addColumn<bool>("buildTree");
+    QTest::newRow("build tree") << true;
+    QTest::newRow("installed") << false;
+}
+
 void StartupTest::paths() {
-    QTemporaryDir program;
+    QFETCH(bool, buildTree);
+    ProgramTree program(buildTree);
     QTemporaryDir home;
-    writeFile(program.filePath(QStringLiteral("DATA/kvl.lst")), "Eng01:Blue\r\n");
+    const QString delivered = program.files + QStringLiteral("/DATA");
+    writeFile(delivered + QStringLiteral("/kvl.lst"),
+              "Kor01:\xc6\xc4\xb6\xf5\r\nEng01:Blue\r\n");  // "파란" in code page 949.
+    // Installed, a writable DATA beside the executable is not used.
+    if (!buildTree) writeFile(program.executable + QStringLiteral("/DATA/kvl.lst"), "Kor01:x\r\n");
+    const QString userCopy = home.filePath(QStringLiteral("Kerovan2/DATA"));
     World world;
-    shell::LoadPaths(world.state, program.path() + QStringLiteral("/"),
-                     home.filePath(QStringLiteral("Kerovan2/DATA")));
-    QCOMPARE(world.state.AppPath, QDir::cleanPath(program.path()));
-    QCOMPARE(world.state.DataPath, program.filePath(QStringLiteral("DATA")));
+    const shell::DataUpdate update =
+        shell::LoadPaths(world.state, program.executable + QStringLiteral("/"), userCopy);
+    QVERIFY(update.isEmpty());
+    QCOMPARE(world.state.AppPath, program.files);
+    QCOMPARE(world.state.DataPath, buildTree ? delivered : userCopy);
+    QVERIFY(shell::CheckReadme(world.state));
+    QCOMPARE(QFileInfo::exists(userCopy), !buildTree);
+    // The delivered folder holds what was delivered, and nothing more.
+    QCOMPARE(QDir(delivered).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("kvl.lst")});
+    QCOMPARE(shell::SoundModuleFolder(program.executable),
+             buildTree ? program.executable
+                       : QDir::cleanPath(
+                             QDir(program.executable)
+                                 .filePath(QString::fromUtf8(build::kModulesFromExecutable))));
     // The next start clears away what an interrupted save left in the data folder an hour ago.
-    const QString leftover = program.filePath(QStringLiteral("DATA/kvl.lst.Q7wLp2"));
+    const QString leftover = world.state.DataPath + QStringLiteral("/kvl.lst.Q7wLp2");
     writeFile(leftover, "Kor01:");
     QFile file(leftover);
     QVERIFY(file.open(QIODevice::ReadWrite));
@@ -252,9 +304,49 @@ void StartupTest::paths() {
                              QFileDevice::FileModificationTime));
     file.close();
     World again;
-    shell::LoadPaths(again.state, program.path(), home.filePath(QStringLiteral("Kerovan2/DATA")));
+    shell::LoadPaths(again.state, program.executable, userCopy);
     QVERIFY(!QFile::exists(leftover));
-    QVERIFY(QFile::exists(program.filePath(QStringLiteral("DATA/kvl.lst"))));
+    QVERIFY(QFile::exists(world.state.DataPath + QStringLiteral("/kvl.lst")));
+}
+
+void StartupTest::anUpdateOfThePracticeFilesIsToldOnce() {
+    ProgramTree program(false);
+    QTemporaryDir home;
+    const QString delivered = program.files + QStringLiteral("/DATA");
+    const QString userCopy = home.filePath(QStringLiteral("Kerovan2/DATA"));
+    writeFile(delivered + QStringLiteral("/kvl.lst"), "Kor01:one\r\n");
+    writeFile(delivered + QStringLiteral("/Kor01.kvl"), "one\r\n");
+    World world;
+    QVERIFY(shell::LoadPaths(world.state, program.executable, userCopy).isEmpty());
+    // The learner adds a text of their own; then a new version changes both files.
+    writeFile(userCopy + QStringLiteral("/kvl.lst"), "Kor01:one\r\nKor02:mine\r\n");
+    writeFile(delivered + QStringLiteral("/kvl.lst"), "Kor01:one, revised\r\n");
+    writeFile(delivered + QStringLiteral("/Kor01.kvl"), "one, revised\r\n");
+
+    const shell::DataUpdate update = shell::LoadPaths(world.state, program.executable, userCopy);
+    QString shownText;
+    QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
+    whenModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        shownText = box->text();
+        shownIcon = box->icon();
+        QCOMPARE(box->windowTitle(), QStringLiteral("Kerovan"));
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    shell::TellDataUpdate(update);
+    QCOMPARE(shownText, QStringLiteral("연습 파일이 새 판으로 바뀌었습니다.\r\n"
+                                       "\r\n새로 받은 파일: Kor01.kvl"
+                                       "\r\n직접 고친 파일은 고친 그대로 두었습니다: kvl.lst"));
+    QCOMPARE(shownIcon, QMessageBox::Information);
+    QCOMPARE(readFile(userCopy + QStringLiteral("/Kor01.kvl")), QByteArray("one, revised\r\n"));
+    QCOMPARE(readFile(userCopy + QStringLiteral("/kvl.lst")),
+             QByteArray("Kor01:one\r\nKor02:mine\r\n"));
+
+    // The next start has nothing to tell.
+    shell::MessageScript messages;
+    shell::TellDataUpdate(shell::LoadPaths(world.state, program.executable, userCopy));
+    QVERIFY(messages.shown.isEmpty());
 }
 
 void StartupTest::windowScaleIsSetBeforeTheApplicationReadsIt() {

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "BuildInfo.h"
 #include "shell/engine/AppState.h"
 #include "shell/engine/DataFolder.h"
 #include "shell/engine/ShellText.h"
@@ -14,13 +15,32 @@
 
 namespace shell {
 
-void LoadPaths(AppState& state, const QString& appPath, const QString& userDataCopy) {
-    state.AppPath = QDir::cleanPath(appPath);
-    const QString delivered = findCaseInsensitive(state.AppPath, QStringLiteral("DATA"));
-    const bool besideIsWritable =
-        delivered.isEmpty() ? isWritableFolder(state.AppPath) : isWritableFolder(delivered);
-    state.DataPath = prepareDataPath(state.AppPath, userDataCopy, besideIsWritable);
+namespace {
+
+ProgramFolders programFolders(const QString& executableFolder) {
+    return locateProgramFolders(executableFolder, QString::fromUtf8(build::kFilesFromExecutable),
+                                QString::fromUtf8(build::kModulesFromExecutable));
+}
+
+}  // namespace
+
+DataUpdate LoadPaths(AppState& state, const QString& executableFolder,
+                     const QString& userDataCopy) {
+    const ProgramFolders folders = programFolders(executableFolder);
+    state.AppPath = folders.files;
+    PreparedData data = prepareDataPath(folders.files, userDataCopy, folders.buildTree);
+    state.DataPath = data.path;
     removeSaveLeftovers(state.DataPath, QDateTime::currentDateTimeUtc());
+    return data.update;
+}
+
+QString SoundModuleFolder(const QString& executableFolder) {
+    return programFolders(executableFolder).modules;
+}
+
+void TellDataUpdate(const DataUpdate& update, QWidget* parent) {
+    const QString note = dataUpdateNote(update);
+    if (!note.isEmpty()) Messages::show(parent, note, MsgIcon::Information, MsgButtons::Ok);
 }
 
 bool CheckReadme(const AppState& state, QWidget* parent) {
