@@ -19,7 +19,8 @@ namespace shell {
 // main window, which hands it to the panes; everything runs on the user-interface thread, so
 // nothing here is locked. The clock, random source and store are owned by main as well.
 struct AppState {
-    QString AppPath;   // The program's folder, without a trailing separator.
+    // The folder of README/ and the delivered DATA/, without a trailing separator.
+    QString AppPath;
     QString DataPath;  // The data folder in use: "DATA" beside the program, or the per-user copy.
 
     QString CurUserName;
