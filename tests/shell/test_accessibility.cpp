@@ -312,7 +312,8 @@ void AccessibilityTest::statusValuesReadAsThemselves() {
         QString description;
     } cells[] = {
         {shell::PaneHost::Speed, QStringLiteral("17324"), QStringLiteral("글쇠의 입력 속도")},
-        {shell::PaneHost::Accuracy, QStringLiteral("100%"), QStringLiteral("문자와 낱말의 정확도")},
+        {shell::PaneHost::Accuracy, QStringLiteral("100%"),
+         QStringLiteral("이번 실행에서 친 글쇠 전체의 정확도")},
         {shell::PaneHost::TotalTime, QStringLiteral("01:02:03"),
          QStringLiteral("Kerovan 시작후 경과한 시간")},
         {6, QStringLiteral("글쇠의 입력 속도"), QStringLiteral("글쇠의 입력 속도")},

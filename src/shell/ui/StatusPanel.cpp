@@ -30,8 +30,8 @@ const StatusCell kStatusCells[8] = {
     {1, {158, 0, 74, 13}, "", "글쇠의 입력 속도"},
     {5, {0, 13, 36, 13}, "과정", "각 과정의 시작후 경과시간"},
     {0, {36, 13, 74, 13}, "", "각 과정의 시작후 경과시간"},
-    {7, {110, 13, 48, 13}, "정확도", "문자와 낱말의 정확도"},
-    {2, {158, 13, 74, 13}, "", "문자와 낱말의 정확도"},
+    {7, {110, 13, 48, 13}, "정확도", "이번 실행에서 친 글쇠 전체의 정확도"},
+    {2, {158, 13, 74, 13}, "", "이번 실행에서 친 글쇠 전체의 정확도"},
 };
 
 }  // namespace
@@ -55,8 +55,8 @@ StatusPanel::StatusPanel(QWidget* parent) : QWidget(parent) {
         lblTool_[static_cast<size_t>(cell.index)] = label;
     }
     // Every character the clocks and figures will show, drawn once now: the text renderer keeps
-    // each glyph it has drawn, so a digit first shown a few seconds on does not read the font
-    // file again after a pause has given its pages back.
+    // each glyph it has drawn, so a digit first shown while the learner types costs no drawing of
+    // its glyph on the way of a key.
     QImage scratch(160, 16, QImage::Format_RGB32);
     QPainter scratchPainter(&scratch);
     scratchPainter.setFont(statusFont);
