@@ -311,7 +311,8 @@ void frmKeyboard::FormActivate() {
     SetLevel(0);
     shell::SetImeMode(this, false);
     host().setHelperSay(kHelperText);
-    if (isVisible()) lstLevel->setFocus();
+    // Also while the main window loads, not shown yet: the list has the focus when it shows.
+    if (isVisibleTo(window())) lstLevel->setFocus();
 }
 
 void frmKeyboard::SetLevel(qint16 level) {
