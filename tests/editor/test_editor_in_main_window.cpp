@@ -152,9 +152,12 @@ void EditorInMainWindowTest::addedContentShowsUpInPractice() {
     });
     program.inDialog(2,
                      [&](editor::frmAddItem& dialog) { program.type(dialog.txtText, "rocket\n"); });
-    // Only the text's saving was reported, and the missing game word file.
-    QCOMPARE(program.messages.shown.size(), 2);
-    QCOMPARE(program.messages.shown.at(0).text, QStringLiteral("My Day 저장하였습니다!"));
+    // Each saving was reported, and the missing game word file.
+    QCOMPARE(program.messages.shown.size(), 4);
+    QCOMPARE(program.messages.shown.at(0).text,
+             QStringLiteral("'Haste makes waste.' 저장하였습니다!"));
+    QCOMPARE(program.messages.shown.at(1).text, QStringLiteral("My Day 저장하였습니다!"));
+    QCOMPARE(program.messages.shown.at(3).text, QStringLiteral("'rocket' 저장하였습니다!"));
 
     // Short practice shows the new proverb.
     program.window->imgSelPan_Click(kShort);

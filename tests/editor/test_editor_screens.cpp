@@ -96,6 +96,8 @@ private slots:
     void shortEntryIsAppended_data();
     void shortEntryIsAppended();
     void shortDialogStates();
+    void typingBeforeAddStartsTheEntry_data();
+    void typingBeforeAddStartsTheEntry();
     void missingLevelFileKeepsChoosing();
     void longTextIsSavedAndOfferedAtOnce();
     void longTextRefusals();
@@ -171,7 +173,11 @@ void EditorScreenTest::shortEntryIsAppended() {
     QTest::keyClick(dialog.txtText, Qt::Key_Return);  // Enter saves.
 
     if (message.isEmpty()) {
-        QVERIFY(script.shown.isEmpty());
+        // The entry saved is confirmed, as a long text is.
+        QCOMPARE(script.shown.size(), 1);
+        QCOMPARE(script.shown.at(0).text, QStringLiteral("'%1' 저장하였습니다!").arg(text));
+        QCOMPARE(script.shown.at(0).title, QStringLiteral("파일 저장"));
+        QCOMPARE(script.shown.at(0).icon, MsgIcon::Information);
         QCOMPARE(readBytes(world.path(file)), before + cp949(text) + "\r\n");
     } else {
         QCOMPARE(script.shown.size(), 1);
@@ -222,6 +228,50 @@ void EditorScreenTest::shortDialogStates() {
     // "종료" closes.
     press(dialog.cmdQuit);
     QVERIFY(!dialog.isVisible());
+    QVERIFY(script.shown.isEmpty());
+}
+
+void EditorScreenTest::typingBeforeAddStartsTheEntry_data() {
+    QTest::addColumn<bool>("levelChosen");  // By a click on it, without "추가".
+    QTest::addColumn<bool>("clickTheBox");  // Before typing.
+    QTest::addColumn<QString>("typed");     // In the box afterwards; empty: still choosing.
+    QTest::newRow("keys, level chosen") << true << false << "가나";
+    QTest::newRow("click on the box, level chosen") << true << true << "가나";
+    QTest::newRow("keys, no level") << false << false << "";
+    QTest::newRow("click on the box, no level") << false << true << "";
+}
+
+void EditorScreenTest::typingBeforeAddStartsTheEntry() {
+    QFETCH(bool, levelChosen);
+    QFETCH(bool, clickTheBox);
+    QFETCH(QString, typed);
+    PracticeWorld world;
+    writeLevelFiles(world);
+    MessageScript script;
+    OpenDialog open(ItemKind::ShortSentence, world);
+    frmAddItem& dialog = open.dialog;
+    // The box says how to get to it while it cannot be typed in.
+    QVERIFY(!dialog.txtText->placeholderText().isEmpty());
+    if (levelChosen) {
+        QListWidgetItem* item = dialog.lstSelLevel->item(9);
+        QTest::mouseClick(dialog.lstSelLevel->viewport(), Qt::LeftButton, {},
+                          dialog.lstSelLevel->visualItemRect(item).center());
+        QVERIFY(item->isSelected());
+        QVERIFY(!dialog.txtText->isEnabled());
+    }
+    if (clickTheBox)
+        QTest::mouseClick(&dialog, Qt::LeftButton, {}, dialog.txtText->geometry().center());
+    // Each key goes where the focus is at the time, as the window system sends it.
+    for (const QChar key : QStringLiteral("rksk")) type(QApplication::focusWidget(), key, world);
+
+    QCOMPARE(dialog.txtText->text(), typed);
+    QCOMPARE(dialog.txtText->isEnabled(), !typed.isEmpty());
+    QCOMPARE(dialog.txtText->hasFocus(), !typed.isEmpty());
+    QCOMPARE(dialog.lstSelLevel->hasFocus(), typed.isEmpty());
+    if (!typed.isEmpty()) {
+        QCOMPARE(dialog.TargetFile, world.path("KorProv.kvl"));
+        QVERIFY(dialog.txtText->placeholderText().isEmpty());
+    }
     QVERIFY(script.shown.isEmpty());
 }
 
@@ -425,8 +475,12 @@ void EditorScreenTest::unwritableFolderShowsTheErrorAndChangesNothing() {
         press(shortOpen.dialog.cmdSave);
         press(longOpen.dialog.cmdSave);
         press(gameOpen.dialog.cmdSave);
-        // The long text stays in its boxes for another try.
+        // What was typed stays in its box for another try.
+        QCOMPARE(shortOpen.dialog.txtText->text(), QStringLiteral("가가"));
+        QVERIFY(shortOpen.dialog.txtText->isEnabled());
+        QVERIFY(shortOpen.dialog.cmdSave->isEnabled());
         QCOMPARE(longOpen.dialog.txtLongSentence->toPlainText(), QStringLiteral("가가"));
+        QCOMPARE(gameOpen.dialog.txtText->text(), QStringLiteral("가가"));
     }
     QCOMPARE(script.shown.size(), 3);
     for (const shell::MessageRequest& shown : script.shown) {
@@ -473,7 +527,7 @@ void EditorScreenTest::gameWords() {
     PracticeWorld world;
     world.writeLines("KorGAME.kvd", {QStringLiteral("낱말")});
     MessageScript script;
-    script.answers = {MsgAnswer::Ok, MsgAnswer::No, MsgAnswer::Yes};
+    script.answers = {MsgAnswer::Ok, MsgAnswer::Ok, MsgAnswer::No, MsgAnswer::Yes};
     OpenDialog open(ItemKind::GameWord, world);
     frmAddItem& dialog = open.dialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("게임 단어 추가"));
@@ -486,8 +540,10 @@ void EditorScreenTest::gameWords() {
     QTest::keyClick(dialog.txtText, Qt::Key_Return);
     type(dialog.txtText, "qkfka roql", world);
     press(dialog.cmdSave);
-    QCOMPARE(script.shown.size(), 1);
-    QCOMPARE(script.shown.at(0).text, kBlankError);
+    QCOMPARE(script.shown.size(), 2);
+    QCOMPARE(script.shown.at(0).text, QStringLiteral("'바람개비' 저장하였습니다!"));
+    QCOMPARE(script.shown.at(0).icon, MsgIcon::Information);
+    QCOMPARE(script.shown.at(1).text, kBlankError);
     QVERIFY(dialog.txtText->text().isEmpty());
     QVERIFY(dialog.txtText->hangulMode());
 
@@ -497,8 +553,8 @@ void EditorScreenTest::gameWords() {
     QCOMPARE(dialog.txtText->text(), QStringLiteral("감"));
     press(dialog.cmdCancel);  // Yes: emptied.
     QVERIFY(dialog.txtText->text().isEmpty());
-    QCOMPARE(script.shown.size(), 3);
-    QCOMPARE(script.shown.at(2).title, QStringLiteral("Add Paragraph"));
+    QCOMPARE(script.shown.size(), 4);
+    QCOMPARE(script.shown.at(3).title, QStringLiteral("Add Paragraph"));
 
     QCOMPARE(practice::readLineList(world.path("KorGAME.kvd"), practice::kGameWordLineLimit),
              QStringList({QStringLiteral("낱말"), QStringLiteral("바람개비")}));

@@ -138,4 +138,8 @@ QString messageText(SaveResult result) {
 
 QString savedMessage(const QString& title) { return title + QStringLiteral(" 저장하였습니다!"); }
 
+QString savedEntryMessage(const QString& entry) {
+    return QStringLiteral("'%1' 저장하였습니다!").arg(entry);
+}
+
 }  // namespace editor
