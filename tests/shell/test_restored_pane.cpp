@@ -26,6 +26,11 @@ using shell::Pane;
 
 namespace {
 
+bool centredOn(const QWidget* dialog, const QWidget* window) {
+    const QPoint off = dialog->frameGeometry().center() - window->frameGeometry().center();
+    return qAbs(off.x()) <= 2 && qAbs(off.y()) <= 2;
+}
+
 // What shows that the pane took a key; empty for a pane that takes none.
 using KeyEffect = std::function<QString(Pane*)>;
 
@@ -96,14 +101,20 @@ void RestoredPaneTest::restoredPaneTakesTheKeys() {
     shell::MainWindowParts parts = app::mainWindowParts();
     parts.sound = &sound;
     mdiMain window(world.state, parts);
-    // The long practice asks for its text as it opens: the first one.
-    if (c.opened == 3)
-        whenModal([](QWidget* chooser) { QTest::keyClick(chooser, Qt::Key_Return); });
+    // The long practice asks for its text as it opens, over the window: the first one.
+    bool chooserOverWindow = c.opened != 3;
+    if (c.opened == 3) {
+        whenModal([&](QWidget* chooser) {
+            chooserOverWindow = window.isVisible() && centredOn(chooser, &window);
+            QTest::keyClick(chooser, Qt::Key_Return);
+        });
+    }
     window.Form_LoadAfterChooser(choice);
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
+    QVERIFY(chooserOverWindow);
     QCOMPARE(window.currentPane(), c.opened);
     Pane* pane = window.pane(c.opened);
     QVERIFY(pane);
