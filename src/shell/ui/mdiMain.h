@@ -202,6 +202,7 @@ private:
     std::optional<QPoint> systemMoveGrip_;
     bool systemResizing_ = false;  // Likewise for a resize by the sizing border.
     QTimer moveSettle_;
+    QTimer miniatureHint_;  // After a single click on the miniature.
 
     // Parts of the window.
     QWidget* client_ = nullptr;
