@@ -302,6 +302,19 @@ void StartupTest::realPromptReturnsTheTypedName() {
     QVERIFY(!practiceBox.hangulMode());
     whenModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
     QCOMPARE(shell::Messages::prompt(nullptr, mode, QStringLiteral("?")), std::optional<QString>());
+
+    // With a limit, the box takes no more characters as they are typed.
+    whenModal([](QWidget* modal) {
+        auto* box = modal->findChild<widgets::PracticeInput*>(QStringLiteral("txtPrompt"));
+        QVERIFY(box);
+        for (int i = 0; i < 9; ++i) {
+            QTest::keyClick(box, Qt::Key_R);
+            QTest::keyClick(box, Qt::Key_K);
+        }
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QCOMPARE(shell::Messages::prompt(nullptr, mode, QStringLiteral("?"), shell::kProgramTitle, 8),
+             std::optional<QString>(QStringLiteral("가가가가가가가가")));
 }
 
 void StartupTest::soundOffTouchesNothing() {

@@ -60,6 +60,8 @@ private slots:
     void activationShowsTheCurrentValues_data();
     void activationShowsTheCurrentValues();
     void theNameBoxTypesHangul();
+    void nameBoxTakesEightCharacters_data();
+    void nameBoxTakesEightCharacters();
     void repetitionBoxCorrectsWhatIsTyped_data();
     void repetitionBoxCorrectsWhatIsTyped();
     void repetitionBoxKeysAndLabel();
@@ -81,7 +83,6 @@ void OptionsPanelTest::controlsSitAtTheirPlaces() {
     QCOMPARE(pane.txtUserName->pos(), QPoint(100, 16));
     QCOMPARE(pane.txtUserName->height(), 18);
     QVERIFY(pane.txtUserName->width() >= 83 && pane.txtUserName->geometry().right() < 228);
-    QCOMPARE(pane.txtUserName->maxLength(), 8);
     QCOMPARE(pane.txtUserName->palette().color(QPalette::Base), QColor(255, 255, 233));
     QCOMPARE(pane.txtRecur->pos(), QPoint(100, 208));
     QCOMPARE(pane.txtRecur->height(), 19);
@@ -149,6 +150,63 @@ void OptionsPanelTest::theNameBoxTypesHangul() {
     pane.txtUserName->selectAll();
     typeKeys(pane.txtUserName, QStringLiteral("dkssudgktpdy"));
     QCOMPARE(pane.txtUserName->text(), QStringLiteral("안녕하세요"));
+}
+
+void OptionsPanelTest::nameBoxTakesEightCharacters_data() {
+    QTest::addColumn<bool>("hangul");
+    QTest::addColumn<QString>("start");  // Set by the program, the caret at its end.
+    // Letters, '<' Backspace, '(' the left arrow, '*' a character outside the BMP.
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("box");
+    const struct {
+        const char* name;
+        bool hangul;
+        const char16_t* start;
+        const char* keys;
+        const char16_t* box;
+    } rows[] = {
+        {"a ninth syllable", true, u"", "rkrkrkrkrkrkrkrkrk", u"가가가가가가가가"},
+        {"the eighth still composing counts once", true, u"", "rkrkrkrkrkrkrkrks",
+         u"가가가가가가가간"},
+        {"a vowel that would start a ninth", true, u"", "rkrkrkrkrkrkrkrksk", u"가가가가가가가가"},
+        {"Latin letters", false, u"", "abcdefghij", u"abcdefgh"},
+        {"outside the BMP, one each", false, u"", "*********",
+         u"\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600"},
+        {"a longer name is shortened, not lengthened", true, u"가나다라마바사아자차", "<rk",
+         u"가나다라마바사아자"},
+        {"typed in the middle of a full box", false, u"abcdefgh", "((x", u"abcdefgh"},
+    };
+    for (const auto& row : rows) {
+        QTest::newRow(row.name) << row.hangul << QString::fromUtf16(row.start)
+                                << QString::fromLatin1(row.keys) << QString::fromUtf16(row.box);
+    }
+}
+
+void OptionsPanelTest::nameBoxTakesEightCharacters() {
+    QFETCH(bool, hangul);
+    QFETCH(QString, start);
+    QFETCH(QString, keys);
+    QFETCH(QString, box);
+    OptionsWorld world;
+    frmUser pane(world.host);
+    showActive(pane);
+    pane.FormActivate();
+    QTRY_VERIFY(pane.txtUserName->hasFocus());
+    world.host.appState.inputMode.setHangul(hangul);
+    pane.txtUserName->setText(start);
+    for (const QChar c : keys) {
+        if (c == u'<') {
+            QTest::keyClick(pane.txtUserName, Qt::Key_Backspace);
+        } else if (c == u'(') {
+            QTest::keyClick(pane.txtUserName, Qt::Key_Left);
+        } else if (c == u'*') {
+            QTest::sendKeyEvent(QTest::Click, pane.txtUserName, Qt::Key_unknown,
+                                QString::fromUtf16(u"\U0001F600"), Qt::NoModifier);
+        } else {
+            typeKeys(pane.txtUserName, QString(c));
+        }
+    }
+    QCOMPARE(pane.txtUserName->text(), box);
 }
 
 void OptionsPanelTest::repetitionBoxCorrectsWhatIsTyped_data() {

@@ -92,7 +92,7 @@ frmUser::frmUser(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
     txtUserName = new widgets::PracticeInput(mode, this);
     txtUserName->setObjectName(QStringLiteral("txtUserName"));
     txtUserName->setAccessibleName(QStringLiteral("사용자 이름"));
-    txtUserName->setMaxLength(shell::store::kMaxNameLength);
+    shell::LimitTypedCharacters(txtUserName, shell::store::kMaxNameLength);
     // Eight syllables stay in view; the product picture begins at x 228.
     placeBox(txtUserName, {100, 16, 83, 18}, QString(shell::store::kMaxNameLength, QChar(0xAC00)),
              124);
