@@ -123,7 +123,7 @@ void EditorInMainWindowTest::guideLeadsIntoTheKeyDrill() {
     auto* guide = program.pane<users::frmReady>(kGuide);
     QVERIFY(guide);
     QCOMPARE(program.window->helperSay(),
-             QStringLiteral("타자를 배우는데 도움이 될 글과, Kerovan에서 타자 연습을 진행시키는 "
+             QStringLiteral("타자를 배우는 데 도움이 될 글과, Kerovan에서 타자 연습을 진행시키는 "
                             "방법을 설명합니다."));
     for (int i = 0; i < 4; ++i) press(guide->cmdMove[users::frmReady::Next]);
     QCOMPARE(program.window->currentPane(), kKeyDrill);

@@ -32,8 +32,8 @@ namespace {
 
 const QString kWriteError = QStringLiteral("파일을 기록하는 중에 오류가 발생하였습니다.");
 const QString kBlankError = QStringLiteral("단어 중간에 공백이 없어야 합니다.");
-const QString kTooLong = QStringLiteral("문장이 너무 깁니다 !");
-const QString kDiscard = QStringLiteral("입력한 모든 글이 지워집니다. 계속하시겠습니까 ?");
+const QString kTooLong = QStringLiteral("문장이 너무 깁니다!");
+const QString kDiscard = QStringLiteral("입력한 모든 글이 지워집니다. 계속하시겠습니까?");
 const QString kKoreanFiles[] = {"Kor0.kvd", "Kor1.kvd", "Kor2.kvd", "Kor3.kvd",  "Kor4.kvd",
                                 "Kor5.kvd", "Kor6.kvd", "Kor7.kvd", "KorWS.kvl", "KorProv.kvl"};
 const QString kEnglishFiles[] = {"Eng0.kvd", "Eng1.kvd", "Eng2.kvd",  "Eng3.kvd",
@@ -339,7 +339,7 @@ void EditorScreenTest::longTextRefusals() {
     frmAddItem& dialog = open.dialog;
     type(dialog.txtLongSentence, "qhs", world);
     press(dialog.cmdSave);  // No title.
-    QCOMPARE(script.shown.last().text, QStringLiteral("이 글의 제목을 입력하세요 !"));
+    QCOMPARE(script.shown.last().text, QStringLiteral("이 글의 제목을 입력하세요!"));
     QCOMPARE(script.shown.last().title, QStringLiteral("파일 저장"));
     QCOMPARE(script.shown.last().icon, MsgIcon::Critical);
     QVERIFY(dialog.txtText->hasFocus());
@@ -368,7 +368,7 @@ void EditorScreenTest::twentyFirstTextClosesTheDialog() {
     type(open.dialog.txtLongSentence, "abc", world);
     press(open.dialog.cmdSave);
     QCOMPARE(script.shown.size(), 1);
-    QCOMPARE(script.shown.at(0).text, QStringLiteral("장문을 더이상 추가하실 수 없습니다."));
+    QCOMPARE(script.shown.at(0).text, QStringLiteral("장문을 더 이상 추가하실 수 없습니다."));
     QCOMPARE(script.shown.at(0).icon, MsgIcon::None);
     QCOMPARE(script.shown.at(0).buttons, MsgButtons::Ok);
     QVERIFY(!open.dialog.isVisible());
@@ -566,7 +566,7 @@ void EditorScreenTest::missingGameFileWarnsAndSaveCreatesIt() {
     MessageScript script;
     OpenDialog open(ItemKind::GameWord, world);
     QCOMPARE(script.shown.size(), 1);
-    QCOMPARE(script.shown.at(0).text, QStringLiteral("게임에 사용되는 데이타가 없습니다!."));
+    QCOMPARE(script.shown.at(0).text, QStringLiteral("게임에 사용되는 데이터가 없습니다!."));
     QCOMPARE(script.shown.at(0).title, QStringLiteral("치명적인 오류!"));
     QCOMPARE(script.shown.at(0).icon, MsgIcon::Critical);
     type(open.dialog.txtText, "rocket", world);
@@ -583,7 +583,7 @@ void EditorScreenTest::selectionScreenOpensEachKind() {
     QVERIFY(QTest::qWaitForWindowActive(&pane));
     pane.FormActivate();
     QCOMPARE(world.host.helper,
-             QStringLiteral("단문과 장문 그리고 게임에 사용될 데이타를 입력합니다."));
+             QStringLiteral("단문과 장문 그리고 게임에 사용될 데이터를 입력합니다."));
     QCOMPARE(pane.EditKind, ItemKind::ShortSentence);
 
     const QString pictures[] = {"ADDSHORT", "ADDLONG", "ADDGAME"};

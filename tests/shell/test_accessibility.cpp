@@ -298,10 +298,10 @@ void AccessibilityTest::promptHasATitleAndANamedBox() {
         modal->close();
     });
     const std::optional<QString> typed = shell::Messages::prompt(
-        nullptr, mode, QStringLiteral("사용자 이름을 입력하십시요"), QString());
+        nullptr, mode, QStringLiteral("사용자 이름을 입력하십시오"), QString());
     QVERIFY(!typed);
     QCOMPARE(title, shell::kProgramTitle);
-    QCOMPARE(boxName, QStringLiteral("사용자 이름을 입력하십시요"));
+    QCOMPARE(boxName, QStringLiteral("사용자 이름을 입력하십시오"));
 }
 
 void AccessibilityTest::statusValuesReadAsThemselves() {
@@ -317,7 +317,7 @@ void AccessibilityTest::statusValuesReadAsThemselves() {
         {shell::PaneHost::Speed, QStringLiteral("17324"), QStringLiteral("글쇠의 입력 속도")},
         {shell::PaneHost::Accuracy, QStringLiteral("100%"), QStringLiteral("문자와 낱말의 정확도")},
         {shell::PaneHost::TotalTime, QStringLiteral("01:02:03"),
-         QStringLiteral("Kerovan 시작후 경과한 시간")},
+         QStringLiteral("Kerovan 시작 후 경과한 시간")},
         {6, QStringLiteral("글쇠의 입력 속도"), QStringLiteral("글쇠의 입력 속도")},
     };
     for (const auto& cell : cells) {

@@ -313,7 +313,7 @@ void OptionsPanelTest::renameOnLeaving_data() {
         << QString();
     QTest::newRow("empty name refused")
         << QString() << qint16(2) << QStringLiteral("kim") << QStringLiteral("kim")
-        << QStringLiteral("사용자 이름을 입력하십시요");
+        << QStringLiteral("사용자 이름을 입력하십시오");
     QTest::newRow("another user's name refused")
         << QStringLiteral("다") << qint16(2) << QStringLiteral("kim") << QStringLiteral("kim")
         << QStringLiteral("이미 등록된 이름이므로 추가할 수 없습니다");

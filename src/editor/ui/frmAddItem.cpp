@@ -25,7 +25,7 @@ using shell::MsgIcon;
 
 const QString kSaveTitle = QStringLiteral("파일 저장");
 const QString kDiscardTitle = QStringLiteral("Add Paragraph");
-const QString kDiscardQuestion = QStringLiteral("입력한 모든 글이 지워집니다. 계속하시겠습니까 ?");
+const QString kDiscardQuestion = QStringLiteral("입력한 모든 글이 지워집니다. 계속하시겠습니까?");
 // What the sentence box says while a level is being chosen.
 const QString kChooseFirst = QStringLiteral("단계를 고르고 추가를 누르면 여기에 입력합니다.");
 
@@ -216,7 +216,7 @@ void frmAddItem::showEvent(QShowEvent* event) {
                 state_.DataPath, practice::gameWordFileName(state_.LangTag()));
             if (!QFileInfo::exists(file)) {
                 // Saving creates the file; the dialog stays usable.
-                Messages::show(this, QStringLiteral("게임에 사용되는 데이타가 없습니다!."),
+                Messages::show(this, QStringLiteral("게임에 사용되는 데이터가 없습니다!."),
                                MsgIcon::Critical, MsgButtons::Ok, QStringLiteral("치명적인 오류!"));
             } else {
                 txtText->setFocus();

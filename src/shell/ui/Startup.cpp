@@ -37,7 +37,7 @@ void AskForExampleFiles(const AppState& state, QWidget* parent) {
     for (const practice::LongTextEntry& entry : state.LongTexts.KorLongTexts)
         titles.append(entry.Title);
     if (!needsExampleQuestion(titles)) return;
-    if (Messages::show(parent, QStringLiteral("더많은 양의 예제 파일을 다운받으시겠습니까?"),
+    if (Messages::show(parent, QStringLiteral("더 많은 양의 예제 파일을 다운받으시겠습니까?"),
                        MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes) {
         return;
     }

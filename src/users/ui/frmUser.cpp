@@ -129,7 +129,7 @@ frmUser::frmUser(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
                 [this, language] { languageReleased(language); });
     }
     const QString hints[] = {QStringLiteral("위 그림을 눌러서"), QStringLiteral("한/영을"),
-                             QStringLiteral("전환하십시요.")};
+                             QStringLiteral("전환하십시오.")};
     for (int i = 0; i < 3; ++i) caption(this, hints[i], {94, 138 + 14 * i}, Qt::AlignHCenter, 102);
 
     lblRecur = caption(this, QStringLiteral("반복횟수"), {20, 212});
