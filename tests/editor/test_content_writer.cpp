@@ -410,7 +410,7 @@ TEST_F(LongTexts, AFailedWriteKeepsTheOlderTextAndList) {
 }
 
 TEST(Messages, EachRefusalHasItsText) {
-    EXPECT_EQ(messageText(SaveResult::TooLong), utf16(u"문장이 너무 깁니다 !"));
+    EXPECT_EQ(messageText(SaveResult::TooLong), utf16(u"문장이 너무 깁니다!"));
     EXPECT_EQ(messageText(SaveResult::WriteFailed),
               utf16(u"파일을 기록하는 중에 오류가 발생하였습니다."));
     EXPECT_EQ(savedMessage(utf16(u"봄")), utf16(u"봄 저장하였습니다!"));

@@ -117,7 +117,7 @@ void EditorInMainWindowTest::guideLeadsIntoTheKeyDrill() {
     auto* guide = program.pane<users::frmReady>(kGuide);
     QVERIFY(guide);
     QCOMPARE(program.window->helperSay(),
-             QStringLiteral("타자를 배우는데 도움이 될 글과, Kerovan에서 타자 연습을 진행시키는 "
+             QStringLiteral("타자를 배우는 데 도움이 될 글과, Kerovan에서 타자 연습을 진행시키는 "
                             "방법을 설명합니다."));
     for (int i = 0; i < 4; ++i) press(guide->cmdMove[users::frmReady::Next]);
     QCOMPARE(program.window->currentPane(), kKeyDrill);
@@ -146,9 +146,12 @@ void EditorInMainWindowTest::addedContentShowsUpInPractice() {
     });
     program.inDialog(2,
                      [&](editor::frmAddItem& dialog) { program.type(dialog.txtText, "rocket\n"); });
-    // Only the text's saving was reported, and the missing game word file.
-    QCOMPARE(program.messages.shown.size(), 2);
-    QCOMPARE(program.messages.shown.at(0).text, QStringLiteral("My Day 저장하였습니다!"));
+    // Each saving was reported, and the missing game word file.
+    QCOMPARE(program.messages.shown.size(), 4);
+    QCOMPARE(program.messages.shown.at(0).text,
+             QStringLiteral("'Haste makes waste.' 저장하였습니다!"));
+    QCOMPARE(program.messages.shown.at(1).text, QStringLiteral("My Day 저장하였습니다!"));
+    QCOMPARE(program.messages.shown.at(3).text, QStringLiteral("'rocket' 저장하였습니다!"));
 
     // Short practice shows the new proverb.
     program.window->imgSelPan_Click(kShort);

@@ -33,8 +33,8 @@ namespace {
 
 const QString kWriteError = QStringLiteral("파일을 기록하는 중에 오류가 발생하였습니다.");
 const QString kBlankError = QStringLiteral("단어 중간에 공백이 없어야 합니다.");
-const QString kTooLong = QStringLiteral("문장이 너무 깁니다 !");
-const QString kDiscard = QStringLiteral("입력한 모든 글이 지워집니다. 계속하시겠습니까 ?");
+const QString kTooLong = QStringLiteral("문장이 너무 깁니다!");
+const QString kDiscard = QStringLiteral("입력한 모든 글이 지워집니다. 계속하시겠습니까?");
 const QString kKoreanFiles[] = {"Kor0.kvd", "Kor1.kvd", "Kor2.kvd", "Kor3.kvd",  "Kor4.kvd",
                                 "Kor5.kvd", "Kor6.kvd", "Kor7.kvd", "KorWS.kvl", "KorProv.kvl"};
 const QString kEnglishFiles[] = {"Eng0.kvd", "Eng1.kvd", "Eng2.kvd",  "Eng3.kvd",
@@ -98,6 +98,8 @@ private slots:
     void shortEntryIsAppended_data();
     void shortEntryIsAppended();
     void shortDialogStates();
+    void typingBeforeAddStartsTheEntry_data();
+    void typingBeforeAddStartsTheEntry();
     void missingLevelFileKeepsChoosing();
     void longTextIsSavedAndOfferedAtOnce();
     void longTextRefusals();
@@ -174,7 +176,11 @@ void EditorScreenTest::shortEntryIsAppended() {
     QTest::keyClick(dialog.txtText, Qt::Key_Return);  // Enter saves.
 
     if (message.isEmpty()) {
-        QVERIFY(script.shown.isEmpty());
+        // The entry saved is confirmed, as a long text is.
+        QCOMPARE(script.shown.size(), 1);
+        QCOMPARE(script.shown.at(0).text, QStringLiteral("'%1' 저장하였습니다!").arg(text));
+        QCOMPARE(script.shown.at(0).title, QStringLiteral("파일 저장"));
+        QCOMPARE(script.shown.at(0).icon, MsgIcon::Information);
         QCOMPARE(readBytes(world.path(file)), before + cp949(text) + "\r\n");
     } else {
         QCOMPARE(script.shown.size(), 1);
@@ -225,6 +231,50 @@ void EditorScreenTest::shortDialogStates() {
     // "종료" closes.
     press(dialog.cmdQuit);
     QVERIFY(!dialog.isVisible());
+    QVERIFY(script.shown.isEmpty());
+}
+
+void EditorScreenTest::typingBeforeAddStartsTheEntry_data() {
+    QTest::addColumn<bool>("levelChosen");  // By a click on it, without "추가".
+    QTest::addColumn<bool>("clickTheBox");  // Before typing.
+    QTest::addColumn<QString>("typed");     // In the box afterwards; empty: still choosing.
+    QTest::newRow("keys, level chosen") << true << false << "가나";
+    QTest::newRow("click on the box, level chosen") << true << true << "가나";
+    QTest::newRow("keys, no level") << false << false << "";
+    QTest::newRow("click on the box, no level") << false << true << "";
+}
+
+void EditorScreenTest::typingBeforeAddStartsTheEntry() {
+    QFETCH(bool, levelChosen);
+    QFETCH(bool, clickTheBox);
+    QFETCH(QString, typed);
+    PracticeWorld world;
+    writeLevelFiles(world);
+    MessageScript script;
+    OpenDialog open(ItemKind::ShortSentence, world);
+    frmAddItem& dialog = open.dialog;
+    // The box says how to get to it while it cannot be typed in.
+    QVERIFY(!dialog.txtText->placeholderText().isEmpty());
+    if (levelChosen) {
+        QListWidgetItem* item = dialog.lstSelLevel->item(9);
+        QTest::mouseClick(dialog.lstSelLevel->viewport(), Qt::LeftButton, {},
+                          dialog.lstSelLevel->visualItemRect(item).center());
+        QVERIFY(item->isSelected());
+        QVERIFY(!dialog.txtText->isEnabled());
+    }
+    if (clickTheBox)
+        QTest::mouseClick(&dialog, Qt::LeftButton, {}, dialog.txtText->geometry().center());
+    // Each key goes where the focus is at the time, as the window system sends it.
+    for (const QChar key : QStringLiteral("rksk")) type(QApplication::focusWidget(), key, world);
+
+    QCOMPARE(dialog.txtText->text(), typed);
+    QCOMPARE(dialog.txtText->isEnabled(), !typed.isEmpty());
+    QCOMPARE(dialog.txtText->hasFocus(), !typed.isEmpty());
+    QCOMPARE(dialog.lstSelLevel->hasFocus(), typed.isEmpty());
+    if (!typed.isEmpty()) {
+        QCOMPARE(dialog.TargetFile, world.path("KorProv.kvl"));
+        QVERIFY(dialog.txtText->placeholderText().isEmpty());
+    }
     QVERIFY(script.shown.isEmpty());
 }
 
@@ -292,7 +342,7 @@ void EditorScreenTest::longTextRefusals() {
     frmAddItem& dialog = open.dialog;
     type(dialog.txtLongSentence, "qhs", world);
     press(dialog.cmdSave);  // No title.
-    QCOMPARE(script.shown.last().text, QStringLiteral("이 글의 제목을 입력하세요 !"));
+    QCOMPARE(script.shown.last().text, QStringLiteral("이 글의 제목을 입력하세요!"));
     QCOMPARE(script.shown.last().title, QStringLiteral("파일 저장"));
     QCOMPARE(script.shown.last().icon, MsgIcon::Critical);
     QVERIFY(dialog.txtText->hasFocus());
@@ -321,7 +371,7 @@ void EditorScreenTest::twentyFirstTextClosesTheDialog() {
     type(open.dialog.txtLongSentence, "abc", world);
     press(open.dialog.cmdSave);
     QCOMPARE(script.shown.size(), 1);
-    QCOMPARE(script.shown.at(0).text, QStringLiteral("장문을 더이상 추가하실 수 없습니다."));
+    QCOMPARE(script.shown.at(0).text, QStringLiteral("장문을 더 이상 추가하실 수 없습니다."));
     QCOMPARE(script.shown.at(0).icon, MsgIcon::None);
     QCOMPARE(script.shown.at(0).buttons, MsgButtons::Ok);
     QVERIFY(!open.dialog.isVisible());
@@ -428,8 +478,12 @@ void EditorScreenTest::unwritableFolderShowsTheErrorAndChangesNothing() {
         press(shortOpen.dialog.cmdSave);
         press(longOpen.dialog.cmdSave);
         press(gameOpen.dialog.cmdSave);
-        // The long text stays in its boxes for another try.
+        // What was typed stays in its box for another try.
+        QCOMPARE(shortOpen.dialog.txtText->text(), QStringLiteral("가가"));
+        QVERIFY(shortOpen.dialog.txtText->isEnabled());
+        QVERIFY(shortOpen.dialog.cmdSave->isEnabled());
         QCOMPARE(longOpen.dialog.txtLongSentence->toPlainText(), QStringLiteral("가가"));
+        QCOMPARE(gameOpen.dialog.txtText->text(), QStringLiteral("가가"));
     }
     QCOMPARE(script.shown.size(), 3);
     for (const shell::MessageRequest& shown : script.shown) {
@@ -476,7 +530,7 @@ void EditorScreenTest::gameWords() {
     PracticeWorld world;
     world.writeLines("KorGAME.kvd", {QStringLiteral("낱말")});
     MessageScript script;
-    script.answers = {MsgAnswer::Ok, MsgAnswer::No, MsgAnswer::Yes};
+    script.answers = {MsgAnswer::Ok, MsgAnswer::Ok, MsgAnswer::No, MsgAnswer::Yes};
     OpenDialog open(ItemKind::GameWord, world);
     frmAddItem& dialog = open.dialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("게임 단어 추가"));
@@ -489,8 +543,10 @@ void EditorScreenTest::gameWords() {
     QTest::keyClick(dialog.txtText, Qt::Key_Return);
     type(dialog.txtText, "qkfka roql", world);
     press(dialog.cmdSave);
-    QCOMPARE(script.shown.size(), 1);
-    QCOMPARE(script.shown.at(0).text, kBlankError);
+    QCOMPARE(script.shown.size(), 2);
+    QCOMPARE(script.shown.at(0).text, QStringLiteral("'바람개비' 저장하였습니다!"));
+    QCOMPARE(script.shown.at(0).icon, MsgIcon::Information);
+    QCOMPARE(script.shown.at(1).text, kBlankError);
     QVERIFY(dialog.txtText->text().isEmpty());
     QVERIFY(dialog.txtText->hangulMode());
 
@@ -500,8 +556,8 @@ void EditorScreenTest::gameWords() {
     QCOMPARE(dialog.txtText->text(), QStringLiteral("감"));
     press(dialog.cmdCancel);  // Yes: emptied.
     QVERIFY(dialog.txtText->text().isEmpty());
-    QCOMPARE(script.shown.size(), 3);
-    QCOMPARE(script.shown.at(2).title, QStringLiteral("Add Paragraph"));
+    QCOMPARE(script.shown.size(), 4);
+    QCOMPARE(script.shown.at(3).title, QStringLiteral("Add Paragraph"));
 
     QCOMPARE(practice::readLineList(world.path("KorGAME.kvd"), practice::kGameWordLineLimit),
              QStringList({QStringLiteral("낱말"), QStringLiteral("바람개비")}));
@@ -513,7 +569,7 @@ void EditorScreenTest::missingGameFileWarnsAndSaveCreatesIt() {
     MessageScript script;
     OpenDialog open(ItemKind::GameWord, world);
     QCOMPARE(script.shown.size(), 1);
-    QCOMPARE(script.shown.at(0).text, QStringLiteral("게임에 사용되는 데이타가 없습니다!."));
+    QCOMPARE(script.shown.at(0).text, QStringLiteral("게임에 사용되는 데이터가 없습니다!."));
     QCOMPARE(script.shown.at(0).title, QStringLiteral("치명적인 오류!"));
     QCOMPARE(script.shown.at(0).icon, MsgIcon::Critical);
     type(open.dialog.txtText, "rocket", world);
@@ -530,7 +586,7 @@ void EditorScreenTest::selectionScreenOpensEachKind() {
     QVERIFY(QTest::qWaitForWindowActive(&pane));
     pane.FormActivate();
     QCOMPARE(world.host.helper,
-             QStringLiteral("단문과 장문 그리고 게임에 사용될 데이타를 입력합니다."));
+             QStringLiteral("단문과 장문 그리고 게임에 사용될 데이터를 입력합니다."));
     QCOMPARE(pane.EditKind, ItemKind::ShortSentence);
 
     const QString pictures[] = {"ADDSHORT", "ADDLONG", "ADDGAME"};

@@ -311,7 +311,7 @@ TEST(Bonus, FourSlowBonusShotsStopAnInvader) {
     for (int speed : expected) {
         world.spawn(1, 8);
         world.game.Fire(QStringLiteral("cd"));
-        EXPECT_EQ(world.view.say, QStringLiteral("동족을 느려지게 만듬"));
+        EXPECT_EQ(world.view.say, QStringLiteral("동족을 느려지게 만듦"));
         EXPECT_EQ(world.game.invader(1).fallSpeed, speed);
     }
     const int top = world.view.shown.value(1).top;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 
 #include "keyboard/engine/KeyDrill.h"
@@ -310,16 +311,48 @@ TEST(KeyDrill, FingerMarkerAndInstruction) {
     DrillWorld w(std::make_unique<core::ScriptedRandom>(std::initializer_list<double>{0.5}));
     EXPECT_EQ(w.drill.indicatorText(), QStringLiteral("손가락 안내"));
     EXPECT_EQ(w.drill.shownFinger(), std::nullopt);
-    w.drill.SetLevel(0);  // ㅁㄴㅇㄹㅓㅏㅣ: position 3 is ㄹ
-    ASSERT_EQ(w.drill.targetChar(), QStringLiteral("ㄹ"));
-    EXPECT_EQ(w.drill.shownFinger(), 3);
-    EXPECT_EQ(w.drill.indicatorText(), QStringLiteral("왼손 검지로 누르세요."));
-    auto* random = static_cast<core::ScriptedRandom*>(w.random.get());
-    random->push(0.99);  // ㅣ
-    w.pressTarget();
-    EXPECT_EQ(w.drill.shownFinger(), 8);
-    EXPECT_EQ(w.drill.indicatorText(), QStringLiteral("오른손 약지로 누르세요."));
+    EXPECT_EQ(w.drill.shiftFinger(), std::nullopt);
 }
+
+// The target's finger, and for a jamo with Shift the other hand's little finger on that Shift.
+struct FingerCase {
+    const char* name;
+    qint16 level;
+    double draw;
+    const char16_t* target;
+    int finger;
+    std::optional<int> shiftFinger;
+    const char16_t* instruction;
+};
+const FingerCase kFingerCases[] = {
+    {"home row, index finger", 0, 0.5, u"ㄹ", 3, std::nullopt, u"왼손 검지로 누르세요."},
+    {"home row, little finger", 0, 0.0, u"ㅁ", 0, std::nullopt, u"왼손 새끼손가락으로 누르세요."},
+    {"left hand double consonant, right Shift", 6, 0.0, u"ㅃ", 0, 9,
+     u"왼손 새끼손가락으로 누르세요."},
+    {"right hand yae, left Shift", 7, 0.0, u"ㅒ", 8, 0, u"오른손 약지로 누르세요."},
+    {"right hand ye, left Shift", 7, 0.99, u"ㅖ", 9, 0, u"오른손 새끼손가락으로 누르세요."},
+};
+
+class FingerMarkers : public ::testing::TestWithParam<FingerCase> {};
+
+TEST_P(FingerMarkers, ShowTheFingersThatPress) {
+    const FingerCase& c = GetParam();
+    DrillWorld w(std::make_unique<core::ScriptedRandom>(std::initializer_list<double>{c.draw}));
+    w.drill.SetLevel(c.level);
+    ASSERT_EQ(w.drill.targetChar(), QString::fromUtf16(c.target));
+    EXPECT_EQ(w.drill.shownFinger(), c.finger);
+    EXPECT_EQ(w.drill.shiftFinger(), c.shiftFinger);
+    EXPECT_EQ(w.drill.indicatorText(), QString::fromUtf16(c.instruction));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FingerMarkers, ::testing::ValuesIn(kFingerCases),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             }
+                             return name;
+                         });
 
 TEST(KeyDrill, ALevelTheListLacksChangesNothing) {
     DrillWorld w(firstChar());

@@ -42,7 +42,7 @@ private slots:
 
 void KeyboardAccessibilityTest::controlsAsRead_data() {
     a11y_testing::addControlColumns();
-    const QString first = QStringLiteral("누를 글자 ㅁ, 왼손 새끼로 누르세요.");
+    const QString first = QStringLiteral("누를 글자 ㅁ, 왼손 새끼손가락으로 누르세요.");
     QTest::newRow("drill area") << "frmKeyboard" << QAccessible::Client
                                 << QStringLiteral("키보드 익히기") << first << Tab::Skips
                                 << QString();
@@ -51,14 +51,14 @@ void KeyboardAccessibilityTest::controlsAsRead_data() {
     QTest::newRow("target") << "lblChr" << QAccessible::StaticText << QStringLiteral("ㅁ")
                             << QStringLiteral("누를 글자") << Tab::Skips << QString();
     QTest::newRow("finger") << "lblIndicator" << QAccessible::StaticText
-                            << QStringLiteral("왼손 새끼로 누르세요.")
+                            << QStringLiteral("왼손 새끼손가락으로 누르세요.")
                             << QStringLiteral("손가락 안내") << Tab::Skips << QString();
     QTest::newRow("right keys") << "lblScore" << QAccessible::StaticText << QStringLiteral("0")
                                 << QStringLiteral("옳은 글쇠") << Tab::Skips << QString();
     QTest::newRow("wrong keys") << "lblFault" << QAccessible::StaticText << QStringLiteral("0")
                                 << QStringLiteral("틀린 글쇠") << Tab::Skips << QString();
     QTest::newRow("hands") << "imgHands" << QAccessible::Client << QStringLiteral("손가락 그림")
-                           << QStringLiteral("왼손 새끼") << Tab::Skips << QString();
+                           << QStringLiteral("왼손 새끼손가락") << Tab::Skips << QString();
 }
 
 void KeyboardAccessibilityTest::controlsAsRead() {
@@ -83,8 +83,9 @@ void KeyboardAccessibilityTest::targetIsToldAsItChanges() {
     // The right press brings the next target, told at once.
     QTest::keyClick(pane.lstLevel, Qt::Key_O, Qt::ShiftModifier);
     QCOMPARE(a11y_testing::descriptionOf(&pane),
-             QStringLiteral("누를 글자 ㅖ, 왼쪽 Shift와 함께 오른손 새끼로 누르세요."));
-    QCOMPARE(a11y_testing::descriptionOf(pane.imgHands), QStringLiteral("오른손 새끼"));
+             QStringLiteral("누를 글자 ㅖ, 왼쪽 Shift와 함께 오른손 새끼손가락으로 누르세요."));
+    QCOMPARE(a11y_testing::descriptionOf(pane.imgHands),
+             QStringLiteral("오른손 새끼손가락, Shift 왼손 새끼손가락"));
     QCOMPARE(a11y_testing::nameOf(pane.lblScore), QStringLiteral("1"));
 
     // In English the targets read the same way.

@@ -144,7 +144,7 @@ TEST(FingerOf, FingerTable) {
     };
     for (const FingerCase& c : cases) EXPECT_EQ(FingerOf(c.code), c.finger) << c.code;
     EXPECT_EQ(FingerName(3), QStringLiteral("왼손 검지"));
-    EXPECT_EQ(FingerName(9), QStringLiteral("오른손 새끼"));
+    EXPECT_EQ(FingerName(9), QStringLiteral("오른손 새끼손가락"));
     EXPECT_EQ(FingerName(10), QString());
 }
 

@@ -72,13 +72,11 @@ struct DrillScreen {
                                                : Qt::ShiftModifier;
         QTest::keyClick(keys(), qtKeyOf(pane->drill().targetKey()), mods);
     }
-    int visibleFinger() const {
-        int shown = -1;
+    // The fingers marked on the hands picture, from the left little finger.
+    QList<int> visibleFingers() const {
+        QList<int> shown;
         for (int i = 0; i < 10; ++i) {
-            if (pane->imgFinger[size_t(i)]->isVisibleTo(pane.get())) {
-                if (shown >= 0) return -2;  // more than one
-                shown = i;
-            }
+            if (pane->imgFinger[size_t(i)]->isVisibleTo(pane.get())) shown.append(i);
         }
         return shown;
     }
@@ -153,8 +151,8 @@ void TestKeyboardScreen::boardIsBuiltInPlace() {
     // The first target: ㅁ, blue, with the left little finger.
     QCOMPARE(pane.lblChr->text(), QStringLiteral("ㅁ"));
     QCOMPARE(s.picture(65), QStringLiteral("KEYI"));
-    QCOMPARE(pane.lblIndicator->text(), QStringLiteral("왼손 새끼로 누르세요."));
-    QCOMPARE(s.visibleFinger(), 0);
+    QCOMPARE(pane.lblIndicator->text(), QStringLiteral("왼손 새끼손가락으로 누르세요."));
+    QCOMPARE(s.visibleFingers(), QList<int>{0});
     QCOMPARE(pane.lblScore->text(), QStringLiteral("0"));
     QCOMPARE(pane.lblFault->text(), QStringLiteral("0"));
 }
@@ -277,7 +275,8 @@ void TestKeyboardScreen::shiftedTargetLightsTheOtherShift() {
     QCOMPARE(s.picture(10016), QStringLiteral("KEY68I"));
     QCOMPARE(s.picture(1016), QStringLiteral("KEY98"));
     QCOMPARE(s.pane->lblIndicator->text(), QStringLiteral("오른손 약지로 누르세요."));
-    QCOMPARE(s.visibleFinger(), 8);
+    // The left little finger holds the left Shift.
+    QCOMPARE(s.visibleFingers(), (QList<int>{0, 8}));
     QTest::keyClick(s.keys(), Qt::Key_O);  // without Shift: blue with a cross
     QVERIFY(s.cross(79));
     QTest::keyClick(s.keys(), Qt::Key_O, Qt::ShiftModifier);
@@ -285,7 +284,12 @@ void TestKeyboardScreen::shiftedTargetLightsTheOtherShift() {
     QCOMPARE(s.pane->lblChr->text(), QStringLiteral("ㅖ"));
     QCOMPARE(s.picture(80), QStringLiteral("KEYI"));
     QCOMPARE(s.picture(79), QStringLiteral("KEY"));
-    QCOMPARE(s.visibleFinger(), 9);
+    QCOMPARE(s.visibleFingers(), (QList<int>{0, 9}));
+    // The longest instruction is seen whole.
+    const QLabel* indicator = s.pane->lblIndicator;
+    QCOMPARE(indicator->text(), QStringLiteral("오른손 새끼손가락으로 누르세요."));
+    QVERIFY(QFontMetrics(indicator->font()).horizontalAdvance(indicator->text()) <=
+            indicator->contentsRect().width());
     QCOMPARE(s.world.host.sounds, (QStringList{"sndWKey", "sndKey"}));
 }
 

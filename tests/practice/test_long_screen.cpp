@@ -141,8 +141,7 @@ void TestLongScreen::twoLineTextWithOneError() {
     QCOMPARE(messages.shown.at(0).title, kResultsTitle);
     QCOMPARE(messages.shown.at(0).icon, MsgIcon::Information);
     QCOMPARE(messages.shown.at(0).text, QStringLiteral("속  도 : 75\r\n정확도 : 86%"));
-    QCOMPARE(messages.shown.at(1).text,
-             QStringLiteral("이 장문 연습을 1회 반복합니다.\r\n반복 연습하시겠습니까?"));
+    QCOMPARE(messages.shown.at(1).text, QStringLiteral("이 장문 연습을 1회 더 반복하시겠습니까?"));
     QCOMPARE(messages.shown.at(1).buttons, MsgButtons::YesNo);
     QCOMPARE(messages.shown.at(1).icon, MsgIcon::None);
     QCOMPARE(messages.shown.at(1).title, shell::kProgramTitle);

@@ -25,7 +25,7 @@ namespace {
 const QString kLevelDone = QStringLiteral("다음 단계로 넘어갑니다.");
 const QString kLastLevelQuestion = QStringLiteral(
     "단문연습이 끝났습니다.\r\n\r\n다시 명언에서부터 연습을 하시겠습니까?\r\n"
-    "'아니오'를 선택하면 장문연습으로 갑니다.");
+    "'아니요'를 선택하면 장문연습으로 갑니다.");
 
 }  // namespace
 

@@ -28,10 +28,13 @@ enum class Which { Pane, Title, Miniature };
 enum class How { Space, Enter, PressAction };
 
 struct Started {
-    explicit Started(World& world) {
+    // Without a pane at the start the guide cannot be made, so no pane takes the first focus.
+    enum class FirstPane { Opens, Missing };
+    explicit Started(World& world, FirstPane first = FirstPane::Opens) {
         shell::MainWindowParts parts;
         parts.userDialog = app::runUserDialog;
         parts.panes = recordingPanes(log);
+        if (first == FirstPane::Missing) parts.panes[0] = {};
         parts.startupChooser = [](mdiMain&) {};
         window = std::make_unique<mdiMain>(world.state, parts);
         window->Form_Load();
@@ -90,7 +93,7 @@ private slots:
     void buttonsAreNamedButtons();
     void keysAndThePressActionClick_data();
     void keysAndThePressActionClick();
-    void tabWalksTheButtonsAndClicksLeaveTheFocus();
+    void tabWalksTheButtonsAndClickedPanesTakeTheFocus();
     void focusIsMarked();
     void miniatureIsRestoredByKeyNotByClick();
     void dialogsHaveTitles();
@@ -171,12 +174,13 @@ void AccessibilityTest::keysAndThePressActionClick() {
     }
 }
 
-void AccessibilityTest::tabWalksTheButtonsAndClicksLeaveTheFocus() {
+void AccessibilityTest::tabWalksTheButtonsAndClickedPanesTakeTheFocus() {
     World world;
-    Started started(world);
+    Started started(world, Started::FirstPane::Missing);
     mdiMain& window = *started.window;
     QVERIFY(activate(&window));
-    // The window's first focus is the first pane button, never the close button.
+    // Without a pane to take it, the window's first focus is the first pane button, never the
+    // close button.
     QCOMPARE(QApplication::focusWidget(), window.paneButton(0));
 
     QList<QWidget*> expected;
@@ -190,17 +194,16 @@ void AccessibilityTest::tabWalksTheButtonsAndClicksLeaveTheFocus() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), expected.last());
 
-    // A click opens the pane and leaves the focus where it was: in a practice pane that is the
-    // typing box.
+    // A click opens the pane, and the pane takes the keys: the button clicked keeps none.
     window.paneButton(0)->setFocus(Qt::TabFocusReason);
     QTest::mouseClick(window.paneButton(4), Qt::LeftButton, {}, QPoint(10, 10));
     QCOMPARE(window.currentPane(), qint16(4));
-    QCOMPARE(QApplication::focusWidget(), window.paneButton(0));
+    QCOMPARE(QApplication::focusWidget(), window.pane(4));
 }
 
 void AccessibilityTest::focusIsMarked() {
     World world;
-    Started started(world);
+    Started started(world, Started::FirstPane::Missing);
     mdiMain& window = *started.window;
     QVERIFY(activate(&window));
     // The window's first focus shows no frame; Tab there and back does.
@@ -295,10 +298,10 @@ void AccessibilityTest::promptHasATitleAndANamedBox() {
         modal->close();
     });
     const std::optional<QString> typed = shell::Messages::prompt(
-        nullptr, mode, QStringLiteral("사용자 이름을 입력하십시요"), QString());
+        nullptr, mode, QStringLiteral("사용자 이름을 입력하십시오"), QString());
     QVERIFY(!typed);
     QCOMPARE(title, shell::kProgramTitle);
-    QCOMPARE(boxName, QStringLiteral("사용자 이름을 입력하십시요"));
+    QCOMPARE(boxName, QStringLiteral("사용자 이름을 입력하십시오"));
 }
 
 void AccessibilityTest::statusValuesReadAsThemselves() {
@@ -315,7 +318,7 @@ void AccessibilityTest::statusValuesReadAsThemselves() {
         {shell::PaneHost::Accuracy, QStringLiteral("100%"),
          QStringLiteral("이번 실행에서 친 글쇠 전체의 정확도")},
         {shell::PaneHost::TotalTime, QStringLiteral("01:02:03"),
-         QStringLiteral("Kerovan 시작후 경과한 시간")},
+         QStringLiteral("Kerovan 시작 후 경과한 시간")},
         {6, QStringLiteral("글쇠의 입력 속도"), QStringLiteral("글쇠의 입력 속도")},
     };
     for (const auto& cell : cells) {

@@ -118,14 +118,22 @@ void EarlyStartTest::userManagementOpensTheDialogOverTheNewWindow() {
     mdiMain window(world.state, parts);
     QString dialogName;
     QWidget* dialogParent = nullptr;
+    bool windowShown = false;
+    QPoint offCentre;
     whenModal([&](QWidget* dialog) {
         dialogName = dialog->objectName();
         dialogParent = dialog->parentWidget();
+        // It sits on the window, which is already there under it.
+        windowShown = window.isVisible();
+        offCentre = dialog->frameGeometry().center() - window.frameGeometry().center();
         dialog->close();
     });
     window.Form_LoadAfterChooser(choice);
     QCOMPARE(dialogName, QStringLiteral("frmUserSel"));
     QCOMPARE(dialogParent, static_cast<QWidget*>(&window));
+    QVERIFY(windowShown);
+    QVERIFY2(qAbs(offCentre.x()) <= 2 && qAbs(offCentre.y()) <= 2,
+             qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
     QCOMPARE(world.state.CurUserNo, qint16(0));
     QCOMPARE(window.currentPane(), qint16(0));
     window.close();

@@ -1,8 +1,17 @@
+#include <QApplication>
 #include <QImage>
 #include <QTest>
+#include <QToolTip>
 
+#include "ShellTestSupport.h"
 #include "shell/engine/Chrome.h"
+#include "shell/ui/PictureButton.h"
 #include "shell/ui/Pixmaps.h"
+#include "shell/ui/mdiMain.h"
+
+namespace {
+const QString kHowToRestore = QStringLiteral("두 번 눌러 원래 크기로 돌아갑니다.");
+}
 
 // The miniature is a window of its own, exactly as large as its picture: every pixel of the
 // picture is shown, so none may be left to show what happens to lie behind it.
@@ -37,6 +46,45 @@ private slots:
         QCOMPARE(image.pixel(last, 0), corner);
         QCOMPARE(image.pixel(0, last), corner);
         QCOMPARE(image.pixel(last, last), corner);
+    }
+
+    // The miniature says how to come back: when the pointer rests on it, and at once after a
+    // single click, which does not restore it.
+    void saysHowToRestore_data() {
+        QTest::addColumn<bool>("doubleClick");
+        QTest::newRow("single click") << false;
+        QTest::newRow("double click") << true;
+    }
+
+    void saysHowToRestore() {
+        QFETCH(bool, doubleClick);
+        shelltest::World world;
+        shelltest::PaneLog log;
+        shell::MainWindowParts parts;
+        parts.panes = shelltest::recordingPanes(log);
+        parts.startupChooser = [](shell::mdiMain&) {};
+        shell::mdiMain window(world.state, parts);
+        window.Form_Load();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.enterMiniature();
+        shell::PictureButton* miniature = window.miniaturePicture();
+        QCOMPARE(miniature->toolTip(), kHowToRestore);
+        QToolTip::hideText();
+
+        if (doubleClick) {
+            QTest::mouseDClick(miniature, Qt::LeftButton, {}, QPoint(5, 5));
+            QVERIFY(!window.isMiniature());
+            // No hint comes after the window is back.
+            QTest::qWait(QApplication::doubleClickInterval() + 100);
+            QVERIFY(!QToolTip::isVisible());
+        } else {
+            QTest::mouseClick(miniature, Qt::LeftButton, {}, QPoint(5, 5));
+            QTRY_VERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), kHowToRestore);
+            QVERIFY(window.isMiniature());
+        }
+        QToolTip::hideText();
     }
 };
 

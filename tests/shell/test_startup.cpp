@@ -205,7 +205,7 @@ void StartupTest::exampleQuestion() {
     QCOMPARE(messages.shown.size(), asked ? 1 : 0);
     if (asked) {
         QCOMPARE(messages.shown.first().text,
-                 QStringLiteral("더많은 양의 예제 파일을 다운받으시겠습니까?"));
+                 QStringLiteral("더 많은 양의 예제 파일을 다운받으시겠습니까?"));
         QCOMPARE(messages.shown.first().icon, MsgIcon::Question);
         QCOMPARE(messages.shown.first().buttons, MsgButtons::YesNo);
         QCOMPARE(messages.shown.first().title, QStringLiteral("Kerovan"));
@@ -385,13 +385,13 @@ void StartupTest::realMessageBoxHasTheProgramsTitle() {
         auto* box = qobject_cast<QMessageBox*>(modal);
         QVERIFY(box);
         QCOMPARE(box->windowTitle(), QStringLiteral("Kerovan"));
-        QCOMPARE(box->text(), QStringLiteral("더많은 양의 예제 파일을 다운받으시겠습니까?"));
+        QCOMPARE(box->text(), QStringLiteral("더 많은 양의 예제 파일을 다운받으시겠습니까?"));
         QCOMPARE(box->icon(), QMessageBox::Question);
         QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
         QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
     });
     QCOMPARE(shell::Messages::show(nullptr,
-                                   QStringLiteral("더많은 양의 예제 파일을 다운받으시겠습니까?"),
+                                   QStringLiteral("더 많은 양의 예제 파일을 다운받으시겠습니까?"),
                                    MsgIcon::Question, MsgButtons::YesNo),
              MsgAnswer::No);
 
@@ -418,7 +418,7 @@ void StartupTest::realPromptReturnsTheTypedName() {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Kerovan"));
         auto* label = dialog->findChild<QLabel*>();
         QVERIFY(label);
-        QCOMPARE(label->text(), QStringLiteral("사용자 이름을 입력하십시요"));
+        QCOMPARE(label->text(), QStringLiteral("사용자 이름을 입력하십시오"));
         auto* box = dialog->findChild<widgets::PracticeInput*>(QStringLiteral("txtPrompt"));
         QVERIFY(box);
         QCOMPARE(box->text(), QString());
@@ -427,11 +427,24 @@ void StartupTest::realPromptReturnsTheTypedName() {
         QCOMPARE(box->text(), QStringLiteral("가나"));
         QTest::keyClick(box, Qt::Key_Return);
     });
-    QCOMPARE(shell::Messages::prompt(nullptr, mode, QStringLiteral("사용자 이름을 입력하십시요")),
+    QCOMPARE(shell::Messages::prompt(nullptr, mode, QStringLiteral("사용자 이름을 입력하십시오")),
              std::optional<QString>(QStringLiteral("가나")));
     QVERIFY(!practiceBox.hangulMode());
     whenModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
     QCOMPARE(shell::Messages::prompt(nullptr, mode, QStringLiteral("?")), std::optional<QString>());
+
+    // With a limit, the box takes no more characters as they are typed.
+    whenModal([](QWidget* modal) {
+        auto* box = modal->findChild<widgets::PracticeInput*>(QStringLiteral("txtPrompt"));
+        QVERIFY(box);
+        for (int i = 0; i < 9; ++i) {
+            QTest::keyClick(box, Qt::Key_R);
+            QTest::keyClick(box, Qt::Key_K);
+        }
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QCOMPARE(shell::Messages::prompt(nullptr, mode, QStringLiteral("?"), shell::kProgramTitle, 8),
+             std::optional<QString>(QStringLiteral("가가가가가가가가")));
 }
 
 void StartupTest::soundOffTouchesNothing() {

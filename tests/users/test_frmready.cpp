@@ -148,7 +148,7 @@ void ReadyScreenTest::helperTextNamesTheProgram() {
     frmReady pane(world.host);
     pane.FormActivate();
     QCOMPARE(world.host.helper,
-             QStringLiteral("타자를 배우는데 도움이 될 글과, Kerovan에서 타자 연습을 진행시키는 "
+             QStringLiteral("타자를 배우는 데 도움이 될 글과, Kerovan에서 타자 연습을 진행시키는 "
                             "방법을 설명합니다."));
 }
 

@@ -62,6 +62,8 @@ private slots:
     void activationShowsTheCurrentValues();
     void theNameBoxTypesHangul();
     void theNameBoxCountsCharacters();
+    void nameBoxTakesEightCharacters_data();
+    void nameBoxTakesEightCharacters();
     void repetitionBoxCorrectsWhatIsTyped_data();
     void repetitionBoxCorrectsWhatIsTyped();
     void repetitionBoxKeysAndLabel();
@@ -186,6 +188,63 @@ void OptionsPanelTest::theNameBoxCountsCharacters() {
                         QString::fromUcs4(U"\U0001F600", 1), Qt::NoModifier);
     typeKeys(typed.txtUserName, QStringLiteral("h"));
     QCOMPARE(typed.txtUserName->text(), QString::fromUcs4(U"abcdefg\U0001F600", 8));
+}
+
+void OptionsPanelTest::nameBoxTakesEightCharacters_data() {
+    QTest::addColumn<bool>("hangul");
+    QTest::addColumn<QString>("start");  // Set by the program, the caret at its end.
+    // Letters, '<' Backspace, '(' the left arrow, '*' a character outside the BMP.
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("box");
+    const struct {
+        const char* name;
+        bool hangul;
+        const char16_t* start;
+        const char* keys;
+        const char16_t* box;
+    } rows[] = {
+        {"a ninth syllable", true, u"", "rkrkrkrkrkrkrkrkrk", u"가가가가가가가가"},
+        {"the eighth still composing counts once", true, u"", "rkrkrkrkrkrkrkrks",
+         u"가가가가가가가간"},
+        {"a vowel that would start a ninth", true, u"", "rkrkrkrkrkrkrkrksk", u"가가가가가가가가"},
+        {"Latin letters", false, u"", "abcdefghij", u"abcdefgh"},
+        {"outside the BMP, one each", false, u"", "*********",
+         u"\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600"},
+        {"a longer name is shortened, not lengthened", true, u"가나다라마바사아자차", "<rk",
+         u"가나다라마바사아자"},
+        {"typed in the middle of a full box", false, u"abcdefgh", "((x", u"abcdefgh"},
+    };
+    for (const auto& row : rows) {
+        QTest::newRow(row.name) << row.hangul << QString::fromUtf16(row.start)
+                                << QString::fromLatin1(row.keys) << QString::fromUtf16(row.box);
+    }
+}
+
+void OptionsPanelTest::nameBoxTakesEightCharacters() {
+    QFETCH(bool, hangul);
+    QFETCH(QString, start);
+    QFETCH(QString, keys);
+    QFETCH(QString, box);
+    OptionsWorld world;
+    frmUser pane(world.host);
+    showActive(pane);
+    pane.FormActivate();
+    QTRY_VERIFY(pane.txtUserName->hasFocus());
+    world.host.appState.inputMode.setHangul(hangul);
+    pane.txtUserName->setText(start);
+    for (const QChar c : keys) {
+        if (c == u'<') {
+            QTest::keyClick(pane.txtUserName, Qt::Key_Backspace);
+        } else if (c == u'(') {
+            QTest::keyClick(pane.txtUserName, Qt::Key_Left);
+        } else if (c == u'*') {
+            QTest::sendKeyEvent(QTest::Click, pane.txtUserName, Qt::Key_unknown,
+                                QString::fromUtf16(u"\U0001F600"), Qt::NoModifier);
+        } else {
+            typeKeys(pane.txtUserName, QString(c));
+        }
+    }
+    QCOMPARE(pane.txtUserName->text(), box);
 }
 
 void OptionsPanelTest::repetitionBoxCorrectsWhatIsTyped_data() {
@@ -316,7 +375,7 @@ void OptionsPanelTest::renameOnLeaving_data() {
         << QString();
     QTest::newRow("empty name refused")
         << QString() << qint16(2) << QStringLiteral("kim") << QStringLiteral("kim")
-        << QStringLiteral("사용자 이름을 입력하십시요");
+        << QStringLiteral("사용자 이름을 입력하십시오");
     QTest::newRow("another user's name refused")
         << QStringLiteral("다") << qint16(2) << QStringLiteral("kim") << QStringLiteral("kim")
         << QStringLiteral("이미 등록된 이름이므로 추가할 수 없습니다");

@@ -114,8 +114,9 @@ void UserDialogTest::firstUseHidesCancelAndAsksUntilANameIsGiven() {
     world.messages.typed = {QString(), std::nullopt, QStringLiteral("가")};
     click(dialog.cmdAddUser);
     QCOMPARE(world.messages.prompted.size(), 3);
-    QCOMPARE(world.messages.prompted.first().prompt, QStringLiteral("사용자 이름을 입력하십시요"));
+    QCOMPARE(world.messages.prompted.first().prompt, QStringLiteral("사용자 이름을 입력하십시오"));
     QCOMPARE(world.messages.prompted.first().title, QStringLiteral("Kerovan"));
+    QCOMPARE(world.messages.prompted.first().maxCharacters, 8);
     QCOMPARE(listed(dialog), QStringList{QStringLiteral("가")});
     QCOMPARE(world.value(1, "Name"), QStringLiteral("가"));
 }

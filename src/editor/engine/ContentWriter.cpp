@@ -134,15 +134,15 @@ QString messageText(SaveResult result) {
         case SaveResult::Saved:
             return {};
         case SaveResult::TooLong:
-            return QStringLiteral("문장이 너무 깁니다 !");
+            return QStringLiteral("문장이 너무 깁니다!");
         case SaveResult::HasBlank:
             return QStringLiteral("단어 중간에 공백이 없어야 합니다.");
         case SaveResult::EmptyTitle:
-            return QStringLiteral("이 글의 제목을 입력하세요 !");
+            return QStringLiteral("이 글의 제목을 입력하세요!");
         case SaveResult::EmptyBody:
             return QStringLiteral("저장할 글의 내용이 없습니다!");
         case SaveResult::CatalogueFull:
-            return QStringLiteral("장문을 더이상 추가하실 수 없습니다.");
+            return QStringLiteral("장문을 더 이상 추가하실 수 없습니다.");
         case SaveResult::WriteFailed:
             return QStringLiteral("파일을 기록하는 중에 오류가 발생하였습니다.");
     }
@@ -150,5 +150,9 @@ QString messageText(SaveResult result) {
 }
 
 QString savedMessage(const QString& title) { return title + QStringLiteral(" 저장하였습니다!"); }
+
+QString savedEntryMessage(const QString& entry) {
+    return QStringLiteral("'%1' 저장하였습니다!").arg(entry);
+}
 
 }  // namespace editor

@@ -71,4 +71,8 @@ QString messageText(SaveResult result);
 // The message after a long text was saved: its title followed by " 저장하였습니다!".
 QString savedMessage(const QString& title);
 
+// The message after a sentence or a game word was saved: the entry in quotes followed by
+// " 저장하였습니다!".
+QString savedEntryMessage(const QString& entry);
+
 }  // namespace editor

@@ -1,8 +1,11 @@
 #include "editor/ui/frmAddItem.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include "editor/ui/PracticeTextEdit.h"
@@ -22,7 +25,9 @@ using shell::MsgIcon;
 
 const QString kSaveTitle = QStringLiteral("파일 저장");
 const QString kDiscardTitle = QStringLiteral("Add Paragraph");
-const QString kDiscardQuestion = QStringLiteral("입력한 모든 글이 지워집니다. 계속하시겠습니까 ?");
+const QString kDiscardQuestion = QStringLiteral("입력한 모든 글이 지워집니다. 계속하시겠습니까?");
+// What the sentence box says while a level is being chosen.
+const QString kChooseFirst = QStringLiteral("단계를 고르고 추가를 누르면 여기에 입력합니다.");
 
 // Geometry, in pixels.
 constexpr int kMargin = 12;
@@ -142,6 +147,8 @@ void frmAddItem::SetupShort() {
     txtText->setGeometry(kMargin, kMargin + listHeight + 10, kBoxWidth, kLineHeight);
     txtText->setAccessibleName(QStringLiteral("추가할 문장"));
     txtText->setEnabled(false);
+    txtText->setPlaceholderText(kChooseFirst);
+    lstSelLevel->installEventFilter(this);
     lblCaption[0]->hide();
     lblCaption[1]->hide();
     txtLongSentence->hide();
@@ -210,7 +217,7 @@ void frmAddItem::showEvent(QShowEvent* event) {
                 state_.DataPath, practice::gameWordFileName(state_.LangTag()));
             if (!QFileInfo::exists(file)) {
                 // Saving creates the file; the dialog stays usable.
-                Messages::show(this, QStringLiteral("게임에 사용되는 데이타가 없습니다!."),
+                Messages::show(this, QStringLiteral("게임에 사용되는 데이터가 없습니다!."),
                                MsgIcon::Critical, MsgButtons::Ok, QStringLiteral("치명적인 오류!"));
             } else {
                 txtText->setFocus();
@@ -238,6 +245,7 @@ void frmAddItem::cmdAdd_Click() {
     }
     lstSelLevel->setEnabled(false);
     txtText->clear();
+    txtText->setPlaceholderText(QString());
     txtText->setEnabled(true);
     cmdAdd->setEnabled(false);
     cmdCancel->setEnabled(true);
@@ -246,9 +254,43 @@ void frmAddItem::cmdAdd_Click() {
     txtText->setFocus();
 }
 
+bool frmAddItem::startEntry() {
+    if (kind_ != ItemKind::ShortSentence || !cmdAdd->isEnabled()) return false;
+    const QListWidgetItem* level = lstSelLevel->currentItem();
+    if (!level || !level->isSelected()) return false;
+    cmdAdd_Click();
+    return txtText->isEnabled();
+}
+
+bool frmAddItem::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lstSelLevel && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        // Space and the arrows stay the list's own; Ctrl and Alt make no text.
+        const bool typing = !text.isEmpty() && text.at(0).isPrint() &&
+                            text != QStringLiteral(" ") &&
+                            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (typing && startEntry()) {
+            QCoreApplication::sendEvent(txtText, key);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmAddItem::mousePressEvent(QMouseEvent* event) {
+    // A disabled box leaves its clicks to the dialog.
+    if (!txtText->isEnabled() && txtText->geometry().contains(event->position().toPoint())) {
+        if (!startEntry() && kind_ == ItemKind::ShortSentence) lstSelLevel->setFocus();
+        return;
+    }
+    QDialog::mousePressEvent(event);
+}
+
 void frmAddItem::chooseLevel() {
     lstSelLevel->setEnabled(true);
     txtText->clear();
+    txtText->setPlaceholderText(kChooseFirst);
     txtText->setEnabled(false);
     cmdAdd->setEnabled(true);
     lstSelLevel->setFocus();
@@ -297,10 +339,22 @@ void frmAddItem::cmdSave_Click() {
 
 void frmAddItem::saveShort() {
     txtText->commitComposition();
+    const QString text = txtText->text();
     const SaveResult result =
-        saveShortEntry(TargetFile, levelEntry(ChosenLevel, lstSelLevel->count()), txtText->text());
-    if (result != SaveResult::Saved) Messages::show(this, messageText(result), iconFor(result));
-    // Saved or not, the dialog goes back to choosing a level; a refused text is discarded.
+        saveShortEntry(TargetFile, levelEntry(ChosenLevel, lstSelLevel->count()), text);
+    if (result == SaveResult::WriteFailed) {
+        // Nothing was written; the typed text stays for another try.
+        Messages::show(this, messageText(result), iconFor(result));
+        txtText->setFocus();
+        return;
+    }
+    if (result == SaveResult::Saved) {
+        Messages::show(this, savedEntryMessage(text), MsgIcon::Information, MsgButtons::Ok,
+                       kSaveTitle);
+    } else {
+        Messages::show(this, messageText(result), iconFor(result));
+    }
+    // Saved or refused, the dialog goes back to choosing a level; a refused text is discarded.
     chooseLevel();
     cmdCancel->setEnabled(true);
     cmdSave->setEnabled(false);
@@ -344,8 +398,19 @@ void frmAddItem::saveLong() {
 
 void frmAddItem::saveGame() {
     txtText->commitComposition();
-    const SaveResult result = saveGameWord(state_.DataPath, state_.LangTag(), txtText->text());
-    if (result != SaveResult::Saved) Messages::show(this, messageText(result), iconFor(result));
+    const QString word = txtText->text();
+    const SaveResult result = saveGameWord(state_.DataPath, state_.LangTag(), word);
+    if (result == SaveResult::Saved) {
+        Messages::show(this, savedEntryMessage(word), MsgIcon::Information, MsgButtons::Ok,
+                       kSaveTitle);
+    } else {
+        Messages::show(this, messageText(result), iconFor(result));
+    }
+    if (result == SaveResult::WriteFailed) {
+        // Nothing was written; the typed word stays for another try.
+        txtText->setFocus();
+        return;
+    }
     txtText->clear();
     setInputMode();
     txtText->setFocus();

@@ -55,6 +55,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Short sentences: typing, or a click on the box, before "추가" with a level chosen starts
+    // the entry as "추가" does, the key typed included.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void SetupShort();
@@ -63,6 +67,7 @@ private:
     void placeButtons(int top);
     void setInputMode();
     void chooseLevel();
+    bool startEntry();
     bool askDiscard();
 
     void saveShort();

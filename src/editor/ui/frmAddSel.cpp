@@ -9,7 +9,7 @@
 namespace editor {
 namespace {
 
-const QString kHelperText = QStringLiteral("단문과 장문 그리고 게임에 사용될 데이타를 입력합니다.");
+const QString kHelperText = QStringLiteral("단문과 장문 그리고 게임에 사용될 데이터를 입력합니다.");
 
 struct ItemLook {
     const char* picture;

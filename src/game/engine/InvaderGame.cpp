@@ -52,7 +52,7 @@ KindRow kindRow(int n) {
                     1,
                     {128, 0, 0},
                     kWizardSound,
-                    QStringLiteral("동족 파쾨력 증가 마법사 침략자 격퇴")};
+                    QStringLiteral("동족 파괴력 증가 마법사 침략자 격퇴")};
         case 5:
             return {InvaderKind::NeighbourBonus,
                     10,
@@ -68,7 +68,7 @@ KindRow kindRow(int n) {
             return {InvaderKind::Normal, 10, 1, {192, 192, 192}, kAttackSound, QString()};
         case 8:
             return {InvaderKind::SlowBonus, 10,           1,
-                    {128, 128, 128},        kWizardSound, QStringLiteral("동족을 느려지게 만듬")};
+                    {128, 128, 128},        kWizardSound, QStringLiteral("동족을 느려지게 만듦")};
         case 9:
             return {InvaderKind::ShieldBonus,     10, 1, {0, 0, 255}, kWizardSound,
                     QStringLiteral("보호막 증가")};

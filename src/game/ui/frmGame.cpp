@@ -15,6 +15,7 @@
 #include "game/ui/frmGameScore.h"
 #include "practice/engine/PracticeFiles.h"
 #include "shell/engine/AppState.h"
+#include "shell/ui/FreshKeys.h"
 #include "shell/ui/Helpers.h"
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/Pixmaps.h"
@@ -387,6 +388,8 @@ void frmGame::stopTimer() { tmZergQeen->stop(); }
 void frmGame::playSound(const QString& name) { host().PlaySnd(name); }
 
 void frmGame::showMessage(GameMessage message, const QString& text) {
+    // The player is typing when these come up: the keys still under way must not close them.
+    const shell::FreshKeysOnly freshKeys(*host().state().clock);
     switch (message) {
         case GameMessage::NextLevel:
             shell::Messages::show(this, text, shell::MsgIcon::None, shell::MsgButtons::Ok,
@@ -404,6 +407,7 @@ void frmGame::showMessage(GameMessage message, const QString& text) {
 void frmGame::showScoreTable() {
     shell::AppState& state = host().state();
     if (!state.store) return;
+    const shell::FreshKeysOnly freshKeys(*state.clock);
     const bool saved = frmGameScore::showModal(
         *state.store, {state.CurUserName, game_->score(), game_->level(), game_->life()}, this);
     if (!saved) shell::ShowSaveFailure(state, this);

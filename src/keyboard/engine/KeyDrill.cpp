@@ -109,9 +109,28 @@ std::optional<int> KeyDrill::shownFinger() const {
     return fingerChosen_ ? std::optional<int>(currentFinger_) : std::nullopt;
 }
 
+std::optional<int> KeyDrill::shiftFinger() const {
+    if (!fingerChosen_) return std::nullopt;
+    switch (needShift_) {
+        case ShiftNeed::Left:
+            return 0;
+        case ShiftNeed::Right:
+            return 9;
+        case ShiftNeed::None:
+            break;
+    }
+    return std::nullopt;
+}
+
 QString KeyDrill::indicatorText() const {
     if (!fingerChosen_) return QStringLiteral("손가락 안내");
-    return FingerName(currentFinger_) + QStringLiteral("로 누르세요.");
+    const QString name = FingerName(currentFinger_);
+    // 으로 after a final consonant other than ㄹ (손가락으로), 로 otherwise (검지로).
+    const char16_t last = name.isEmpty() ? u' ' : name.back().unicode();
+    const bool finalConsonant =
+        last >= 0xAC00 && last <= 0xD7A3 && (last - 0xAC00) % 28 != 0 && (last - 0xAC00) % 28 != 8;
+    return name +
+           (finalConsonant ? QStringLiteral("으로 누르세요.") : QStringLiteral("로 누르세요."));
 }
 
 void KeyDrill::showPressed(qint16 code) {

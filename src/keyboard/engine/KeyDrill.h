@@ -107,6 +107,9 @@ public:
     qint16 prevDrillCode() const { return prevDrillCode_; }
     // The finger whose marker is shown; nullopt before the first target.
     std::optional<int> shownFinger() const;
+    // The little finger of the other hand that holds Shift for the target: 0 for the left Shift,
+    // 9 for the right; nullopt for a target without Shift.
+    std::optional<int> shiftFinger() const;
     // The finger instruction: the finger's name + "로 누르세요."; "손가락 안내" before the first
     // target.
     QString indicatorText() const;

@@ -109,10 +109,11 @@ const QString kKoreanLetterLabels[26] = {
 };
 
 const QString kFingerNames[10] = {
-    QStringLiteral("왼손 새끼"),   QStringLiteral("왼손 약지"),   QStringLiteral("왼손 중지"),
-    QStringLiteral("왼손 검지"),   QStringLiteral("왼손 엄지"),   QStringLiteral("오른손 엄지"),
-    QStringLiteral("오른손 검지"), QStringLiteral("오른손 중지"), QStringLiteral("오른손 약지"),
-    QStringLiteral("오른손 새끼"),
+    QStringLiteral("왼손 새끼손가락"), QStringLiteral("왼손 약지"),
+    QStringLiteral("왼손 중지"),       QStringLiteral("왼손 검지"),
+    QStringLiteral("왼손 엄지"),       QStringLiteral("오른손 엄지"),
+    QStringLiteral("오른손 검지"),     QStringLiteral("오른손 중지"),
+    QStringLiteral("오른손 약지"),     QStringLiteral("오른손 새끼손가락"),
 };
 
 // The shifted symbols take the Shift of the other hand: ~ to ^ lie under the left hand.

@@ -109,7 +109,7 @@ qint16 DrillCodeOf(const KeyTables& tables, QChar character);
 // presses a key, or nullopt for a key with no finger of its own.
 std::optional<int> FingerOf(qint16 code);
 
-// The finger's name, "왼손 새끼" to "오른손 새끼"; empty outside 0 to 9.
+// The finger's name, "왼손 새끼손가락" to "오른손 새끼손가락"; empty outside 0 to 9.
 QString FingerName(int finger);
 
 }  // namespace keyboard

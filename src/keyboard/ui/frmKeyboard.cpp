@@ -321,7 +321,8 @@ void frmKeyboard::FormActivate() {
     SetLevel(0);
     shell::SetImeMode(this, false);
     host().setHelperSay(kHelperText);
-    if (isVisible()) lstLevel->setFocus();
+    // Also while the main window loads, not shown yet: the list has the focus when it shows.
+    if (isVisibleTo(window())) lstLevel->setFocus();
 }
 
 void frmKeyboard::SetLevel(qint16 level) {
@@ -485,13 +486,23 @@ void frmKeyboard::refresh() {
     lblScore->setText(QString::number(drill_.score()));
     lblFault->setText(QString::number(drill_.faults()));
     lblIndicator->setText(drill_.indicatorText());
+    // The longest instruction (오른손 새끼손가락으로 누르세요.) takes a smaller size to fit whole.
+    const int room = lblIndicator->contentsRect().width() - 4;
+    int pixels = 16;
+    while (pixels > 11 &&
+           QFontMetrics(pixelFont(pixels, true)).horizontalAdvance(lblIndicator->text()) > room) {
+        --pixels;
+    }
+    if (lblIndicator->font().pixelSize() != pixels) lblIndicator->setFont(pixelFont(pixels, true));
     const std::optional<int> finger = drill_.shownFinger();
-    for (int i = 0; i < 10; ++i) imgFinger[size_t(i)]->setVisible(finger == i);
+    const std::optional<int> shiftFinger = drill_.shiftFinger();
+    for (int i = 0; i < 10; ++i) imgFinger[size_t(i)]->setVisible(finger == i || shiftFinger == i);
     // The board is a picture; a screen reader hears the target and the finger from the drill
     // area itself, and again whenever they change.
     const QString spoken = spokenTarget();
     if (accessibleDescription() != spoken) setAccessibleDescription(spoken);
-    const QString fingerName = finger ? FingerName(*finger) : QString();
+    QString fingerName = finger ? FingerName(*finger) : QString();
+    if (shiftFinger) fingerName += QStringLiteral(", Shift ") + FingerName(*shiftFinger);
     if (imgHands->accessibleDescription() != fingerName) {
         imgHands->setAccessibleDescription(fingerName);
     }

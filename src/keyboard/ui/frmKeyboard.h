@@ -78,8 +78,8 @@ public:
     const KeyDrill& drill() const { return drill_; }
 
     // What a screen reader is told of the target: the character, the Shift to hold and the
-    // finger ("누를 글자 ㅁ, 왼손 새끼로 누르세요."); empty before the first target. It is the
-    // screen's accessible description.
+    // finger ("누를 글자 ㅁ, 왼손 새끼손가락으로 누르세요."); empty before the first target. It is
+    // the screen's accessible description.
     QString spokenTarget() const;
 
     // The per-key elements, by key code (nullptr for a code not on the board).

@@ -212,7 +212,7 @@ void frmLong::EndOfText() {
         const shell::MsgAnswer answer =
             shell::Messages::show(this,
                                   QStringLiteral("이 장문 연습을 ") + QString::number(left) +
-                                      QStringLiteral("회 반복합니다.\r\n반복 연습하시겠습니까?"),
+                                      QStringLiteral("회 더 반복하시겠습니까?"),
                                   shell::MsgIcon::None, shell::MsgButtons::YesNo);
         if (answer == shell::MsgAnswer::Yes) {
             session_.restart();

@@ -205,7 +205,7 @@ void frmShort::NextSentence() {
     const shell::MsgAnswer answer = shell::Messages::show(
         this,
         QStringLiteral("단문연습이 끝났습니다.\r\n\r\n다시 명언에서부터 연습을 하시겠습니까?\r\n"
-                       "'아니오'를 선택하면 장문연습으로 갑니다."),
+                       "'아니요'를 선택하면 장문연습으로 갑니다."),
         shell::MsgIcon::None, shell::MsgButtons::YesNo);
     if (answer == shell::MsgAnswer::Yes) {
         lstLevel->setCurrentRow(levelCount - 2);

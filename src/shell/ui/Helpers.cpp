@@ -9,6 +9,9 @@
 #include <QMetaObject>
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "shell/engine/AppState.h"
 #include "shell/engine/DataFolder.h"
@@ -16,6 +19,7 @@
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/Pane.h"
 #include "shell/ui/Pixmaps.h"
+#include "widgets/PracticeInput.h"
 
 namespace shell {
 
@@ -42,6 +46,46 @@ void SetImeMode(QWidget* window, bool hangul) {
     const QMetaObject* meta = window->metaObject();
     if (meta->indexOfMethod("setHangulMode(bool)") < 0) return;
     QMetaObject::invokeMethod(window, "setHangulMode", Q_ARG(bool, hangul));
+}
+
+void LimitTypedCharacters(widgets::PracticeInput* box, int count) {
+    if (!box) return;
+    // How many characters the box held before the change under way, and whether that change was
+    // typed (the program may set a longer text, and the learner may shorten it).
+    struct Before {
+        qsizetype length = 0;
+        bool typing = false;
+    };
+    auto before = std::make_shared<Before>(Before{characterCount(box->text())});
+    // A typed change reports itself before the box reports the new text.
+    QObject::connect(box, &QLineEdit::textEdited, box, [before] { before->typing = true; });
+    QObject::connect(box, &widgets::PracticeInput::typedTextChanged, box,
+                     [box, count, before](const QString& typed) {
+                         const bool typing = std::exchange(before->typing, false);
+                         const qsizetype length = characterCount(typed);
+                         const qsizetype allowed = std::max<qsizetype>(count, before->length);
+                         if (!typing || length <= allowed) {
+                             before->length = length;
+                             return;
+                         }
+                         // What was typed lies just before the caret: its last characters go, as
+                         // many as are too many. A vowel that would split the last syllable leaves
+                         // that syllable as it was typed, and a paste is cut. The box ends the
+                         // syllable it was composing.
+                         QString text = typed;
+                         int caret = box->cursorPosition();
+                         for (qsizetype extra = length - allowed; extra > 0 && caret > 0; --extra) {
+                             const bool pair = caret > 1 && text.at(caret - 1).isLowSurrogate() &&
+                                               text.at(caret - 2).isHighSurrogate();
+                             const int width = pair ? 2 : 1;
+                             text.remove(caret - width, width);
+                             caret -= width;
+                         }
+                         before->length = characterCount(text);
+                         box->setText(text);
+                         box->setCursorPosition(caret);
+                     });
+    QObject::connect(box, &QLineEdit::textChanged, box, [before] { before->typing = false; });
 }
 
 namespace {

@@ -7,6 +7,10 @@
 
 class QWidget;
 
+namespace widgets {
+class PracticeInput;
+}
+
 namespace shell {
 
 class Pane;
@@ -24,6 +28,11 @@ void ShowSaveFailure(AppState& state, QWidget* parent);
 // Asks an input box for Hangul (true) or Latin (false) input. The practice input boxes honour it
 // through their invokable setHangulMode(bool); other widgets ignore it.
 void SetImeMode(QWidget* window, bool hangul);
+
+// Keeps a box to at most `count` characters as they are typed: a key or a paste that would make
+// more is undone. Characters, not UTF-16 units (one outside the BMP counts once), and the
+// syllable being composed counts as the one character it is.
+void LimitTypedCharacters(widgets::PracticeInput* box, int count);
 
 // Gives a pane its white body with a black top and left edge and the soft shadow strips along its
 // bottom ("ShadowWidth") and right ("ShadowHeight") edges; the text practice panes pass

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "shell/ui/Helpers.h"
 #include "widgets/PracticeInput.h"
 
 namespace shell {
@@ -107,8 +108,9 @@ MsgAnswer Messages::show(QWidget* parent, const QString& text, MsgIcon icon, Msg
 }
 
 std::optional<QString> Messages::prompt(QWidget* parent, widgets::InputMode& mode,
-                                        const QString& promptText, const QString& title) {
-    const PromptRequest request{promptText, windowTitleOr(title)};
+                                        const QString& promptText, const QString& title,
+                                        int maxCharacters) {
+    const PromptRequest request{promptText, windowTitleOr(title), maxCharacters};
     if (promptHandler()) return promptHandler()(request);
 
     // The program's own input box, so that a name can be typed in Hangul without a system input
@@ -120,6 +122,7 @@ std::optional<QString> Messages::prompt(QWidget* parent, widgets::InputMode& mod
     auto* label = new QLabel(promptText, &dialog);
     auto* box = new widgets::PracticeInput(mode, &dialog);
     box->setObjectName(QStringLiteral("txtPrompt"));
+    if (maxCharacters > 0) LimitTypedCharacters(box, maxCharacters);
     // Input modes are shared by all boxes: the prompt starts in Hangul for a name and gives the
     // mode back when it closes, so the practice box below keeps its own.
     const bool previousMode = box->hangulMode();

@@ -32,6 +32,7 @@ struct MessageRequest {
 struct PromptRequest {
     QString prompt;
     QString title;
+    int maxCharacters = 0;  // 0: no limit.
 };
 
 // Every message box and text prompt of the program goes through here. The program shows real
@@ -49,10 +50,12 @@ public:
                           MsgDefault defaultButton = MsgDefault::First);
 
     // Asks for a line of text with an empty preset, typed in the practice input box in Hangul
-    // mode; the shared input mode is given back when the prompt closes.
+    // mode; the shared input mode is given back when the prompt closes. With maxCharacters, the
+    // box takes no more characters than that as they are typed.
     static std::optional<QString> prompt(QWidget* parent, widgets::InputMode& mode,
                                          const QString& promptText,
-                                         const QString& title = kProgramTitle);
+                                         const QString& title = kProgramTitle,
+                                         int maxCharacters = 0);
 
     // Empty handlers restore the real windows.
     static void setMessageHandler(MessageHandler handler);

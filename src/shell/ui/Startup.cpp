@@ -55,7 +55,7 @@ bool CheckReadme(const AppState& state, QWidget* parent) {
 void AskForExampleFiles(const AppState& state, const QList<QString>& koreanTitles,
                         QWidget* parent) {
     if (!needsExampleQuestion(koreanTitles)) return;
-    if (Messages::show(parent, QStringLiteral("더많은 양의 예제 파일을 다운받으시겠습니까?"),
+    if (Messages::show(parent, QStringLiteral("더 많은 양의 예제 파일을 다운받으시겠습니까?"),
                        MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes) {
         return;
     }

@@ -157,6 +157,13 @@ void mdiMain::imgSelPan_Click(qint16 index) {
         CenterChild(opened);
         opened->show();
         opened->FormActivate();
+        // The pane opened takes the keys. One that put the focus on none of its controls gets it
+        // itself (the game hands it on to its box). While the window loads it is not shown yet:
+        // this is then the focus it gets when it first becomes active.
+        QWidget* focus = focusWidget();
+        const bool inPane =
+            focus && (focus == opened || opened->isAncestorOf(focus)) && focus->isVisibleTo(this);
+        if (activePane() == opened && !inPane) opened->setFocus(Qt::OtherFocusReason);
     }
 
     state_.CourseStart = state_.nowMs();

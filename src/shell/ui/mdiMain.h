@@ -84,7 +84,8 @@ public:
     ~mdiMain() override;
 
     // The loading: options, start sound, start-up chooser, clocks, chrome, the saved pane and
-    // level. Called once, before the window is shown.
+    // level. Called once; the window shows once its chrome is in place, before the user dialog or
+    // the saved pane, so that their dialogs open over it.
     void Form_Load();
     // The same loading when StartBeforeMainWindow has already run its first steps: the chooser's
     // answer is taken up (a confirmed user, or the user dialog) and loading goes on from there.
@@ -161,6 +162,7 @@ private:
     void runStartupChooser();
     void takeChoice(frmSplash::Choice choice);
     void finishLoad();
+    void showForLoading();
     void dragPressed(const QPoint& globalPosition);
     void dragStep(const QPoint& globalPosition);
     void dragMoved(const QPoint& globalPosition);
@@ -201,6 +203,7 @@ private:
     std::optional<QPoint> systemMoveGrip_;
     bool systemResizing_ = false;  // Likewise for a resize by the sizing border.
     QTimer moveSettle_;
+    QTimer miniatureHint_;  // After a single click on the miniature.
 
     // Parts of the window.
     QWidget* client_ = nullptr;

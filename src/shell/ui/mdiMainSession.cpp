@@ -48,7 +48,7 @@ void mdiMain::finishLoad() {
     ProgramStart = state_.nowMs();
     tmrLTime.start();
 
-    SetupChrome();
+    showForLoading();
 
     bFirstTime_ = true;
     const store::SavedPlace place = store::readSavedPlace(store, state_.CurUserNo);
@@ -77,11 +77,20 @@ void mdiMain::takeChoice(frmSplash::Choice choice) {
             GotUserInfo();
             break;
         case frmSplash::Choice::ManageUsers:
+            showForLoading();
             GetUserInfo();
             break;
         case frmSplash::Choice::None:
             break;
     }
+}
+
+void mdiMain::showForLoading() {
+    SetupChrome();
+    // What comes up while the window loads (the user dialog, the chooser or a message of the pane
+    // it opens with) comes up over the window. Over a window not shown yet, window managers put
+    // it anywhere, the screen's corner included, instead of on the window.
+    if (!isVisible()) show();
 }
 
 bool mdiMain::GetUserInfo() {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QToolTip>
 
 #include "shell/engine/Chrome.h"
 #include "shell/ui/PictureButton.h"
@@ -26,7 +27,7 @@ struct PaneButtonText {
 };
 
 const PaneButtonText kPaneButtons[9] = {
-    {"시작하기전에", "준비"},     {"키보드익히기", "키보드연습"}, {"단문연습", "단문연습"},
+    {"시작하기 전에", "준비"},    {"키보드익히기", "키보드연습"}, {"단문연습", "단문연습"},
     {"장문연습", "장문연습"},     {"타자게임", "게임"},           {"학습상황", "학습상황"},
     {"사용자설정", "사용자설정"}, {"추가하기", "추가하기"},       {"종료", "종료"},
 };
@@ -126,7 +127,7 @@ void mdiMain::buildWidgets() {
         auto* label = new QLabel(QStringLiteral("사용자"), picPans);
         label->setObjectName(QStringLiteral("lblUserName%1").arg(i));
         label->setFont(nameFont);
-        label->setToolTip(QStringLiteral("두번 눌러 이용자를 바꿉니다."));
+        label->setToolTip(QStringLiteral("두 번 눌러 이용자를 바꿉니다."));
         setTextColour(label, i == 0 ? QColor(Qt::black) : QColor(192, 192, 192));
         label->adjustSize();
         label->installEventFilter(this);
@@ -138,7 +139,7 @@ void mdiMain::buildWidgets() {
     picMiniature->setObjectName(QStringLiteral("picMiniature"));
     picMiniature->resize(chrome::kMiniatureSize, chrome::kMiniatureSize);
     picMiniature->setText(QStringLiteral("원래 크기로"));
-    picMiniature->setToolTip(QStringLiteral("두번 눌러 원래 크기로 돌아갑니다."));
+    picMiniature->setToolTip(QStringLiteral("두 번 눌러 원래 크기로 돌아갑니다."));
     // The mouse drags the miniature and a double-click restores the window; the keyboard and
     // assistive technology restore it by pressing the button.
     picMiniature->setMouseClicks(PictureButton::MouseClicks::Ignored);
@@ -149,9 +150,24 @@ void mdiMain::buildWidgets() {
     connect(picMiniature, &PictureButton::mousePressed, this, [this](QMouseEvent* event) {
         if (event->button() == Qt::LeftButton) dragPressed(event->globalPosition().toPoint());
     });
-    connect(picMiniature, &PictureButton::mouseReleased, this,
-            [this](QMouseEvent* event) { dragEnded(event->globalPosition().toPoint()); });
+    connect(picMiniature, &PictureButton::mouseReleased, this, [this](QMouseEvent* event) {
+        const QPoint at = event->globalPosition().toPoint();
+        const bool click =
+            event->button() == Qt::LeftButton && pressPosition_ && !manualDrag_ &&
+            (at - *pressPosition_).manhattanLength() < QApplication::startDragDistance();
+        dragEnded(at);
+        if (click && IsMiniature) miniatureHint_.start(QApplication::doubleClickInterval());
+    });
+    // A single click does not restore the window; it says how to, once the time for a
+    // double-click has passed without one.
+    miniatureHint_.setSingleShot(true);
+    connect(&miniatureHint_, &QTimer::timeout, this, [this] {
+        if (!IsMiniature) return;
+        QToolTip::showText(picMiniature->mapToGlobal(QPoint(0, picMiniature->height())),
+                           picMiniature->toolTip(), picMiniature);
+    });
     const auto restore = [this] {
+        miniatureHint_.stop();
         if (IsMiniature) leaveMiniature();
     };
     connect(picMiniature, &PictureButton::doubleClicked, this, restore);

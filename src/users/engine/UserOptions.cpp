@@ -52,7 +52,7 @@ RenameOutcome decideRename(const RenameRequest& request, const QList<UserEntry>&
 QString renameMessage(RenameOutcome outcome) {
     switch (outcome) {
         case RenameOutcome::RefusedEmpty:
-            return QStringLiteral("사용자 이름을 입력하십시요");
+            return QStringLiteral("사용자 이름을 입력하십시오");
         case RenameOutcome::RefusedTaken:
             return QStringLiteral("이미 등록된 이름이므로 추가할 수 없습니다");
         case RenameOutcome::RefusedTooLong:

@@ -14,7 +14,7 @@ namespace users {
 namespace {
 
 const QString kHelperText = QStringLiteral(
-    "타자를 배우는데 도움이 될 글과, Kerovan에서 타자 연습을 진행시키는 방법을 설명합니다.");
+    "타자를 배우는 데 도움이 될 글과, Kerovan에서 타자 연습을 진행시키는 방법을 설명합니다.");
 
 constexpr qint16 kKeyDrillPane = 1;
 

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <QValidator>
 
 #include "shell/engine/AppState.h"
 #include "shell/engine/ShellText.h"
@@ -36,19 +35,6 @@ const QString kScaleNote = QStringLiteral("다음에 시작할 때부터 적용�
 const QColor kBoxBackground(255, 255, 233);
 constexpr QSize kLanguageSize(38, 38);
 constexpr QSize kHelpSize(44, 37);
-
-// Holds a box to a number of characters (code points): a character beyond the BMP is two UTF-16
-// units, which a box's maxLength would count twice and could cut in half.
-class CharacterLimit final : public QValidator {
-public:
-    CharacterLimit(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
-    State validate(QString& input, int&) const override {
-        return shell::characterCount(input) <= limit_ ? Acceptable : Invalid;
-    }
-
-private:
-    int limit_;
-};
 
 QLabel* caption(QWidget* parent, const QString& text, QPoint place,
                 Qt::Alignment alignment = Qt::AlignLeft, int width = 0) {
@@ -112,7 +98,7 @@ frmUser::frmUser(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
     txtUserName = new widgets::PracticeInput(mode, this);
     txtUserName->setObjectName(QStringLiteral("txtUserName"));
     txtUserName->setAccessibleName(QStringLiteral("사용자 이름"));
-    txtUserName->setValidator(new CharacterLimit(shell::store::kMaxNameLength, txtUserName));
+    shell::LimitTypedCharacters(txtUserName, shell::store::kMaxNameLength);
     // Eight syllables stay in view; the product picture begins at x 228.
     placeBox(txtUserName, {100, 16, 83, 18}, QString(shell::store::kMaxNameLength, QChar(0xAC00)),
              124);
@@ -149,7 +135,7 @@ frmUser::frmUser(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
                 [this, language] { languageReleased(language); });
     }
     const QString hints[] = {QStringLiteral("위 그림을 눌러서"), QStringLiteral("한/영을"),
-                             QStringLiteral("전환하십시요.")};
+                             QStringLiteral("전환하십시오.")};
     for (int i = 0; i < 3; ++i) caption(this, hints[i], {94, 138 + 14 * i}, Qt::AlignHCenter, 102);
 
     lblRecur = caption(this, QStringLiteral("반복횟수"), {20, 212});

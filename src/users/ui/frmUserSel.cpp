@@ -137,7 +137,8 @@ void frmUserSel::cmdAddUser_Click() {
     QString name;
     for (;;) {
         name =
-            Messages::prompt(this, state_.inputMode, QStringLiteral("사용자 이름을 입력하십시요"))
+            Messages::prompt(this, state_.inputMode, QStringLiteral("사용자 이름을 입력하십시오"),
+                             shell::kProgramTitle, kMaxNameLength)
                 .value_or(QString());
         // Back from the prompt, the dialog takes the keys again (its Alt shortcuts need that).
         activateWindow();
