@@ -155,11 +155,15 @@ void EarlyStartTest::theNoteOnNewPracticeFilesComesBeforeTheChooser() {
 
     // The start as the program makes it.
     QStringList seen;
+    bool noteHadTheFocus = false;
     const shell::DataUpdate update = shell::LoadPaths(world.state, executable, userCopy);
     QVERIFY(shell::CheckReadme(world.state));
     whenModal([&](QWidget* note) {
         seen.append(note->metaObject()->className());
-        QVERIFY(note->isAncestorOf(QApplication::focusWidget()));
+        // The focus comes with the window's activation, late on a slow machine; the note is
+        // closed whatever happened, so that a fault fails the test instead of hanging it.
+        noteHadTheFocus =
+            QTest::qWaitForWindowActive(note) && note->isAncestorOf(QApplication::focusWidget());
         QTest::keyClick(note, Qt::Key_Return);
     });
     shell::TellDataUpdate(update);
@@ -170,6 +174,7 @@ void EarlyStartTest::theNoteOnNewPracticeFilesComesBeforeTheChooser() {
     });
     const frmSplash::Choice choice = shell::StartBeforeMainWindow(world.state, sound);
     QCOMPARE(seen, (QStringList{QStringLiteral("QMessageBox"), QStringLiteral("frmSplash")}));
+    QVERIFY(noteHadTheFocus);
     QCOMPARE(choice, frmSplash::Choice::Confirmed);
 
     PaneLog log;
