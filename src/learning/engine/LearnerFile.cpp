@@ -160,6 +160,18 @@ QString formatMean(float ms) {
 
 }  // namespace
 
+bool writeWhole(const QString& path, const QByteArray& bytes) {
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) return false;
+    // Qt 6.4's commit() renames a file whose last writes failed (a full disk writes part of the
+    // buffer): the flush tells.
+    if (!out.flush()) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
 QStringList LearnerFile::section(const QString& name) const {
     for (const FileSection& s : otherSections) {
         if (s.name == name) return s.lines;
@@ -380,10 +392,7 @@ SaveResult LearnerRecord::save() {
     const QByteArray bytes = serialize(file_);
     if (bytes == saved_ && !lastSaveFailed_) return SaveResult::Unchanged;
     QDir().mkpath(QFileInfo(path_).absolutePath());
-    QSaveFile out(path_);
-    const bool ok = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() &&
-                    out.commit();
-    if (!ok) {
+    if (!writeWhole(path_, bytes)) {
         const SaveResult result = lastSaveFailed_ ? SaveResult::FailedAgain : SaveResult::Failed;
         lastSaveFailed_ = true;
         return result;

@@ -72,6 +72,10 @@ QByteArray serialize(const LearnerFile& file);
 // of a section read here is not as written above (numbers out of range included).
 std::optional<LearnerFile> parseLearnerFile(QByteArrayView bytes);
 
+// Writes the file atomically: a new file renamed over the old one once it is whole. false when
+// it could not be written whole; the old file then stays as it was.
+bool writeWhole(const QString& path, const QByteArray& bytes);
+
 // What reading a learner's file found.
 enum class LoadResult {
     NoFile,      // none yet: a fresh record

@@ -8,6 +8,12 @@
 
 namespace learning {
 
+namespace {
+
+bool isLoneJamo(QChar c) { return c.unicode() >= 0x3131 && c.unicode() <= 0x3163; }
+
+}  // namespace
+
 std::optional<int> PressTiming::press(qint64 nowMs) {
     std::optional<int> interval;
     if (last_) {
@@ -54,8 +60,24 @@ std::optional<TargetKeys::Aligned> TargetKeys::lastKey(QStringView typed, qsizet
     KeyId keys[hangul::kMaxKeysPerCharacter];
     const int n = keysOfCharacter(typed.at(at), keys);
     if (n == 0) return std::nullopt;
-    if (at >= qsizetype(keyless_.size()) || keyless_[size_t(at)]) return std::nullopt;
-    const qsizetype position = starts_[size_t(at)] + n - 1;
+    qsizetype position = -1;
+    if (at > 0 && n == 1 && isLoneJamo(typed.at(at))) {
+        // A lone jamo after a syllable left short of its target (고ㅓ for 과, 달ㄹ for 닭) is
+        // the key that was to finish that syllable.
+        KeyId before[hangul::kMaxKeysPerCharacter];
+        const int m = keysOfCharacter(typed.at(at - 1), before);
+        const size_t previous = size_t(at - 1);
+        if (m > 0 && previous < keyless_.size() && !keyless_[previous]) {
+            const qsizetype start = starts_[previous];
+            const bool short_ = m < starts_[previous + 1] - start &&
+                                std::equal(before, before + m, keys_.begin() + start);
+            if (short_) position = start + m;
+        }
+    }
+    if (position < 0) {
+        if (at >= qsizetype(keyless_.size()) || keyless_[size_t(at)]) return std::nullopt;
+        position = starts_[size_t(at)] + n - 1;
+    }
     if (position >= qsizetype(keys_.size())) return std::nullopt;
     return Aligned{languages_[size_t(position)], keys_[size_t(position)], keys[n - 1]};
 }

@@ -47,7 +47,11 @@ JudgedPress judgeDrillPress(Language language, qint16 targetKey, keyboard::Shift
 // character before the caret, the character being typed (the last of the text while a syllable
 // is composed): its position in the target's keys is the key offset of that character's
 // position in the target, plus the keys the typed character takes, less one. So 앉 typed for the
-// target 안자 puts its ㅈ on the ㅈ of 자, and 안자 then puts its ㅏ on the ㅏ.
+// target 안자 puts its ㅈ on the ㅈ of 자, and 안자 then puts its ㅏ on the ㅏ. One exception: a
+// lone jamo after a character that holds only the first keys of its target character (고ㅓ for
+// 과) is the key that was to finish that character. A key left out (ㄱㄴ for 가나) is judged
+// where it was to come; the keys after it are judged at their own places again, so one slip
+// does not make the rest of the line wrong.
 class TargetKeys {
 public:
     TargetKeys() = default;

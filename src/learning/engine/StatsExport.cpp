@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <cstdio>
 #include <memory>
 
@@ -128,10 +127,8 @@ int exportStats(const ExportRequest& request, const core::SettingsStore& store,
         out.flush();
         return 0;
     }
-    QSaveFile save(request.file);
-    if (!save.open(QIODevice::WriteOnly) || save.write(csv) != csv.size() || !save.commit()) {
-        err << QStringLiteral("kerovan: %1에 쓸 수 없습니다: %2\n")
-                   .arg(request.file, save.errorString());
+    if (!writeWhole(request.file, csv)) {
+        err << QStringLiteral("kerovan: %1에 쓸 수 없습니다.\n").arg(request.file);
         err.flush();
         return 1;
     }
