@@ -12,6 +12,7 @@
 #include "core/Clock.h"
 #include "core/IniSettingsStore.h"
 #include "core/Random.h"
+#include "learning/engine/StatsExport.h"
 #include "shell/engine/AppState.h"
 #include "shell/ui/Helpers.h"
 #include "shell/ui/IdleTrim.h"
@@ -24,6 +25,8 @@ int main(int argc, char* argv[]) {
     // One heap for every thread: the program's few helper threads (the window system's event
     // reader, sound) allocate little, and a heap of their own each would keep its pages.
     mallopt(M_ARENA_MAX, 1);
+    // Jobs of the command line that need no window: --export-stats.
+    if (const std::optional<int> status = learning::runExportCommand(argc, argv)) return *status;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kerovan2"));
     shell::initResources();

@@ -99,7 +99,7 @@ void KeyRecord::press(Language language, KeyId expected, KeyId pressed,
     }
     ++changes_;
 
-    if (day <= 0 || day < data_->newestDay) return;
+    if (day <= 0 || day > kLastDay || day < data_->newestDay) return;
     data_->newestDay = day;
     DaySlot& slot = lang.days[slotOf(day)];
     if (slot.day != day) {
@@ -199,7 +199,7 @@ void KeyRecord::setConfusionCount(Language language, KeyId expected, KeyId press
 }
 
 void KeyRecord::setDayStats(Language language, KeyId key, Day day, const DayStats& stats) {
-    if (key >= kKeyCount || day <= 0) return;
+    if (key >= kKeyCount || day <= 0 || day > kLastDay) return;
     if (day > data_->newestDay) data_->newestDay = day;
     if (day <= data_->newestDay - kKeptDays) return;
     DaySlot& slot = data_->languages[size_t(languageIndex(language))].days[slotOf(day)];

@@ -27,6 +27,8 @@ inline constexpr quint32 kFewPresses = 20;
 
 // A day is a Julian day number (QDate::toJulianDay()); 0 is no day.
 using Day = qint64;
+// 9999-12-31: later days are no days.
+inline constexpr Day kLastDay = 5373484;
 
 struct KeyStats {
     quint32 presses = 0;  // the key was expected

@@ -109,14 +109,14 @@ bool readWrongLine(const QList<QStringView>& f, Language language, LearnerFile& 
 
 bool readDayLine(const QList<QStringView>& f, Language language, LearnerFile& file) {
     if (f.size() != 6) return false;
-    // Julian days of the years 1 to 9999.
-    const auto day = number(f[0], 5373484);
+    // Julian days up to the year 9999; 0 is no day.
+    const auto day = number(f[0], quint64(kLastDay));
     const KeyId key = keyFromToken(f[1]);
     const auto presses = number(f[2], kMaxCount);
     const auto misses = number(f[3], kMaxCount);
     const auto timed = number(f[4], kMaxCount);
     const auto sum = number(f[5], kMaxCount);
-    if (!day || *day < 1721426 || key == kNoKey || !presses || !misses || !timed || !sum)
+    if (!day || *day == 0 || key == kNoKey || !presses || !misses || !timed || !sum)
         return false;
     if (*misses > *presses || *timed > *presses || *sum > *timed * kMaxTimedIntervalMs)
         return false;

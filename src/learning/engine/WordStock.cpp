@@ -51,7 +51,9 @@ std::optional<QString> koreanWord(QByteArrayView entry) {
 }
 
 std::optional<QString> englishWord(QByteArrayView entry) {
-    if (entry.isEmpty() || entry.size() > kMaxLetters) return std::nullopt;
+    // Single letters other than "a" are letter names in the list ("s", "x"), not words to type.
+    if (entry.isEmpty() || entry.size() > kMaxLetters || (entry.size() == 1 && entry[0] != 'a'))
+        return std::nullopt;
     if (!std::all_of(entry.begin(), entry.end(), [](char c) { return isLower(char16_t(c)); }))
         return std::nullopt;
     return QString::fromLatin1(entry);
@@ -204,12 +206,27 @@ WordStock WordStock::build(Language language, const QStringList& dictionaryWords
     stock.language_ = language;
     stock.hasDictionary_ = hasDictionary;
     const TextCounts counts = countTexts(language, texts);
+    QHash<QString, int> wordCounts = counts.wordCounts;
+    if (language == Language::Korean) {
+        // A Korean word of the texts is mostly a stem with a particle or an ending (아이가,
+        // 아이는): its count goes to the longest dictionary word it starts with as well.
+        const QSet<QString> dictionary(dictionaryWords.begin(), dictionaryWords.end());
+        for (const QString& word : counts.words) {
+            for (qsizetype length = word.size() - 1; length >= 1; --length) {
+                const QString stem = word.first(length);
+                if (dictionary.contains(stem)) {
+                    wordCounts[stem] += counts.wordCounts.value(word);
+                    break;
+                }
+            }
+        }
+    }
     QSet<QString> added;
     const auto addWord = [&](const QString& word) {
         const std::optional<quint64> mask = unlockMaskOf(word, language);
         if (!mask || added.contains(word)) return;
         added.insert(word);
-        stock.add(word, *mask, weightOf(counts.wordCounts.value(word)));
+        stock.add(word, *mask, weightOf(wordCounts.value(word)));
     };
     for (const QString& word : dictionaryWords) addWord(word);
     for (const QString& word : counts.words) addWord(word);

@@ -20,7 +20,7 @@ QString defaultDictionaryPath(Language language);
 // The words of a hunspell word list (a .dic file: a count line, then one "word/flags" line per
 // entry, UTF-8) that the course can use, in file order, each once. Korean: words of one to four
 // precomposed syllables and nothing else, after composing the list's conjoining jamo (NFC).
-// English: words of lower-case letters a-z only. Lines that are not such a word (names,
+// English: words of lower-case letters a-z only, of two letters or more ("a" too). Lines that are not such a word (names,
 // abbreviations, digits, invalid UTF-8, empty lines) are skipped; a first line of digits is the
 // count and skipped too. Never fails.
 QStringList readHunspellWords(QByteArrayView bytes, Language language);
@@ -61,7 +61,8 @@ public:
     }
     // Bit j set: the entry takes the key unlockOrder(language())[j].
     quint64 keyMask(qsizetype i) const { return masks_[size_t(i)]; }
-    // 1 for a word the texts do not have, more the more often they have it.
+    // 1 for a word the texts do not have, more the more often they have it (in Korean also with
+    // a particle or an ending after it).
     float weight(qsizetype i) const { return weights_[size_t(i)]; }
     // The index of a real word, or -1.
     qsizetype find(QStringView word) const;
