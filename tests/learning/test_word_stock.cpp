@@ -104,7 +104,9 @@ LineCheck checkLines(LineBuilder& builder, quint64 mask, int focus, int count, i
             const std::optional<quint64> keys = learning::unlockMaskOf(words[i], stock.language());
             EXPECT_TRUE(keys && (*keys & ~mask) == 0) << words[i].toStdString();
             if (keys && ((*keys >> focus) & 1)) ++withFocus;
-            if (i > 0) EXPECT_NE(words[i], words[i - 1]) << line.toStdString();
+            if (i > 0) {
+                EXPECT_NE(words[i], words[i - 1]) << line.toStdString();
+            }
         }
         EXPECT_GE(2 * withFocus, words.size()) << line.toStdString();
         check.lines++;
@@ -145,12 +147,12 @@ TEST(Lines, FewWordsBringInTheSyllablesOfTheTexts) {
         Language::Korean, {QStringLiteral("나라"), QStringLiteral("아이"), QStringLiteral("바다")},
         true, {QStringLiteral("말이 안 나는 날에 바다로")}));
     LineBuilder builder(stock);
-    const auto& c = builder.candidates(0x7F, 3);  // focus ㄹ
+    const LineBuilder::Candidates c = builder.candidates(0x7F, 3);  // focus ㄹ
     QSet<QString> all;
-    for (quint32 i : c.all) all.insert(stock->text(i).toString());
+    for (quint32 i : c.all->entries) all.insert(stock->text(i).toString());
     EXPECT_EQ(all, (QSet<QString>{"나라", "아이", "말이", "안", "날", "말", "이", "나"}));
     QSet<QString> focus;
-    for (quint32 i : c.focus) focus.insert(stock->text(i).toString());
+    for (quint32 i : c.focus->entries) focus.insert(stock->text(i).toString());
     EXPECT_EQ(focus, (QSet<QString>{"나라", "말이", "날", "말"}));
     checkLines(builder, 0x7F, 3, 50, 30);
 }
@@ -171,11 +173,13 @@ TEST(Lines, ACachedPairGivesWhatAFreshBuilderGives) {
     const std::vector<std::pair<quint64, int>> pairs = {
         {0x7F, 0}, {0xFF, 7}, {0x7F, 3}, {0x1FF, 8}, {0xFF, 7}, {0x3FF, 1}, {0x7F, 0}, {0x7FF, 10}};
     for (const auto& [mask, focus] : pairs) {
-        const auto& got = cached.candidates(mask, focus);
+        const LineBuilder::Candidates got = cached.candidates(mask, focus);
         LineBuilder fresh(stock);
-        const auto& want = fresh.candidates(mask, focus);
-        EXPECT_EQ(got.all, want.all);
-        EXPECT_EQ(got.focus, want.focus);
+        const LineBuilder::Candidates want = fresh.candidates(mask, focus);
+        EXPECT_EQ(got.all->entries, want.all->entries);
+        EXPECT_EQ(got.all->weights, want.all->weights);
+        EXPECT_EQ(got.focus->entries, want.focus->entries);
+        EXPECT_EQ(got.focus->weights, want.focus->weights);
     }
 }
 
