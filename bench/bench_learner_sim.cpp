@@ -136,8 +136,8 @@ qint64 practise(Language language, const Learner& learner, Mode mode,
             }
             const int i = index[key];
             const quint64 n = practised[size_t(i)]++;
-            const double ms = learner.t0[size_t(i)] * powers().timeFactor(n) *
-                              std::exp(0.15 * normal(random));
+            const double ms =
+                learner.t0[size_t(i)] * powers().timeFactor(n) * std::exp(0.15 * normal(random));
             const bool miss = random.unit() < learner.m0[size_t(i)] * powers().missFactor(n);
             KeyId pressed = key;
             if (miss) {
@@ -187,17 +187,17 @@ static void BM_SimulatedLearners(benchmark::State& state) {
     std::vector<SeedResult> results(kSeeds);
     for (auto _ : state) {
         std::atomic<int> next{0};
-        const unsigned threads =
-            std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
+        const unsigned threads = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
         std::vector<std::thread> workers;
         for (unsigned t = 0; t < threads; ++t) {
             workers.emplace_back([&] {
                 for (int s = next++; s < kSeeds; s = next++) {
                     const quint64 seed = 1000 + quint64(s);
                     const Learner learner = makeLearner(language, seed);
-                    results[size_t(s)] = {practise(language, learner, Mode::Adaptive, stock, seed * 7 + 1),
-                                          practise(language, learner, Mode::Baseline, stock, seed * 7 + 2),
-                                          practise(language, learner, Mode::Control, stock, seed * 7 + 3)};
+                    results[size_t(s)] = {
+                        practise(language, learner, Mode::Adaptive, stock, seed * 7 + 1),
+                        practise(language, learner, Mode::Baseline, stock, seed * 7 + 2),
+                        practise(language, learner, Mode::Control, stock, seed * 7 + 3)};
                 }
             });
         }
@@ -206,10 +206,10 @@ static void BM_SimulatedLearners(benchmark::State& state) {
     std::vector<double> ratios, controlRatios, adaptive, baseline, control;
     int cappedBaselines = 0;
     std::printf("\n%s (%s, %lld words), %d seeds; keystrokes until every key is confident\n",
-                language == Language::Korean ? "Korean" : "English",
-                qPrintable(kindOf(*stock)), (long long)stock->wordCount(), kSeeds);
-    std::printf("%6s %12s %12s %12s %9s %9s\n", "seed", "adaptive", "baseline", "control",
-                "ratio", "control");
+                language == Language::Korean ? "Korean" : "English", qPrintable(kindOf(*stock)),
+                (long long)stock->wordCount(), kSeeds);
+    std::printf("%6s %12s %12s %12s %9s %9s\n", "seed", "adaptive", "baseline", "control", "ratio",
+                "control");
     for (int s = 0; s < kSeeds; ++s) {
         const SeedResult& r = results[size_t(s)];
         if (r.baseline >= kCap) ++cappedBaselines;

@@ -67,9 +67,11 @@ static void BM_BuildLine(benchmark::State& state) {
     core::SeededRandom random(2);
     const quint64 mask = (quint64(1) << unlocked) - 1;
     builder.candidates(mask, unlocked - 1);
-    for (auto _ : state) benchmark::DoNotOptimize(builder.buildLine(mask, unlocked - 1, random, 40));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(builder.buildLine(mask, unlocked - 1, random, 40));
     state.counters["dictionary"] = builder.stock().hasDictionary();
-    state.counters["candidates"] = double(builder.candidates(mask, unlocked - 1).all->entries.size());
+    state.counters["candidates"] =
+        double(builder.candidates(mask, unlocked - 1).all->entries.size());
 }
 BENCHMARK(BM_BuildLine)->Args({0, 7})->Args({0, 20})->Args({0, 33})->Args({1, 7})->Args({1, 26});
 

@@ -6,6 +6,9 @@ namespace hangul {
 
 namespace {
 
+// Tables of jamo, one row per group, laid out by hand.
+// clang-format off
+
 // Unicode order of the initial consonants (U+1100..U+1112).
 constexpr const char16_t* kInitials[19] = {
     u"ㄱ", u"ㄲ", u"ㄴ", u"ㄷ", u"ㄸ", u"ㄹ", u"ㅁ", u"ㅂ", u"ㅃ", u"ㅅ",
@@ -14,40 +17,37 @@ constexpr const char16_t* kInitials[19] = {
 
 // Unicode order of the vowels (U+1161..U+1175, and U+314F..U+3163 for lone vowels).
 constexpr const char16_t* kVowels[21] = {
-    u"ㅏ",   u"ㅐ",   u"ㅑ", u"ㅒ", u"ㅓ",   u"ㅔ",   u"ㅕ",
-    u"ㅖ",   u"ㅗ",   u"ㅗㅏ",  // ㅘ
-    u"ㅗㅐ",                     // ㅙ
-    u"ㅗㅣ",                     // ㅚ
-    u"ㅛ",   u"ㅜ",   u"ㅜㅓ",  // ㅝ
-    u"ㅜㅔ",                     // ㅞ
-    u"ㅜㅣ",                     // ㅟ
-    u"ㅠ",   u"ㅡ",   u"ㅡㅣ",  // ㅢ
+    u"ㅏ", u"ㅐ", u"ㅑ", u"ㅒ", u"ㅓ", u"ㅔ", u"ㅕ", u"ㅖ", u"ㅗ",
+    u"ㅗㅏ", u"ㅗㅐ", u"ㅗㅣ",  // ㅘ ㅙ ㅚ
+    u"ㅛ", u"ㅜ",
+    u"ㅜㅓ", u"ㅜㅔ", u"ㅜㅣ",  // ㅝ ㅞ ㅟ
+    u"ㅠ", u"ㅡ",
+    u"ㅡㅣ",                    // ㅢ
     u"ㅣ",
 };
 
 // Unicode order of the finals (U+11A8..U+11C2); 0 is "no final".
 constexpr const char16_t* kFinals[28] = {
-    u"",     u"ㄱ",   u"ㄲ", u"ㄱㅅ",  // ㄳ
-    u"ㄴ",   u"ㄴㅈ",                  // ㄵ
-    u"ㄴㅎ",                           // ㄶ
-    u"ㄷ",   u"ㄹ",   u"ㄹㄱ",         // ㄺ
-    u"ㄹㅁ",                           // ㄻ
-    u"ㄹㅂ",                           // ㄼ
-    u"ㄹㅅ",                           // ㄽ
-    u"ㄹㅌ",                           // ㄾ
-    u"ㄹㅍ",                           // ㄿ
-    u"ㄹㅎ",                           // ㅀ
-    u"ㅁ",   u"ㅂ",   u"ㅂㅅ",         // ㅄ
-    u"ㅅ",   u"ㅆ",   u"ㅇ", u"ㅈ",   u"ㅊ", u"ㅋ", u"ㅌ", u"ㅍ", u"ㅎ",
+    u"", u"ㄱ", u"ㄲ",
+    u"ㄱㅅ",                                                    // ㄳ
+    u"ㄴ",
+    u"ㄴㅈ", u"ㄴㅎ",                                           // ㄵ ㄶ
+    u"ㄷ", u"ㄹ",
+    u"ㄹㄱ", u"ㄹㅁ", u"ㄹㅂ", u"ㄹㅅ", u"ㄹㅌ", u"ㄹㅍ", u"ㄹㅎ",  // ㄺ ㄻ ㄼ ㄽ ㄾ ㄿ ㅀ
+    u"ㅁ", u"ㅂ",
+    u"ㅂㅅ",                                                    // ㅄ
+    u"ㅅ", u"ㅆ", u"ㅇ", u"ㅈ", u"ㅊ", u"ㅋ", u"ㅌ", u"ㅍ", u"ㅎ",
 };
 
-// The lone compatibility consonants U+3131..U+314E by their keys; the compound ones are the
-// finals above.
+// The lone compatibility consonants U+3131..U+314E by their keys.
 constexpr const char16_t* kLoneConsonants[30] = {
-    u"ㄱ",   u"ㄲ",   u"ㄱㅅ", u"ㄴ",   u"ㄴㅈ", u"ㄴㅎ", u"ㄷ",   u"ㄸ",   u"ㄹ",   u"ㄹㄱ",
-    u"ㄹㅁ", u"ㄹㅂ", u"ㄹㅅ", u"ㄹㅌ", u"ㄹㅍ", u"ㄹㅎ", u"ㅁ",   u"ㅂ",   u"ㅃ",   u"ㅂㅅ",
-    u"ㅅ",   u"ㅆ",   u"ㅇ",   u"ㅈ",   u"ㅉ",   u"ㅊ",   u"ㅋ",   u"ㅌ",   u"ㅍ",   u"ㅎ",
+    u"ㄱ", u"ㄲ", u"ㄱㅅ", u"ㄴ", u"ㄴㅈ", u"ㄴㅎ", u"ㄷ", u"ㄸ",        // ㄱ ㄲ ㄳ ㄴ ㄵ ㄶ ㄷ ㄸ
+    u"ㄹ", u"ㄹㄱ", u"ㄹㅁ", u"ㄹㅂ", u"ㄹㅅ", u"ㄹㅌ", u"ㄹㅍ", u"ㄹㅎ",  // ㄹ ㄺ ㄻ ㄼ ㄽ ㄾ ㄿ ㅀ
+    u"ㅁ", u"ㅂ", u"ㅃ", u"ㅂㅅ",                                     // ㅁ ㅂ ㅃ ㅄ
+    u"ㅅ", u"ㅆ", u"ㅇ", u"ㅈ", u"ㅉ", u"ㅊ", u"ㅋ", u"ㅌ", u"ㅍ", u"ㅎ",
 };
+
+// clang-format on
 
 constexpr char16_t kFirstSyllable = 0xAC00;
 constexpr char16_t kLastSyllable = 0xD7A3;

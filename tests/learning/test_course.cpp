@@ -31,9 +31,9 @@ const char kEnglishOrder[] = "ASDFJKL ETONRIHUCMWGYPBVZXQ";
 
 TEST(UnlockOrder, IsTheHomeRowThenTheKeysByFrequencyInTheProgramsTexts) {
     for (Language language : {Language::Korean, Language::English}) {
-        const QString written = QString::fromUtf8(language == Language::Korean ? kKoreanOrder
-                                                                               : kEnglishOrder)
-                                    .remove(u' ');
+        const QString written =
+            QString::fromUtf8(language == Language::Korean ? kKoreanOrder : kEnglishOrder)
+                .remove(u' ');
         const auto order = learning::unlockOrder(language);
         const QString fixed = labels(order, language).toUpper();
         EXPECT_EQ(fixed, written);
@@ -164,24 +164,53 @@ struct FocusCase {
 };
 
 const FocusCase kFocusCases[] = {
-    {"the_key_never_pressed", {{{20, 0, 250}, {20, 0, 250}, {20, 0, 250}, {0, 0, 0}, {20, 0, 250},
-                                {20, 0, 250}, {20, 0, 250}}},
+    {"the_key_never_pressed",
+     {{{20, 0, 250},
+       {20, 0, 250},
+       {20, 0, 250},
+       {0, 0, 0},
+       {20, 0, 250},
+       {20, 0, 250},
+       {20, 0, 250}}},
      u'ㄹ'},
-    {"the_least_accurate", {{{20, 0, 250}, {20, 0, 250}, {20, 0, 250}, {20, 0, 250}, {15, 5, 250},
-                             {20, 0, 250}, {20, 0, 250}}},
+    {"the_least_accurate",
+     {{{20, 0, 250},
+       {20, 0, 250},
+       {20, 0, 250},
+       {20, 0, 250},
+       {15, 5, 250},
+       {20, 0, 250},
+       {20, 0, 250}}},
      u'ㅓ'},
-    {"the_slowest_short_of_the_target", {{{20, 0, 250}, {20, 0, 500}, {20, 0, 350}, {20, 0, 250},
-                                          {20, 0, 250}, {20, 0, 250}, {20, 0, 250}}},
+    {"the_slowest_short_of_the_target",
+     {{{20, 0, 250},
+       {20, 0, 500},
+       {20, 0, 350},
+       {20, 0, 250},
+       {20, 0, 250},
+       {20, 0, 250},
+       {20, 0, 250}}},
      u'ㄴ'},
-    {"fewest_presses", {{{20, 0, 250}, {20, 0, 250}, {20, 0, 250}, {20, 0, 250}, {20, 0, 250},
-                         {20, 0, 250}, {8, 0, 250}}},
+    {"fewest_presses",
+     {{{20, 0, 250},
+       {20, 0, 250},
+       {20, 0, 250},
+       {20, 0, 250},
+       {20, 0, 250},
+       {20, 0, 250},
+       {8, 0, 250}}},
      u'ㅣ'},
-    {"all_confident_the_slowest_against_the_target", {{{20, 0, 250}, {20, 0, 250}, {20, 0, 290},
-                                                       {20, 0, 250}, {20, 0, 100}, {20, 0, 250},
-                                                       {20, 0, 250}}},
+    {"all_confident_the_slowest_against_the_target",
+     {{{20, 0, 250},
+       {20, 0, 250},
+       {20, 0, 290},
+       {20, 0, 250},
+       {20, 0, 100},
+       {20, 0, 250},
+       {20, 0, 250}}},
      u'ㅇ'},
-    {"ties_go_to_the_first_unlocked", {{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0},
-                                        {0, 0, 0}, {0, 0, 0}}},
+    {"ties_go_to_the_first_unlocked",
+     {{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
      u'ㅁ'},
 };
 

@@ -75,8 +75,8 @@ TEST(KeyRecord, AWrongPressCountsAMissAndTheKeyPressedButNoTime) {
 TEST(KeyRecord, TheKeysPressedInsteadMostFrequentFirstFiveAtMost) {
     KeyRecord record;
     // ㅂ was expected; pressed instead: ㅈ 4, ㄷ 4, ㄱ 3, ㅅ 2, ㅁ 1, ㅃ 1.
-    const std::vector<std::pair<const char*, int>> wrong = {
-        {"ㅁ", 1}, {"ㄱ", 3}, {"ㅈ", 4}, {"ㅅ", 2}, {"ㄷ", 4}, {"ㅃ", 1}};
+    const std::vector<std::pair<const char*, int>> wrong = {{"ㅁ", 1}, {"ㄱ", 3}, {"ㅈ", 4},
+                                                            {"ㅅ", 2}, {"ㄷ", 4}, {"ㅃ", 1}};
     for (const auto& [k, n] : wrong) {
         for (int i = 0; i < n; ++i)
             record.press(Language::Korean, key("ㅂ"), key(k), std::nullopt, kToday);
@@ -175,8 +175,10 @@ class Heat : public testing::TestWithParam<HeatCase> {};
 TEST_P(Heat, ScaleFromWorstToBest) {
     const HeatCase& c = GetParam();
     KeyRecord record;
-    for (int i = 0; i < c.right; ++i) record.press(Language::Korean, key("ㅁ"), key("ㅁ"), c.ms, kToday);
-    for (int i = 0; i < c.wrong; ++i) record.press(Language::Korean, key("ㅁ"), key("ㄴ"), c.ms, kToday);
+    for (int i = 0; i < c.right; ++i)
+        record.press(Language::Korean, key("ㅁ"), key("ㅁ"), c.ms, kToday);
+    for (int i = 0; i < c.wrong; ++i)
+        record.press(Language::Korean, key("ㅁ"), key("ㄴ"), c.ms, kToday);
     const auto& stats = record.stats(Language::Korean, key("ㅁ"));
     EXPECT_NEAR(*learning::heatValue(stats, learning::HeatKind::Accuracy, 300), c.accuracy, 1e-9);
     EXPECT_NEAR(*learning::heatValue(stats, learning::HeatKind::Speed, 300), *c.speed, 1e-6);
@@ -187,7 +189,8 @@ TEST(WeakestKeys, LowestRecentAccuracyThenSlowestWithEnoughPresses) {
     KeyRecord record;
     const auto feed = [&](const char* k, int right, int wrong, int ms) {
         for (int i = 0; i < right; ++i) record.press(Language::Korean, key(k), key(k), ms, kToday);
-        for (int i = 0; i < wrong; ++i) record.press(Language::Korean, key(k), key("ㅋ"), ms, kToday);
+        for (int i = 0; i < wrong; ++i)
+            record.press(Language::Korean, key(k), key("ㅋ"), ms, kToday);
     };
     feed("ㅁ", 30, 0, 200);
     feed("ㄴ", 30, 0, 500);

@@ -19,12 +19,32 @@ struct CharacterCase {
 };
 
 const CharacterCase kCharacterCases[] = {
-    {"ㅁ", 65, false}, {"ㅂ", 81, false}, {"ㅃ", 81, true},  {"ㄸ", 69, true},  {"ㅒ", 79, true},
-    {"ㅖ", 80, true},  {"ㅋ", 90, false}, {"a", 65, false},  {"A", 65, true},   {"z", 90, false},
-    {"1", 49, false},  {"!", 49, true},   {"0", 48, false},  {")", 48, true},   {";", 186, false},
-    {":", 186, true},  {"`", 192, false}, {"~", 192, true},  {"?", 191, true},  {" ", 32, false},
+    {"ㅁ", 65, false},
+    {"ㅂ", 81, false},
+    {"ㅃ", 81, true},
+    {"ㄸ", 69, true},
+    {"ㅒ", 79, true},
+    {"ㅖ", 80, true},
+    {"ㅋ", 90, false},
+    {"a", 65, false},
+    {"A", 65, true},
+    {"z", 90, false},
+    {"1", 49, false},
+    {"!", 49, true},
+    {"0", 48, false},
+    {")", 48, true},
+    {";", 186, false},
+    {":", 186, true},
+    {"`", 192, false},
+    {"~", 192, true},
+    {"?", 191, true},
+    {" ", 32, false},
     // Syllables take several keys; characters the board does not type take none.
-    {"가", 0, false},  {"漢", 0, false},  {"\t", 0, false},  {"ㆍ", 0, false},  {"ᄀ", 0, false},
+    {"가", 0, false},
+    {"漢", 0, false},
+    {"\t", 0, false},
+    {"ㆍ", 0, false},
+    {"ᄀ", 0, false},
 };
 
 class CharacterKey : public testing::TestWithParam<CharacterCase> {};
@@ -52,16 +72,10 @@ struct TextCase {
 };
 
 const TextCase kTextCases[] = {
-    {"앉", "ㅇㅏㄴㅈ"},
-    {"의", "ㅇㅡㅣ"},
-    {"괆", "ㄱㅗㅏㄹㅁ"},
-    {"뷁", "ㅂㅜㅔㄹㄱ"},
+    {"앉", "ㅇㅏㄴㅈ"},   {"의", "ㅇㅡㅣ"},     {"괆", "ㄱㅗㅏㄹㅁ"}, {"뷁", "ㅂㅜㅔㄹㄱ"},
     {"똠", "ㄸㅗㅁ"},  // outside KS X 1001
-    {"갔", "ㄱㅏㅆ"},   // the double final is one shifted key
-    {"ㄳㅘ", "ㄱㅅㅗㅏ"},
-    {"값A", "ㄱㅏㅂㅅA"},
-    {"a b", "a b"},
-    {"漢字", ""},
+    {"갔", "ㄱㅏㅆ"},  // the double final is one shifted key
+    {"ㄳㅘ", "ㄱㅅㅗㅏ"}, {"값A", "ㄱㅏㅂㅅA"}, {"a b", "a b"},       {"漢字", ""},
 };
 
 class TextKeys : public testing::TestWithParam<TextCase> {};
@@ -94,7 +108,8 @@ TEST(TextKeys, ComposeBackToEverySyllable) {
             text += composer.committed();
         }
         text += composer.flush();
-        if (text != QString(QChar(u)) && ++wrong < 5) ADD_FAILURE() << QString(QChar(u)).toStdString();
+        if (text != QString(QChar(u)) && ++wrong < 5)
+            ADD_FAILURE() << QString(QChar(u)).toStdString();
     }
     EXPECT_EQ(wrong, 0);
 }
@@ -107,8 +122,12 @@ struct LabelCase {
 };
 
 const LabelCase kLabelCases[] = {
-    {81, false, "ㅂ", "q"},       {81, true, "ㅃ", "Q"}, {65, true, "Shift+ㅁ", "A"},
-    {49, true, "!", "!"},         {188, false, ",", ","}, {32, false, "SPACE", "SPACE"},
+    {81, false, "ㅂ", "q"},
+    {81, true, "ㅃ", "Q"},
+    {65, true, "Shift+ㅁ", "A"},
+    {49, true, "!", "!"},
+    {188, false, ",", ","},
+    {32, false, "SPACE", "SPACE"},
     {32, true, "Shift+SPACE", "Shift+SPACE"},
 };
 

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "core/Random.h"
@@ -16,9 +17,9 @@
 
 using learning::Day;
 using learning::KeyId;
+using learning::Language;
 using learning::LearnerFile;
 using learning::LearnerRecord;
-using learning::Language;
 using learning::LoadResult;
 using learning::SaveResult;
 
@@ -62,8 +63,8 @@ TEST(LearnerFile, ReadsBackWhatItWrote) {
 
 TEST(LearnerFile, TheSectionsItReadsItselfAreNotOthers) {
     LearnerFile file;
-    for (const char* name : {"Keys.Korean", "Wrong.English", "Days.Korean", "Course", "end",
-                             "Bad name", "", "a[b]"})
+    for (const char* name :
+         {"Keys.Korean", "Wrong.English", "Days.Korean", "Course", "end", "Bad name", "", "a[b]"})
         EXPECT_FALSE(file.setSection(QString::fromLatin1(name), {})) << name;
     EXPECT_FALSE(file.setSection(QStringLiteral("Notes"), {QStringLiteral("[x]")}));
     EXPECT_FALSE(file.setSection(QStringLiteral("Notes"), {QStringLiteral("a\nb")}));
@@ -215,6 +216,20 @@ TEST(LearnerRecord, ASecondDamagedFileIsMovedBesideTheFirst) {
     }
 }
 
+TEST(LearnerRecord, AFileTooLargeToBeALearnerFileIsMovedAsideUnread) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(kGoodFile));
+    ASSERT_TRUE(file.resize(learning::kMaxLearnerFileBytes + 1));  // sparse: no disk used
+    file.close();
+    LearnerRecord record(path);
+    const learning::LoadReport report = record.load();
+    EXPECT_EQ(report.result, LoadResult::MovedAside);
+    EXPECT_EQ(QFileInfo(report.asidePath).size(), learning::kMaxLearnerFileBytes + 1);
+}
+
 TEST(LearnerRecord, AnUnreadableFileIsMovedAside) {
     if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
     QTemporaryDir dir;
@@ -304,7 +319,8 @@ TEST(RecordId, IsMadeOnceAndKept) {
     EXPECT_EQ(id.size(), 36);
     EXPECT_EQ(store.value(section(1), QStringLiteral("RecordId")), id);
     EXPECT_EQ(learning::ensureRecordId(store, 1, random), id);
-    EXPECT_EQ(learning::recordFilePath(QStringLiteral("/x"), id), QStringLiteral("/x/") + id + ".txt");
+    EXPECT_EQ(learning::recordFilePath(QStringLiteral("/x"), id),
+              QStringLiteral("/x/") + id + ".txt");
     // Renaming the learner keeps it.
     shell::store::writeUserName(store, 1, QStringLiteral("나"));
     EXPECT_EQ(learning::recordIdOf(store, 1), id);
@@ -338,7 +354,8 @@ TEST(RecordId, FollowsTheLearnerThroughDeletionAndRenumbering) {
         LearnerRecord record(learning::recordFilePath(
             dir.path(), learning::ensureRecordId(store, qint16(n), random)));
         record.load();
-        for (int i = 0; i < n; ++i) record.keys().press(Language::Korean, key("ㅁ"), key("ㅁ"), 300, kToday);
+        for (int i = 0; i < n; ++i)
+            record.keys().press(Language::Korean, key("ㅁ"), key("ㅁ"), 300, kToday);
         ASSERT_EQ(record.save(), SaveResult::Saved);
     }
     const QString deleted = learning::recordFilePath(dir.path(), learning::recordIdOf(store, 2));
@@ -347,7 +364,8 @@ TEST(RecordId, FollowsTheLearnerThroughDeletionAndRenumbering) {
     EXPECT_FALSE(QFile::exists(deleted));
 
     const auto pressesOf = [&](int n) {
-        LearnerRecord record(learning::recordFilePath(dir.path(), learning::recordIdOf(store, qint16(n))));
+        LearnerRecord record(
+            learning::recordFilePath(dir.path(), learning::recordIdOf(store, qint16(n))));
         record.load();
         return record.keys().totalPresses(Language::Korean);
     };

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <Qt>
 #include <QString>
 #include <QStringList>
+#include <Qt>
 
 #include "hangul/HangulComposer.h"
 #include "learning/engine/PressJudge.h"
@@ -28,8 +28,9 @@ public:
             judge_.keyDown(Qt::Key_Backspace, nowMs);
             if (!composer_.backspace()) committed_.chop(1);
         } else if (key == '_' || language_ == Language::English) {
-            judge_.keyDown(key == '_' ? Qt::Key_Space : Qt::Key_A + (QChar(key).toUpper().unicode() - 'A'),
-                           nowMs);
+            judge_.keyDown(
+                key == '_' ? Qt::Key_Space : Qt::Key_A + (QChar(key).toUpper().unicode() - 'A'),
+                nowMs);
             committed_ += composer_.flush();
             committed_ += key == '_' ? QChar(u' ') : QChar(key);
         } else {
@@ -69,7 +70,8 @@ const AlignCase kAlignCases[] = {
     {"double_final_kept", "앉자", "dkswwk", "ㅇ>ㅇ ㅏ>ㅏ ㄴ>ㄴ ㅈ>ㅈ ㅈ>ㅈ ㅏ>ㅏ"},
     {"final_moves_to_the_next_syllable", "가나", "rksk", "ㄱ>ㄱ ㅏ>ㅏ ㄴ>ㄴ ㅏ>ㅏ"},
     {"compound_vowel", "의자", "dmlwk", "ㅇ>ㅇ ㅡ>ㅡ ㅣ>ㅣ ㅈ>ㅈ ㅏ>ㅏ"},
-    {"compound_vowel_and_final", "괜찮", "rhoscksg", "ㄱ>ㄱ ㅗ>ㅗ ㅐ>ㅐ ㄴ>ㄴ ㅊ>ㅊ ㅏ>ㅏ ㄴ>ㄴ ㅎ>ㅎ"},
+    {"compound_vowel_and_final", "괜찮", "rhoscksg",
+     "ㄱ>ㄱ ㅗ>ㅗ ㅐ>ㅐ ㄴ>ㄴ ㅊ>ㅊ ㅏ>ㅏ ㄴ>ㄴ ㅎ>ㅎ"},
     {"compound_final_split_by_a_vowel", "닭이", "ekfrdl", "ㄷ>ㄷ ㅏ>ㅏ ㄹ>ㄹ ㄱ>ㄱ ㅇ>ㅇ ㅣ>ㅣ"},
     {"compound_final_typed_for_two_syllables", "달기", "ekfrl", "ㄷ>ㄷ ㅏ>ㅏ ㄹ>ㄹ ㄱ>ㄱ ㅣ>ㅣ"},
     {"shift_jamo", "빠른", "Qkfmsr", "ㅃ>ㅃ ㅏ>ㅏ ㄹ>ㄹ ㅡ>ㅡ ㄴ>ㄴ -"},
@@ -80,7 +82,8 @@ const AlignCase kAlignCases[] = {
     {"wrong_part_of_a_compound_final", "닭", "ekft", "ㄷ>ㄷ ㅏ>ㅏ ㄹ>ㄹ ㄱ>ㅅ"},
     {"wrong_part_of_a_compound_vowel", "과", "rhj", "ㄱ>ㄱ ㅗ>ㅗ ㅏ>ㅓ"},
     {"backspace_is_a_correction", "가나", "rj<ksk", "ㄱ>ㄱ ㅏ>ㅓ - ㅏ>ㅏ ㄴ>ㄴ ㅏ>ㅏ"},
-    {"backspace_over_a_syllable", "가 나", "rk_<_sk", "ㄱ>ㄱ ㅏ>ㅏ SPACE>SPACE - SPACE>SPACE ㄴ>ㄴ ㅏ>ㅏ"},
+    {"backspace_over_a_syllable", "가 나", "rk_<_sk",
+     "ㄱ>ㄱ ㅏ>ㅏ SPACE>SPACE - SPACE>SPACE ㄴ>ㄴ ㅏ>ㅏ"},
     {"blank_between_words", "아 이", "dk_dl", "ㅇ>ㅇ ㅏ>ㅏ SPACE>SPACE ㅇ>ㅇ ㅣ>ㅣ"},
     {"past_the_end", "가", "rkr", "ㄱ>ㄱ ㅏ>ㅏ -"},
     {"consonant_that_does_not_join_the_final", "닭", "ekff", "ㄷ>ㄷ ㅏ>ㅏ ㄹ>ㄹ ㄱ>ㄹ"},
@@ -160,7 +163,8 @@ TEST_P(Timing, IntervalFromThePreviousKeyPress) {
             continue;
         }
         if (box.type(key, c.times[i]) == QStringLiteral("-")) continue;
-        got << (box.last()->intervalMs ? QString::number(*box.last()->intervalMs) : QStringLiteral("-"));
+        got << (box.last()->intervalMs ? QString::number(*box.last()->intervalMs)
+                                       : QStringLiteral("-"));
     }
     EXPECT_EQ(got.join(u' ').toStdString(), c.intervals);
 }

@@ -49,8 +49,12 @@ const ArgumentsCase kArgumentsCases[] = {
     {"none", {"kerovan"}, false, "", "", false},
     {"other_options", {"kerovan", "--version"}, false, "", "", false},
     {"stdout", {"kerovan", "--export-stats", "-"}, true, "-", "", false},
-    {"user_first", {"kerovan", "--user", "나비", "--export-stats", "/tmp/a.csv"}, true, "/tmp/a.csv",
-     "나비", false},
+    {"user_first",
+     {"kerovan", "--user", "나비", "--export-stats", "/tmp/a.csv"},
+     true,
+     "/tmp/a.csv",
+     "나비",
+     false},
     {"no_file", {"kerovan", "--export-stats"}, false, "", "", true},
     {"no_user_name", {"kerovan", "--export-stats", "-", "--user"}, false, "", "", true},
 };
@@ -103,7 +107,8 @@ protected:
 
 TEST_F(Export, TheCurrentLearnerToStandardOutput) {
     EXPECT_EQ(run({QStringLiteral("-"), QString()}), 0);
-    EXPECT_TRUE(out_.endsWith(QStringLiteral("\r\nEnglish,a,1,1,0.0,,s\r\n"))) << out_.toStdString();
+    EXPECT_TRUE(out_.endsWith(QStringLiteral("\r\nEnglish,a,1,1,0.0,,s\r\n")))
+        << out_.toStdString();
     EXPECT_TRUE(err_.isEmpty());
 }
 
@@ -125,7 +130,8 @@ TEST_F(Export, AnUnknownLearnerOrAnUnwritableFileFails) {
     shell::store::writeRememberedUser(store_, QString());
     EXPECT_EQ(run({QStringLiteral("-"), QString()}), 1);
     EXPECT_FALSE(err_.isEmpty());
-    EXPECT_EQ(run({dir_.filePath(QStringLiteral("no/such/folder/out.csv")), QStringLiteral("Nabi")}), 1);
+    EXPECT_EQ(
+        run({dir_.filePath(QStringLiteral("no/such/folder/out.csv")), QStringLiteral("Nabi")}), 1);
     EXPECT_FALSE(err_.isEmpty());
 }
 

@@ -46,7 +46,8 @@ TEST(HunspellReader, AFirstLineThatIsNoCountIsAWord) {
 }
 
 TEST(WordStock, TheTextsAddTheirWordsAndMakeThemCommon) {
-    const QStringList dictionary = learning::readHunspellWords(fixture("ko_fixture.dic"), Language::Korean);
+    const QStringList dictionary =
+        learning::readHunspellWords(fixture("ko_fixture.dic"), Language::Korean);
     const WordStock stock = WordStock::build(
         Language::Korean, dictionary, true,
         {QStringLiteral("아이가 바다에 간다. 아이는 바다를 본다. 漢字 ABC 다섯글자낱말")});
@@ -123,8 +124,8 @@ struct FilterCase {
 };
 
 const FilterCase kFilterCases[] = {
-    {Language::Korean, 7, 0},   {Language::Korean, 7, 6},   {Language::Korean, 12, 11},
-    {Language::Korean, 20, 3},  {Language::Korean, 33, 32}, {Language::English, 7, 4},
+    {Language::Korean, 7, 0},   {Language::Korean, 7, 6},    {Language::Korean, 12, 11},
+    {Language::Korean, 20, 3},  {Language::Korean, 33, 32},  {Language::English, 7, 4},
     {Language::English, 10, 9}, {Language::English, 26, 25},
 };
 
@@ -185,9 +186,9 @@ TEST(Lines, ACachedPairGivesWhatAFreshBuilderGives) {
 
 TEST(Lines, CommonWordsComeUpMoreOften) {
     // 아이 is in the texts many times, 나라 never; both fit and take the focus key ㅏ.
-    auto stock = std::make_shared<WordStock>(WordStock::build(
-        Language::Korean, {QStringLiteral("나라"), QStringLiteral("아이")}, true,
-        {QStringLiteral("아이 아이 아이 아이 아이 아이 아이 아이 아이")}));
+    auto stock = std::make_shared<WordStock>(
+        WordStock::build(Language::Korean, {QStringLiteral("나라"), QStringLiteral("아이")}, true,
+                         {QStringLiteral("아이 아이 아이 아이 아이 아이 아이 아이 아이")}));
     LineBuilder builder(stock);
     core::SeededRandom random(1);
     int child = 0, country = 0;

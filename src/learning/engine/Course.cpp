@@ -8,8 +8,12 @@ namespace learning {
 namespace {
 
 // Counted from DATA/Kor*.kvd, Kor*.kvl, Eng*.kvd and Eng*.kvl as delivered (keysByFrequency).
-const char16_t kKoreanOrder[] = u"ㅁㄴㅇㄹㅓㅏㅣ" u"ㄱㅡㅗㄷㅜㅅㅈㅂㅎㅐㅕㅔㅊㅆㄲㅌㅍㄸㅛㅑㅖㅉㅋㅃㅠㅒ";
-const char16_t kEnglishOrder[] = u"asdfjkl" u"etonrihucmwgypbvzxq";
+const char16_t kKoreanOrder[] =
+    u"ㅁㄴㅇㄹㅓㅏㅣ"
+    u"ㄱㅡㅗㄷㅜㅅㅈㅂㅎㅐㅕㅔㅊㅆㄲㅌㅍㄸㅛㅑㅖㅉㅋㅃㅠㅒ";
+const char16_t kEnglishOrder[] =
+    u"asdfjkl"
+    u"etonrihucmwgypbvzxq";
 
 std::vector<KeyId> keysOf(QStringView characters) {
     std::vector<KeyId> keys;
@@ -70,8 +74,7 @@ bool isConfident(const KeyStats& stats, double targetMs) {
 double confidenceOf(const KeyStats& stats, double targetMs) {
     if (isConfident(stats, targetMs)) return 1.0;
     const double count = std::min(1.0, double(stats.presses) / double(kConfidentPresses));
-    const double accuracy =
-        std::min(1.0, stats.recentAccuracy().value_or(0) / kConfidentAccuracy);
+    const double accuracy = std::min(1.0, stats.recentAccuracy().value_or(0) / kConfidentAccuracy);
     const double speed =
         stats.timed == 0 || stats.meanMs <= 0 ? 0.0 : std::min(1.0, targetMs / stats.meanMs);
     // Short of confident, never quite 1.

@@ -38,8 +38,7 @@ std::optional<double> KeyStats::accuracy() const {
 
 std::optional<double> KeyStats::recentAccuracy() const {
     if (recentCount == 0) return std::nullopt;
-    const quint64 window =
-        recentCount >= 64 ? ~quint64(0) : (quint64(1) << recentCount) - 1;
+    const quint64 window = recentCount >= 64 ? ~quint64(0) : (quint64(1) << recentCount) - 1;
     const int missed = std::popcount(recentMisses & window);
     return double(recentCount - missed) / double(recentCount);
 }
@@ -88,7 +87,8 @@ void KeyRecord::press(Language language, KeyId expected, KeyId pressed,
     ++key.presses;
     key.recentMisses = ((key.recentMisses << 1) | (miss ? 1u : 0u)) & kRecentMask;
     if (key.recentCount < kRecentPresses) ++key.recentCount;
-    const bool timed = !miss && intervalMs && *intervalMs >= 0 && *intervalMs <= kMaxTimedIntervalMs;
+    const bool timed =
+        !miss && intervalMs && *intervalMs >= 0 && *intervalMs <= kMaxTimedIntervalMs;
     if (miss) {
         ++key.misses;
         if (pressed < kKeyCount) ++lang.confusions[expected][pressed];
@@ -191,8 +191,7 @@ void KeyRecord::setStats(Language language, KeyId key, const KeyStats& stats) {
     ++changes_;
 }
 
-void KeyRecord::setConfusionCount(Language language, KeyId expected, KeyId pressed,
-                                  quint32 count) {
+void KeyRecord::setConfusionCount(Language language, KeyId expected, KeyId pressed, quint32 count) {
     if (expected >= kKeyCount || pressed >= kKeyCount) return;
     data_->languages[size_t(languageIndex(language))].confusions[expected][pressed] = count;
     ++changes_;
@@ -245,13 +244,14 @@ QString keyDescription(const KeyRecord& record, Language language, KeyId key) {
     const QString label = keyLabel(key, language);
     const KeyStats& stats = record.stats(language, key);
     if (stats.presses < kFewPresses) return label + QStringLiteral(": 아직 기록이 적음");
-    QString text = label + QStringLiteral(": 정확도 %1%")
-                               .arg(qRound(stats.accuracy().value_or(0) * 100));
+    QString text =
+        label + QStringLiteral(": 정확도 %1%").arg(qRound(stats.accuracy().value_or(0) * 100));
     if (const std::optional<double> mean = stats.meanTimeMs())
         text += QStringLiteral(", 평균 %1초").arg(*mean / 1000.0, 0, 'f', 2);
     const QList<WrongKey> wrong = record.wrongKeys(language, key, 1);
     if (!wrong.isEmpty())
-        text += QStringLiteral(", 자주 %1(으)로 잘못 누름").arg(keyLabel(wrong.first().key, language));
+        text +=
+            QStringLiteral(", 자주 %1(으)로 잘못 누름").arg(keyLabel(wrong.first().key, language));
     return text;
 }
 

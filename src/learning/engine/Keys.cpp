@@ -68,8 +68,8 @@ struct Tables {
         for (int c = 0; c < int(ascii.size()); ++c) {
             const KeyId key = ascii[c];
             if (key == kNoKey) continue;
-            english[key] = c == ' ' ? keyboard::KeyLabel(kSpaceCode, Language::English)
-                                    : QString(QChar(c));
+            english[key] =
+                c == ' ' ? keyboard::KeyLabel(kSpaceCode, Language::English) : QString(QChar(c));
             if (c < 'A' || c > 'z' || (c > 'Z' && c < 'a')) korean[key] = english[key];
         }
         for (int j = 0; j < int(jamo.size()); ++j) {
@@ -91,7 +91,8 @@ struct Tables {
     }
 
     void setJamo(QChar c, KeyId key) {
-        if (c.unicode() >= kFirstJamo && c.unicode() <= kLastJamo) jamo[c.unicode() - kFirstJamo] = key;
+        if (c.unicode() >= kFirstJamo && c.unicode() <= kLastJamo)
+            jamo[c.unicode() - kFirstJamo] = key;
     }
 
     KeyId ofCharacter(QChar c) const {

@@ -42,8 +42,8 @@ bool isSectionName(QStringView name) {
     if (name.isEmpty() || name.size() > 64) return false;
     for (QChar c : name) {
         const char16_t u = c.unicode();
-        const bool ok = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
-                        u == '.';
+        const bool ok =
+            (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '.';
         if (!ok) return false;
     }
     return true;
@@ -116,8 +116,7 @@ bool readDayLine(const QList<QStringView>& f, Language language, LearnerFile& fi
     const auto misses = number(f[3], kMaxCount);
     const auto timed = number(f[4], kMaxCount);
     const auto sum = number(f[5], kMaxCount);
-    if (!day || *day == 0 || key == kNoKey || !presses || !misses || !timed || !sum)
-        return false;
+    if (!day || *day == 0 || key == kNoKey || !presses || !misses || !timed || !sum) return false;
     if (*misses > *presses || *timed > *presses || *sum > *timed * kMaxTimedIntervalMs)
         return false;
     DayStats stats{quint32(*presses), quint32(*misses), quint32(*timed), quint32(*sum)};
@@ -293,10 +292,14 @@ std::optional<LearnerFile> parseLearnerFile(QByteArrayView bytes) {
             if (name == kCourse) kind = Kind::Course;
             for (int l = 0; l < kLanguageCount; ++l) {
                 const Language candidate = languageAt(l);
-                if (name == keysSection(candidate)) kind = Kind::Keys;
-                else if (name == wrongSection(candidate)) kind = Kind::Wrong;
-                else if (name == daysSection(candidate)) kind = Kind::Days;
-                else continue;
+                if (name == keysSection(candidate))
+                    kind = Kind::Keys;
+                else if (name == wrongSection(candidate))
+                    kind = Kind::Wrong;
+                else if (name == daysSection(candidate))
+                    kind = Kind::Days;
+                else
+                    continue;
                 language = candidate;
             }
             if (kind == Kind::Other) {
@@ -379,8 +382,8 @@ LoadReport LearnerRecord::load() {
     }
     in.close();
     for (int n = 1; n <= 100; ++n) {
-        const QString aside = path_ + (n == 1 ? QStringLiteral(".damaged")
-                                              : QStringLiteral(".damaged-%1").arg(n));
+        const QString aside =
+            path_ + (n == 1 ? QStringLiteral(".damaged") : QStringLiteral(".damaged-%1").arg(n));
         if (QFileInfo::exists(aside)) continue;
         if (QFile::rename(path_, aside)) return {LoadResult::MovedAside, aside};
         break;
@@ -411,8 +414,7 @@ namespace {
 
 bool isRecordId(const QString& id) {
     // The canonical lower-case form only, so that the file name is one name.
-    return id.size() == 36 && !QUuid(id).isNull() &&
-           QUuid(id).toString(QUuid::WithoutBraces) == id;
+    return id.size() == 36 && !QUuid(id).isNull() && QUuid(id).toString(QUuid::WithoutBraces) == id;
 }
 
 }  // namespace

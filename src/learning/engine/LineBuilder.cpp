@@ -78,7 +78,8 @@ LineBuilder::Candidates LineBuilder::candidates(quint64 unlockedMask, int focusB
         if (list->entries.size() < kFewFocusWords) {
             for (qsizetype i = stock.wordCount(); i < stock.size(); ++i) {
                 const quint64 mask = stock.keyMask(i);
-                if ((mask & ~unlockedMask) == 0 && (mask & focusMask)) push(stock, quint32(i), *list);
+                if ((mask & ~unlockedMask) == 0 && (mask & focusMask))
+                    push(stock, quint32(i), *list);
             }
         }
         entry.candidates.focus = std::move(list);

@@ -36,7 +36,7 @@ JudgedPress judgeDrillPress(Language language, qint16 targetKey, keyboard::Shift
     return press;
 }
 
-TargetKeys::TargetKeys(QStringView target, Language practice) : practice_(practice) {
+TargetKeys::TargetKeys(QStringView target, Language practice) {
     KeyId keys[hangul::kMaxKeysPerCharacter];
     starts_.reserve(size_t(target.size()) + 1);
     keyless_.reserve(size_t(target.size()));

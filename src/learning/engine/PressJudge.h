@@ -70,7 +70,6 @@ public:
     qsizetype keyCount() const { return qsizetype(keys_.size()); }
 
 private:
-    Language practice_ = Language::Korean;
     std::vector<KeyId> keys_;
     std::vector<Language> languages_;  // of each key
     std::vector<qsizetype> starts_;    // key offset of each target character, and the total

@@ -75,8 +75,9 @@ ParsedExport parseExportArguments(const QStringList& arguments) {
         if (argument == kExportOption || argument == kUserOption) {
             if (i + 1 >= arguments.size()) {
                 parsed.error = argument == kExportOption
-                                   ? QStringLiteral("--export-stats 다음에 파일 이름(표준 출력은 -)이 "
-                                                    "있어야 합니다.")
+                                   ? QStringLiteral(
+                                         "--export-stats 다음에 파일 이름(표준 출력은 -)이 "
+                                         "있어야 합니다.")
                                    : QStringLiteral("--user 다음에 사용자 이름이 있어야 합니다.");
                 return parsed;
             }
@@ -97,8 +98,7 @@ int exportStats(const ExportRequest& request, const core::SettingsStore& store,
                 const QString& recordFolder, QTextStream& out, QTextStream& err) {
     QString name = request.user;
     if (name.isEmpty()) name = shell::store::readRememberedUser(store, QString());
-    const std::optional<qint16> number =
-        name.isEmpty() ? std::nullopt : findLearner(store, name);
+    const std::optional<qint16> number = name.isEmpty() ? std::nullopt : findLearner(store, name);
     if (!number) {
         err << (name.isEmpty()
                     ? QStringLiteral("kerovan: 현재 사용자가 없습니다. --user 이름으로 사용자를 "
@@ -112,7 +112,8 @@ int exportStats(const ExportRequest& request, const core::SettingsStore& store,
     if (!path.isEmpty() && QFile::exists(path)) {
         QFile in(path);
         std::optional<LearnerFile> read;
-        if (in.open(QIODevice::ReadOnly)) read = parseLearnerFile(in.read(kMaxLearnerFileBytes + 1));
+        if (in.open(QIODevice::ReadOnly))
+            read = parseLearnerFile(in.read(kMaxLearnerFileBytes + 1));
         if (!read) {
             // Reported, and left where it is for the program to move aside at its next start.
             err << QStringLiteral("kerovan: 글쇠 기록 파일 %1을(를) 읽을 수 없습니다.\n").arg(path);

@@ -81,7 +81,9 @@ TextCounts countTexts(Language language, const QStringList& texts) {
         qsizetype i = 0;
         while (i < n) {
             const bool korean = language == Language::Korean;
-            const auto inRun = [&](QChar c) { return korean ? isSyllable(c) : isLetter(c.unicode()); };
+            const auto inRun = [&](QChar c) {
+                return korean ? isSyllable(c) : isLetter(c.unicode());
+            };
             if (!inRun(text[i])) {
                 ++i;
                 continue;
@@ -163,12 +165,12 @@ QStringList readHunspellWords(QByteArrayView bytes, Language language) {
 }
 
 QStringList readProgramTexts(const QString& dataFolder, Language language) {
-    const QString tag = language == Language::Korean ? QStringLiteral("Kor") : QStringLiteral("Eng");
+    const QString tag =
+        language == Language::Korean ? QStringLiteral("Kor") : QStringLiteral("Eng");
     const QDir dir(dataFolder);
     QStringList texts;
-    const QStringList names =
-        dir.entryList({tag + QStringLiteral("*.kvd"), tag + QStringLiteral("*.kvl")}, QDir::Files,
-                      QDir::Name);
+    const QStringList names = dir.entryList(
+        {tag + QStringLiteral("*.kvd"), tag + QStringLiteral("*.kvl")}, QDir::Files, QDir::Name);
     for (const QString& name : names) {
         QFile file(dir.filePath(name));
         if (file.size() > kMaxTextFileBytes || !file.open(QIODevice::ReadOnly)) continue;
@@ -239,9 +241,8 @@ WordStock WordStock::build(Language language, const QStringList& dictionaryWords
 
     stock.sorted_.resize(size_t(stock.wordCount_));
     for (quint32 i = 0; i < quint32(stock.wordCount_); ++i) stock.sorted_[i] = i;
-    std::sort(stock.sorted_.begin(), stock.sorted_.end(), [&](quint32 a, quint32 b) {
-        return stock.text(a) < stock.text(b);
-    });
+    std::sort(stock.sorted_.begin(), stock.sorted_.end(),
+              [&](quint32 a, quint32 b) { return stock.text(a) < stock.text(b); });
     stock.chars_.shrink_to_fit();
     stock.offsets_.shrink_to_fit();
     stock.masks_.shrink_to_fit();
@@ -277,10 +278,12 @@ size_t WordStock::memoryBytes() const {
 
 QString dictionaryMissingText(Language language) {
     return language == Language::Korean
-               ? QStringLiteral("한국어 맞춤법 사전(hunspell-ko)이 없어 프로그램의 낱말로만 "
-                                "연습합니다.")
-               : QStringLiteral("영어 맞춤법 사전(hunspell-en-us)이 없어 프로그램의 낱말로만 "
-                                "연습합니다.");
+               ? QStringLiteral(
+                     "한국어 맞춤법 사전(hunspell-ko)이 없어 프로그램의 낱말로만 "
+                     "연습합니다.")
+               : QStringLiteral(
+                     "영어 맞춤법 사전(hunspell-en-us)이 없어 프로그램의 낱말로만 "
+                     "연습합니다.");
 }
 
 }  // namespace learning

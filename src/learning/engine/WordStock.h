@@ -20,9 +20,9 @@ QString defaultDictionaryPath(Language language);
 // The words of a hunspell word list (a .dic file: a count line, then one "word/flags" line per
 // entry, UTF-8) that the course can use, in file order, each once. Korean: words of one to four
 // precomposed syllables and nothing else, after composing the list's conjoining jamo (NFC).
-// English: words of lower-case letters a-z only, of two letters or more ("a" too). Lines that are not such a word (names,
-// abbreviations, digits, invalid UTF-8, empty lines) are skipped; a first line of digits is the
-// count and skipped too. Never fails.
+// English: words of lower-case letters a-z only, of two letters or more ("a" too). Lines that are
+// not such a word (names, abbreviations, digits, invalid UTF-8, empty lines) are skipped; a first
+// line of digits is the count and skipped too. Never fails.
 QStringList readHunspellWords(QByteArrayView bytes, Language language);
 
 // The practice texts of a language in the data folder: every Kor*.kvd and Kor*.kvl file (Eng* for
