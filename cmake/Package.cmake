@@ -27,5 +27,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # X11 platform plugin (libqt6gui6).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-nanum-coding, qt6-translations-l10n, libqt6svg6, libqt6gui6")
+# The word lists of the adaptive course's lines; without them the program's own words serve.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hunspell-ko, hunspell-en-us")
 
 include(CPack)
