@@ -14,9 +14,10 @@ namespace learning {
 
 namespace {
 
-const QString kHeader = QStringLiteral("Kerovan learner record ");
-const QString kEnd = QStringLiteral("end");
-const QString kCourse = QStringLiteral("Course");
+// Latin-1 views, not QStrings: nothing to construct when the program starts.
+constexpr QLatin1StringView kHeader("Kerovan learner record ");
+constexpr QLatin1StringView kEnd("end");
+constexpr QLatin1StringView kCourse("Course");
 
 QString languageName(Language language) {
     return language == Language::Korean ? QStringLiteral("Korean") : QStringLiteral("English");

@@ -13,8 +13,9 @@ namespace learning {
 
 namespace {
 
-const QString kExportOption = QStringLiteral("--export-stats");
-const QString kUserOption = QStringLiteral("--user");
+// Latin-1 views, not QStrings: nothing to construct when the program starts.
+constexpr QLatin1StringView kExportOption("--export-stats");
+constexpr QLatin1StringView kUserOption("--user");
 
 QString csvField(const QString& text) {
     if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') &&
