@@ -10,6 +10,25 @@
 #include "learning/engine/Keys.h"
 
 // Turning what a practice screen sees at a key press into judged presses for the key record.
+//
+// How a screen drives the key record and the course (it holds no rules of its own):
+//   - At start, for the current learner: LearnerRecord record(recordFilePath(
+//     defaultRecordFolder(), ensureRecordId(store, userNo, random))); show loadMessage() of
+//     record.load() when it is not empty.
+//   - Text practice: TextPressJudge::beginLine() with each new line; from the input box's key
+//     filter keyDown(event->key(), clock.nowMs()); from its typedTextChanged textChanged(typed,
+//     box->cursorPosition()), and a press it returns goes to record.keys().press(press,
+//     QDate::currentDate().toJulianDay()). The key drill: judgeDrillPress() with a PressTiming.
+//   - After each line (and when the pane is left), record.save(): show saveFailureMessage() on
+//     SaveResult::Failed only; the next save tries again.
+//   - The adaptive pane: Course over record.keys() and record.file().course.of(language); lines
+//     from LineBuilder::buildLine(course.unlockedMask(), course.focusIndex(), ...); after each line
+//     course.advance() (show newKeyText() for a key it returns) and the bars from progress().
+//     The word stock is WordStock::load(), run off the GUI thread the first time the pane opens.
+//   - The heat map and the statistics page: heatValue(), keyDescription(), weakestKeys(),
+//     topConfusions() with confusionText(), dayStats() for the trend; the export statsCsv().
+//   - Deleting a learner: removeRecordOf() before users::deleteUserAndRenumber(); resetting the
+//     record: record.resetKeys() and record.save().
 namespace learning {
 
 // One press of a key where a key was expected.
