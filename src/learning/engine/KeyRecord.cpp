@@ -181,7 +181,8 @@ quint64 KeyRecord::totalPresses(Language language) const {
 }
 
 void KeyRecord::reset() {
-    *data_ = Data{};
+    // A new block rather than a 400 KB temporary on the stack.
+    data_ = std::make_unique<Data>();
     ++changes_;
 }
 
