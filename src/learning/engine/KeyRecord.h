@@ -69,7 +69,7 @@ struct Confusion {
 };
 
 // The figures of one learner in both languages, held in flat arrays indexed by key id so that a
-// press costs no allocation. About 200 KB; copies are deep.
+// press costs no allocation. About 260 KB; copies are deep.
 class KeyRecord {
 public:
     KeyRecord();
