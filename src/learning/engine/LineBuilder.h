@@ -36,7 +36,8 @@ public:
     Candidates candidates(quint64 unlockedMask, int focusBit);
 
     // A line of words separated by single blanks, at most maxChars characters (one entry at
-    // least), with no word twice in a row. Common words are drawn more often, and at least half
+    // least), with no word twice in a row while there are others. Common words are drawn more
+    // often, and at least half
     // of the line's words take the focus key. When no entry fits at all the line is the focus
     // key's character, repeated.
     QString buildLine(quint64 unlockedMask, int focusBit, core::Random& random, int maxChars = 40);
