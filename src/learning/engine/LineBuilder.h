@@ -37,9 +37,8 @@ public:
 
     // A line of words separated by single blanks, at most maxChars characters (one entry at
     // least), with no word twice in a row while there are others. Common words are drawn more
-    // often, and at least half
-    // of the line's words take the focus key. When no entry fits at all the line is the focus
-    // key's character, repeated.
+    // often, and at least half of the line's words take the focus key. When no entry fits at all
+    // the line is the focus key's character, repeated.
     QString buildLine(quint64 unlockedMask, int focusBit, core::Random& random, int maxChars = 40);
 
     const WordStock& stock() const { return *stock_; }
