@@ -12,6 +12,7 @@
 #include "core/Clock.h"
 #include "core/IniSettingsStore.h"
 #include "core/Random.h"
+#include "learning/engine/StatsExport.h"
 #include "shell/engine/AppState.h"
 #include "shell/engine/CommandLine.h"
 #include "shell/engine/StoreLayout.h"
@@ -24,6 +25,8 @@
 #include "shell/ui/mdiMain.h"
 
 int main(int argc, char* argv[]) {
+    // Jobs of the command line that need no window: --export-stats.
+    if (const std::optional<int> status = learning::runExportCommand(argc, argv)) return *status;
     // --help, --version and a missing display are answered before the window system is touched.
     if (const std::optional<int> answered = shell::answerCommandLine(argc, argv)) return *answered;
     // One heap for every thread: the program's few helper threads (the window system's event

@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang-format appstream desktop-file-utils
   clang-14 libclang-rt-14-dev
   libxcb1-dev fonts-nanum fonts-nanum-coding qt6-translations-l10n
+  # The word stock of the adaptive course: the Korean and English spelling dictionaries.
+  hunspell-ko hunspell-en-us
 )
 for option in "$@"; do
   case "$option" in

@@ -1,6 +1,7 @@
 #include "hangul/clsConvert.h"
 
 #include "core/Cp949.h"
+#include "hangul/JamoKeys.h"
 
 namespace {
 
@@ -14,43 +15,30 @@ qint16 keyCount(const QString& jamo) {
     return jamo.isEmpty() ? 0 : static_cast<qint16>(jamo.count(QLatin1Char(',')) + 1);
 }
 
+// The jamo keys as the tables keep them: one per key, comma-joined ("ㄱ,ㅅ").
+QString commaJoined(QStringView keys) {
+    QString joined;
+    for (QChar key : keys) {
+        if (!joined.isEmpty()) joined += QLatin1Char(',');
+        joined += key;
+    }
+    return joined;
+}
+
 // KS X 1001 syllables occupy rows 0xB0..0xC8, cells 0xA1..0xFE: 25 rows of 94.
 constexpr int kSyllableCount = 2350;
 
 }  // namespace
 
 clsConvert::clsConvert() {
-    // Initial consonants, Johab codes 2..20 (1 is the filler).
-    const char16_t* initials[] = {u"ㄱ", u"ㄲ", u"ㄴ", u"ㄷ", u"ㄸ", u"ㄹ", u"ㅁ",
-                                  u"ㅂ", u"ㅃ", u"ㅅ", u"ㅆ", u"ㅇ", u"ㅈ", u"ㅉ",
-                                  u"ㅊ", u"ㅋ", u"ㅌ", u"ㅍ", u"ㅎ"};
-    for (int i = 0; i < 19; ++i) InitialTable[2 + i].Jamo = QString::fromUtf16(initials[i]);
-
-    // Vowels: compound vowels are keyed as their two parts.
-    const struct {
-        int code;
-        const char16_t* jamo;
-    } medials[] = {
-        {3, u"ㅏ"},  {4, u"ㅐ"},     {5, u"ㅑ"},     {6, u"ㅒ"},     {7, u"ㅓ"},     {10, u"ㅔ"},
-        {11, u"ㅕ"}, {12, u"ㅖ"},    {13, u"ㅗ"},    {14, u"ㅗ,ㅏ"}, {15, u"ㅗ,ㅐ"}, {18, u"ㅗ,ㅣ"},
-        {19, u"ㅛ"}, {20, u"ㅜ"},    {21, u"ㅜ,ㅓ"}, {22, u"ㅜ,ㅔ"}, {23, u"ㅜ,ㅣ"}, {26, u"ㅠ"},
-        {27, u"ㅡ"}, {28, u"ㅡ,ㅣ"}, {29, u"ㅣ"},
-    };
-    for (const auto& m : medials) MedialTable[m.code].Jamo = QString::fromUtf16(m.jamo);
-
-    // Finals: 1 is "no final", 18 names nothing.
-    const struct {
-        int code;
-        const char16_t* jamo;
-    } finals[] = {
-        {2, u"ㄱ"},     {3, u"ㄲ"},     {4, u"ㄱ,ㅅ"},  {5, u"ㄴ"},     {6, u"ㄴ,ㅈ"},
-        {7, u"ㄴ,ㅎ"},  {8, u"ㄷ"},     {9, u"ㄹ"},     {10, u"ㄹ,ㄱ"}, {11, u"ㄹ,ㅁ"},
-        {12, u"ㄹ,ㅂ"}, {13, u"ㄹ,ㅅ"}, {14, u"ㄹ,ㅌ"}, {15, u"ㄹ,ㅍ"}, {16, u"ㄹ,ㅎ"},
-        {17, u"ㅁ"},    {19, u"ㅂ"},    {20, u"ㅂ,ㅅ"}, {21, u"ㅅ"},    {22, u"ㅆ"},
-        {23, u"ㅇ"},    {24, u"ㅈ"},    {25, u"ㅊ"},    {26, u"ㅋ"},    {27, u"ㅌ"},
-        {28, u"ㅍ"},    {29, u"ㅎ"},
-    };
-    for (const auto& f : finals) FinalTable[f.code].Jamo = QString::fromUtf16(f.jamo);
+    // The keys of each jamo come from the two-set tables, in Unicode order; Johab numbers the
+    // initials from 2 (1 is the filler), the vowels by kVowelCodes and the finals from 2 (1 is
+    // "no final"), skipping 18.
+    for (int i = 0; i < 19; ++i) InitialTable[2 + i].Jamo = commaJoined(hangul::initialKeys(i));
+    for (int v = 0; v < 21; ++v)
+        MedialTable[kVowelCodes[v]].Jamo = commaJoined(hangul::vowelKeys(v));
+    for (int t = 1; t < 28; ++t)
+        FinalTable[t <= 16 ? t + 1 : t + 2].Jamo = commaJoined(hangul::finalKeys(t));
 
     for (auto* table : {&InitialTable, &MedialTable, &FinalTable})
         for (auto& e : *table) e.Strokes = keyCount(e.Jamo);

@@ -65,6 +65,8 @@ QString helpText() {
         "  -h, --help     이 도움말을 보이고 끝냅니다\n"
         "      --version  판 번호를 보이고 끝냅니다\n"
         "      --scale 크기  이번 실행의 화면 크기: 100, 125, 150, 175, 200(%) 또는 auto\n"
+        "      --export-stats 파일 [--user 이름]\n"
+        "                 글쇠 기록을 CSV로 씁니다(파일이 -이면 표준 출력). 창을 열지 않습니다\n"
         "\n"
         "Qt의 선택(-platform 이름, -display 화면 등)도 받습니다.\n");
 }

@@ -71,6 +71,14 @@ void writeUserName(core::SettingsStore& store, qint16 userNo, const QString& nam
     store.setValue(userSection(userNo), kName, name);
 }
 
+QString readRecordId(const core::SettingsStore& store, qint16 userNo) {
+    return store.value(userSection(userNo), kRecordId);
+}
+
+void writeRecordId(core::SettingsStore& store, qint16 userNo, const QString& recordId) {
+    store.setValue(userSection(userNo), kRecordId, recordId);
+}
+
 bool readIsKorean(const core::SettingsStore& store, qint16 userNo) {
     return store.value(userSection(userNo), kIsKorean, QStringLiteral("True")) !=
            QLatin1String("False");

@@ -32,6 +32,7 @@ inline const QString kDate = QStringLiteral("SDate");         // user n: newest 
 inline const QString kSelPan = QStringLiteral("SelPan");      // user n: pane open at exit.
 inline const QString kSelLevel = QStringLiteral("SelLevel");  // user n: that pane's level.
 inline const QString kScore = QStringLiteral("Score");        // Score n.
+inline const QString kRecordId = QStringLiteral("RecordId");  // user n: names the learner file.
 
 // Defaults.
 inline const QString kDefaultHomepage = QStringLiteral("https://kerovan.example.org/");
@@ -93,6 +94,11 @@ SavedPlace readSavedPlace(const core::SettingsStore& store, qint16 userNo);
 // Writes "SelPan" when pane is 0 to 5, and "SelLevel" when the pane is 1 or 2 and has a level.
 void writeSavedPlace(core::SettingsStore& store, qint16 userNo, qint16 pane,
                      std::optional<qint16> level);
+
+// "RecordId" of user n: the name of the learner's own file, moved with the learner when learners
+// are renumbered. Empty when absent.
+QString readRecordId(const core::SettingsStore& store, qint16 userNo);
+void writeRecordId(core::SettingsStore& store, qint16 userNo, const QString& recordId);
 
 // One day of the history as stored: the speed and the accuracy in percent, as texts.
 struct HistoryEntry {

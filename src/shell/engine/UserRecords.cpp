@@ -66,6 +66,8 @@ void InitUserSettings(core::SettingsStore& store, qint16 userNo, const QString& 
     clearKey(store, section, store::kDate);
     clearKey(store, section, store::kSelPan);
     clearKey(store, section, store::kSelLevel);
+    // A new learner starts a file of their own, never the one a former holder of the number had.
+    clearKey(store, section, store::kRecordId);
 }
 
 void SaveDayRecord(core::SettingsStore& store, qint16 userNo, const QString& courseTimeText,

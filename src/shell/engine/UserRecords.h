@@ -12,8 +12,8 @@ using store::userSection;
 
 // The five profile keys of a new user: "Name" = name, "Level" = "0", "IsKorean" = "True"/"False"
 // after isKorean, "Speed" = "", "Accur" = "". Any history left in the section by an earlier user
-// ("Speed0".."Speed13", "Accur0".."Accur13", "SDate", "SelPan", "SelLevel") is cleared, so a new
-// learner never meets another learner's progress.
+// ("Speed0".."Speed13", "Accur0".."Accur13", "SDate", "SelPan", "SelLevel", "RecordId") is cleared,
+// so a new learner never meets another learner's progress.
 void InitUserSettings(core::SettingsStore& store, qint16 userNo, const QString& name,
                       bool isKorean);
 

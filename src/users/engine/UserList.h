@@ -38,9 +38,9 @@ struct AddedUser {
 AddedUser addUser(core::SettingsStore& store, const QString& name, bool isKorean);
 
 // Deletes user userNo and closes the gap: every later user's whole record (the profile keys
-// "Name", "Level", "Speed", "Accur", "IsKorean", and "SDate", "SelPan", "SelLevel" and the 14
-// history entries) moves down by one number, and the vacated last section is cleared (its name
-// empty, "IsKorean" "False").
+// "Name", "Level", "Speed", "Accur", "IsKorean", and "SDate", "SelPan", "SelLevel", "RecordId" and
+// the 14 history entries) moves down by one number, and the vacated last section is cleared (its
+// name empty, "IsKorean" "False").
 void deleteUserAndRenumber(core::SettingsStore& store, qint16 userNo);
 
 }  // namespace users
