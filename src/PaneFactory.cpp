@@ -15,7 +15,8 @@ namespace app {
 using shell::Pane;
 using shell::PaneHost;
 
-std::array<shell::PaneFactory, 8> paneFactories(practice::PracticeState& practice) {
+std::array<shell::PaneFactory, 8> paneFactories(practice::PracticeState& practice,
+                                                learning::LearnerSession* /*learners*/) {
     return {
         [](PaneHost& host, QWidget* parent) -> Pane* { return new users::frmReady(host, parent); },
         [](PaneHost& host, QWidget* parent) -> Pane* {
@@ -36,8 +37,11 @@ std::array<shell::PaneFactory, 8> paneFactories(practice::PracticeState& practic
     };
 }
 
-shell::UserDialogAnswer runUserDialog(shell::AppState& state, QWidget* parent) {
-    users::frmUserSel dialog(state, parent);
+namespace {
+
+shell::UserDialogAnswer runUserDialogIn(shell::AppState& state, QWidget* parent,
+                                        const QString& recordFolder) {
+    users::frmUserSel dialog(state, parent, recordFolder);
     dialog.exec();
     shell::UserDialogAnswer answer;
     answer.chosen = dialog.bOK;
@@ -47,10 +51,23 @@ shell::UserDialogAnswer runUserDialog(shell::AppState& state, QWidget* parent) {
     return answer;
 }
 
-shell::MainWindowParts mainWindowParts(practice::PracticeState& practice) {
+}  // namespace
+
+shell::UserDialogAnswer runUserDialog(shell::AppState& state, QWidget* parent) {
+    return runUserDialogIn(state, parent, QString());
+}
+
+shell::UserDialog userDialog(const QString& recordFolder) {
+    return [recordFolder](shell::AppState& state, QWidget* parent) {
+        return runUserDialogIn(state, parent, recordFolder);
+    };
+}
+
+shell::MainWindowParts mainWindowParts(practice::PracticeState& practice,
+                                       learning::LearnerSession* learners) {
     shell::MainWindowParts parts;
-    parts.panes = paneFactories(practice);
-    parts.userDialog = runUserDialog;
+    parts.panes = paneFactories(practice, learners);
+    parts.userDialog = userDialog(learners ? learners->folder() : QString());
     return parts;
 }
 

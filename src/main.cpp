@@ -12,6 +12,7 @@
 #include "core/Clock.h"
 #include "core/IniSettingsStore.h"
 #include "core/Random.h"
+#include "learning/engine/LearnerSession.h"
 #include "learning/engine/StatsExport.h"
 #include "shell/engine/AppState.h"
 #include "shell/engine/CommandLine.h"
@@ -89,7 +90,9 @@ int main(int argc, char* argv[]) {
     shell::Sound sound(state, shell::SoundModuleFolder(QCoreApplication::applicationDirPath()));
     const shell::frmSplash::Choice choice = shell::StartBeforeMainWindow(state, sound);
 
-    shell::MainWindowParts parts = app::mainWindowParts(practice);
+    // Each learner's own file (key record and progress), for the screens that read or feed it.
+    learning::LearnerSession learners(learning::defaultRecordFolder());
+    shell::MainWindowParts parts = app::mainWindowParts(practice, &learners);
     parts.sound = &sound;
     shell::mdiMain window(state, parts);
     window.Form_LoadAfterChooser(choice);
@@ -97,6 +100,9 @@ int main(int argc, char* argv[]) {
     // A store that cannot be written is found now, not only when the day's record is lost.
     shell::SaveStore(state, &window);
     const int result = QApplication::exec();
+    // What the last lines added to the learner's file; a failure was shown at the line that
+    // could not be saved.
+    learners.save(store);
     // The window is gone; the end sound is short and plays out before the process ends.
     window.finishSound(1500);
     return result;

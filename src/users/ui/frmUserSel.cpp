@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "learning/engine/LearnerFile.h"
 #include "shell/engine/AppState.h"
 #include "shell/engine/ShellText.h"
 #include "shell/engine/UserRecords.h"
@@ -35,10 +36,11 @@ QPushButton* makeButton(const QString& text, const QRect& geometry, QWidget* par
 
 }  // namespace
 
-frmUserSel::frmUserSel(shell::AppState& state, QWidget* parent)
+frmUserSel::frmUserSel(shell::AppState& state, QWidget* parent, QString recordFolder)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       state_(state),
+      recordFolder_(std::move(recordFolder)),
       trackedUser_(state.CurUserNo) {
     setObjectName(QStringLiteral("frmUserSel"));
     setWindowTitle(QStringLiteral("사용자 선택"));
@@ -204,6 +206,8 @@ void frmUserSel::cmdDelUser_Click() {
         return;
     }
     const auto number = static_cast<qint16>(row + 1);
+    // The learner's own file goes first, while their number still finds it.
+    if (!recordFolder_.isEmpty()) learning::removeRecordOf(*state_.store, number, recordFolder_);
     deleteUserAndRenumber(*state_.store, number);
     shell::SaveStore(state_, this);
     if (trackedUser_ == number) {

@@ -18,7 +18,10 @@ class frmUserSel final : public QDialog {
     Q_OBJECT
 
 public:
-    explicit frmUserSel(shell::AppState& state, QWidget* parent = nullptr);
+    // recordFolder: where learners' own files are kept; a deleted learner's goes with them
+    // (none when empty).
+    explicit frmUserSel(shell::AppState& state, QWidget* parent = nullptr,
+                        QString recordFolder = QString());
 
     // The result, read after the dialog has closed.
     bool bOK = false;
@@ -57,6 +60,7 @@ private:
     bool hasSelection() const;
 
     shell::AppState& state_;
+    QString recordFolder_;
     qint16 trackedUser_ = 0;
 };
 
