@@ -4,9 +4,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFont>
-#include <QLibraryInfo>
 #include <QStandardPaths>
-#include <QTranslator>
 
 #include "PaneFactory.h"
 #include "core/Clock.h"
@@ -16,6 +14,7 @@
 #include "learning/engine/StatsExport.h"
 #include "shell/engine/AppState.h"
 #include "shell/engine/CommandLine.h"
+#include "shell/engine/InterfaceLanguage.h"
 #include "shell/engine/StoreLayout.h"
 #include "shell/ui/Helpers.h"
 #include "shell/ui/IdleTrim.h"
@@ -52,13 +51,11 @@ int main(int argc, char* argv[]) {
     shell::IdleTrim idleTrim;
     idleTrim.watchApplication();
     QApplication::setWindowIcon(shell::programIcon());
-    // The program speaks Korean whatever the desktop's language, so the standard buttons of its
-    // message boxes and dialogs do too ("확인", "취소", "예", "아니요").
-    QTranslator qtKorean;
-    if (qtKorean.load(QStringLiteral("qtbase_ko"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtKorean);
-    }
+    // The interface's language for this run: --lang, else the stored option, else the desktop's.
+    // Qt's own dialogs and standard buttons follow it.
+    shell::language::install(
+        arguments, core::IniSettingsStore::peek(core::IniSettingsStore::defaultFilePath(),
+                                                shell::store::kConfig, shell::store::kLanguage));
 
     core::SteadyClock clock;
     // Seeded once from the clock, so that every run draws differently.

@@ -114,8 +114,7 @@ void PracticeInput::onModeChanged(bool hangul) {
 }
 
 void PracticeInput::updateDescription() {
-    setAccessibleDescription(mode_.hangul() ? QStringLiteral("한글 입력")
-                                            : QStringLiteral("영문 입력"));
+    setAccessibleDescription(mode_.hangul() ? tr("한글 입력") : tr("영문 입력"));
 }
 
 void PracticeInput::setKeyFilter(KeyFilter filter) { keyFilter_ = std::move(filter); }

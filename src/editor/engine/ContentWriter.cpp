@@ -1,5 +1,6 @@
 #include "editor/engine/ContentWriter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -33,15 +34,19 @@ QString oneLine(QString text) {
 
 QStringList addLevelCaptions(bool korean) {
     QStringList captions = {
-        QStringLiteral("기본자리 단문 연습"),    QStringLiteral("왼손 윗줄 단문 연습"),
-        QStringLiteral("검지자리 단문 연습"),    QStringLiteral("오른손 윗줄 단문 연습"),
-        QStringLiteral("왼손 아랫줄 단문 연습"), QStringLiteral("오른손 아랫줄 단문 연습"),
+        QCoreApplication::translate("editor::ContentWriter", "기본자리 단문 연습"),
+        QCoreApplication::translate("editor::ContentWriter", "왼손 윗줄 단문 연습"),
+        QCoreApplication::translate("editor::ContentWriter", "검지자리 단문 연습"),
+        QCoreApplication::translate("editor::ContentWriter", "오른손 윗줄 단문 연습"),
+        QCoreApplication::translate("editor::ContentWriter", "왼손 아랫줄 단문 연습"),
+        QCoreApplication::translate("editor::ContentWriter", "오른손 아랫줄 단문 연습"),
     };
     if (korean) {
-        captions << QStringLiteral("왼손 쌍자음 단문 연습")
-                 << QStringLiteral("나머지 윗줄 단문 연습");
+        captions << QCoreApplication::translate("editor::ContentWriter", "왼손 쌍자음 단문 연습")
+                 << QCoreApplication::translate("editor::ContentWriter", "나머지 윗줄 단문 연습");
     }
-    captions << QStringLiteral("명언으로 단문 연습") << QStringLiteral("속담으로 단문 연습");
+    captions << QCoreApplication::translate("editor::ContentWriter", "명언으로 단문 연습")
+             << QCoreApplication::translate("editor::ContentWriter", "속담으로 단문 연습");
     return captions;
 }
 
@@ -134,25 +139,32 @@ QString messageText(SaveResult result) {
         case SaveResult::Saved:
             return {};
         case SaveResult::TooLong:
-            return QStringLiteral("문장이 너무 깁니다!");
+            return QCoreApplication::translate("editor::ContentWriter", "문장이 너무 깁니다!");
         case SaveResult::HasBlank:
-            return QStringLiteral("단어 중간에 공백이 없어야 합니다.");
+            return QCoreApplication::translate("editor::ContentWriter",
+                                               "단어 중간에 공백이 없어야 합니다.");
         case SaveResult::EmptyTitle:
-            return QStringLiteral("이 글의 제목을 입력하세요!");
+            return QCoreApplication::translate("editor::ContentWriter",
+                                               "이 글의 제목을 입력하세요!");
         case SaveResult::EmptyBody:
-            return QStringLiteral("저장할 글의 내용이 없습니다!");
+            return QCoreApplication::translate("editor::ContentWriter",
+                                               "저장할 글의 내용이 없습니다!");
         case SaveResult::CatalogueFull:
-            return QStringLiteral("장문을 더 이상 추가하실 수 없습니다.");
+            return QCoreApplication::translate("editor::ContentWriter",
+                                               "장문을 더 이상 추가하실 수 없습니다.");
         case SaveResult::WriteFailed:
-            return QStringLiteral("파일을 기록하는 중에 오류가 발생하였습니다.");
+            return QCoreApplication::translate("editor::ContentWriter",
+                                               "파일을 기록하는 중에 오류가 발생하였습니다.");
     }
     return {};
 }
 
-QString savedMessage(const QString& title) { return title + QStringLiteral(" 저장하였습니다!"); }
+QString savedMessage(const QString& title) {
+    return QCoreApplication::translate("editor::ContentWriter", "%1 저장하였습니다!").arg(title);
+}
 
 QString savedEntryMessage(const QString& entry) {
-    return QStringLiteral("'%1' 저장하였습니다!").arg(entry);
+    return QCoreApplication::translate("editor::ContentWriter", "'%1' 저장하였습니다!").arg(entry);
 }
 
 }  // namespace editor

@@ -60,8 +60,7 @@ QVariant PracticeTextEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
 
 void PracticeTextEdit::onModeChanged() {
     commitComposition();
-    setAccessibleDescription(mode_.hangul() ? QStringLiteral("한글 입력")
-                                            : QStringLiteral("영문 입력"));
+    setAccessibleDescription(mode_.hangul() ? tr("한글 입력") : tr("영문 입력"));
     mark_->update();
 }
 

@@ -23,11 +23,13 @@ using shell::MsgAnswer;
 using shell::MsgButtons;
 using shell::MsgIcon;
 
-const QString kSaveTitle = QStringLiteral("파일 저장");
-const QString kDiscardTitle = QStringLiteral("Add Paragraph");
-const QString kDiscardQuestion = QStringLiteral("입력한 모든 글이 지워집니다. 계속하시겠습니까?");
+const char* const kSaveTitle = QT_TRANSLATE_NOOP("editor::frmAddItem", "파일 저장");
+const char* const kDiscardTitle = QT_TRANSLATE_NOOP("editor::frmAddItem", "Add Paragraph");
+const char* const kDiscardQuestion =
+    QT_TRANSLATE_NOOP("editor::frmAddItem", "입력한 모든 글이 지워집니다. 계속하시겠습니까?");
 // What the sentence box says while a level is being chosen.
-const QString kChooseFirst = QStringLiteral("단계를 고르고 추가를 누르면 여기에 입력합니다.");
+const char* const kChooseFirst =
+    QT_TRANSLATE_NOOP("editor::frmAddItem", "단계를 고르고 추가를 누르면 여기에 입력합니다.");
 
 // Geometry, in pixels.
 constexpr int kMargin = 12;
@@ -59,7 +61,7 @@ frmAddItem::frmAddItem(ItemKind kind, shell::AppState& state, practice::LongCata
 
     lstSelLevel = new QListWidget(this);
     lstSelLevel->setObjectName(QStringLiteral("lstSelLevel"));
-    lstSelLevel->setAccessibleName(QStringLiteral("단계"));
+    lstSelLevel->setAccessibleName(tr("단계"));
     QPalette listPalette = lstSelLevel->palette();
     listPalette.setColor(QPalette::Base, QColor(255, 255, 233));
     lstSelLevel->setPalette(listPalette);
@@ -73,7 +75,7 @@ frmAddItem::frmAddItem(ItemKind kind, shell::AppState& state, practice::LongCata
     lblCaption[0]->setBuddy(txtText);
     txtLongSentence = new PracticeTextEdit(state_.inputMode, this);
     txtLongSentence->setObjectName(QStringLiteral("txtLongSentence"));
-    txtLongSentence->setAccessibleName(QStringLiteral("문장 입력"));
+    txtLongSentence->setAccessibleName(tr("문장 입력"));
     lblCaption[1]->setBuddy(txtLongSentence);
 
     auto makeButton = [this](const QString& name, const QString& caption) {
@@ -84,10 +86,10 @@ frmAddItem::frmAddItem(ItemKind kind, shell::AppState& state, practice::LongCata
         button->setAutoDefault(false);
         return button;
     };
-    cmdAdd = makeButton(QStringLiteral("cmdAdd"), QStringLiteral("추가"));
-    cmdCancel = makeButton(QStringLiteral("cmdCancel"), QStringLiteral("취소"));
-    cmdSave = makeButton(QStringLiteral("cmdSave"), QStringLiteral("저장"));
-    cmdQuit = makeButton(QStringLiteral("cmdQuit"), QStringLiteral("종료"));
+    cmdAdd = makeButton(QStringLiteral("cmdAdd"), tr("추가"));
+    cmdCancel = makeButton(QStringLiteral("cmdCancel"), tr("취소"));
+    cmdSave = makeButton(QStringLiteral("cmdSave"), tr("저장"));
+    cmdQuit = makeButton(QStringLiteral("cmdQuit"), tr("종료"));
 
     connect(cmdAdd, &QPushButton::clicked, this, &frmAddItem::cmdAdd_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmAddItem::cmdCancel_Click);
@@ -136,18 +138,18 @@ void frmAddItem::setInputMode() {
 }
 
 void frmAddItem::SetupShort() {
-    setWindowTitle(QStringLiteral("단문 추가"));
+    setWindowTitle(tr("단문 추가"));
     TargetFile.clear();
     lstSelLevel->addItems(addLevelCaptions(state_.IsKorean));
     lstSelLevel->setCurrentRow(-1);
     lstSelLevel->clearSelection();
-    lstSelLevel->setToolTip(QStringLiteral("단계를 선택하세요."));
+    lstSelLevel->setToolTip(tr("단계를 선택하세요."));
     const int listHeight = lstSelLevel->sizeHintForRow(0) * lstSelLevel->count() + 6;
     lstSelLevel->setGeometry(kMargin, kMargin, kBoxWidth, listHeight);
     txtText->setGeometry(kMargin, kMargin + listHeight + 10, kBoxWidth, kLineHeight);
-    txtText->setAccessibleName(QStringLiteral("추가할 문장"));
+    txtText->setAccessibleName(tr("추가할 문장"));
     txtText->setEnabled(false);
-    txtText->setPlaceholderText(kChooseFirst);
+    txtText->setPlaceholderText(tr(kChooseFirst));
     lstSelLevel->installEventFilter(this);
     lblCaption[0]->hide();
     lblCaption[1]->hide();
@@ -160,16 +162,16 @@ void frmAddItem::SetupShort() {
 }
 
 void frmAddItem::SetupLong() {
-    setWindowTitle(QStringLiteral("장문 추가"));
+    setWindowTitle(tr("장문 추가"));
     TargetFile.clear();
     lstSelLevel->hide();
     cmdAdd->hide();
-    lblCaption[0]->setText(QStringLiteral("제목 입력 :"));
+    lblCaption[0]->setText(tr("제목 입력 :"));
     lblCaption[0]->setGeometry(kMargin, kMargin, kBoxWidth, kCaptionHeight);
     txtText->setGeometry(kMargin, kMargin + kCaptionHeight, kBoxWidth, kLineHeight);
-    txtText->setAccessibleName(QStringLiteral("제목 입력"));
+    txtText->setAccessibleName(tr("제목 입력"));
     const int bodyCaptionTop = txtText->geometry().bottom() + 10;
-    lblCaption[1]->setText(QStringLiteral("문장 입력 :"));
+    lblCaption[1]->setText(tr("문장 입력 :"));
     lblCaption[1]->setGeometry(kMargin, bodyCaptionTop, kBoxWidth, kCaptionHeight);
     txtLongSentence->setGeometry(kMargin, bodyCaptionTop + kCaptionHeight, kBoxWidth, 240);
     txtText->setEnabled(true);
@@ -183,16 +185,16 @@ void frmAddItem::SetupLong() {
 }
 
 void frmAddItem::SetupGame() {
-    setWindowTitle(QStringLiteral("게임 단어 추가"));
+    setWindowTitle(tr("게임 단어 추가"));
     TargetFile.clear();
     lstSelLevel->hide();
     cmdAdd->hide();
     txtLongSentence->hide();
     lblCaption[1]->hide();
-    lblCaption[0]->setText(QStringLiteral("단어게임에 사용할 단어를 입력하세요"));
+    lblCaption[0]->setText(tr("단어게임에 사용할 단어를 입력하세요"));
     lblCaption[0]->setGeometry(kMargin, kMargin, kBoxWidth, kCaptionHeight);
     txtText->setGeometry(kMargin, kMargin + kCaptionHeight, kBoxWidth, kLineHeight);
-    txtText->setAccessibleName(QStringLiteral("게임 단어"));
+    txtText->setAccessibleName(tr("게임 단어"));
     txtText->setEnabled(true);
     cmdCancel->setEnabled(true);
     cmdSave->setEnabled(true);
@@ -217,8 +219,8 @@ void frmAddItem::showEvent(QShowEvent* event) {
                 state_.DataPath, practice::gameWordFileName(state_.LangTag()));
             if (!QFileInfo::exists(file)) {
                 // Saving creates the file; the dialog stays usable.
-                Messages::show(this, QStringLiteral("게임에 사용되는 데이터가 없습니다!."),
-                               MsgIcon::Critical, MsgButtons::Ok, QStringLiteral("치명적인 오류!"));
+                Messages::show(this, tr("게임에 사용되는 데이터가 없습니다!."), MsgIcon::Critical,
+                               MsgButtons::Ok, tr("치명적인 오류!"));
             } else {
                 txtText->setFocus();
             }
@@ -239,8 +241,7 @@ void frmAddItem::cmdAdd_Click() {
     ChosenLevel = static_cast<qint16>(position);
     TargetFile = target;
     if (!QFileInfo::exists(target)) {
-        Messages::show(this, QStringLiteral("단문 연습에 필요한 파일이 없습니다."),
-                       MsgIcon::Critical);
+        Messages::show(this, tr("단문 연습에 필요한 파일이 없습니다."), MsgIcon::Critical);
         return;
     }
     lstSelLevel->setEnabled(false);
@@ -290,15 +291,15 @@ void frmAddItem::mousePressEvent(QMouseEvent* event) {
 void frmAddItem::chooseLevel() {
     lstSelLevel->setEnabled(true);
     txtText->clear();
-    txtText->setPlaceholderText(kChooseFirst);
+    txtText->setPlaceholderText(tr(kChooseFirst));
     txtText->setEnabled(false);
     cmdAdd->setEnabled(true);
     lstSelLevel->setFocus();
 }
 
 bool frmAddItem::askDiscard() {
-    return Messages::show(this, kDiscardQuestion, MsgIcon::Critical, MsgButtons::YesNo,
-                          kDiscardTitle, shell::MsgDefault::Second) == MsgAnswer::Yes;
+    return Messages::show(this, tr(kDiscardQuestion), MsgIcon::Critical, MsgButtons::YesNo,
+                          tr(kDiscardTitle), shell::MsgDefault::Second) == MsgAnswer::Yes;
 }
 
 void frmAddItem::cmdCancel_Click() {
@@ -350,7 +351,7 @@ void frmAddItem::saveShort() {
     }
     if (result == SaveResult::Saved) {
         Messages::show(this, savedEntryMessage(text), MsgIcon::Information, MsgButtons::Ok,
-                       kSaveTitle);
+                       tr(kSaveTitle));
     } else {
         Messages::show(this, messageText(result), iconFor(result));
     }
@@ -369,12 +370,12 @@ void frmAddItem::saveLong() {
     switch (saved.result) {
         case SaveResult::EmptyTitle:
             Messages::show(this, messageText(saved.result), MsgIcon::Critical, MsgButtons::Ok,
-                           kSaveTitle);
+                           tr(kSaveTitle));
             txtText->setFocus();
             return;
         case SaveResult::EmptyBody:
             Messages::show(this, messageText(saved.result), MsgIcon::Critical, MsgButtons::Ok,
-                           kSaveTitle);
+                           tr(kSaveTitle));
             txtLongSentence->setFocus();
             return;
         case SaveResult::CatalogueFull:
@@ -384,7 +385,7 @@ void frmAddItem::saveLong() {
         case SaveResult::Saved:
             TargetFile = saved.fileName;
             Messages::show(this, savedMessage(title), MsgIcon::Information, MsgButtons::Ok,
-                           kSaveTitle);
+                           tr(kSaveTitle));
             txtText->clear();
             txtLongSentence->clear();
             txtText->setFocus();
@@ -402,7 +403,7 @@ void frmAddItem::saveGame() {
     const SaveResult result = saveGameWord(state_.DataPath, state_.LangTag(), word);
     if (result == SaveResult::Saved) {
         Messages::show(this, savedEntryMessage(word), MsgIcon::Information, MsgButtons::Ok,
-                       kSaveTitle);
+                       tr(kSaveTitle));
     } else {
         Messages::show(this, messageText(result), iconFor(result));
     }

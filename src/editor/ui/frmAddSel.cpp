@@ -9,18 +9,19 @@
 namespace editor {
 namespace {
 
-const QString kHelperText = QStringLiteral("단문과 장문 그리고 게임에 사용될 데이터를 입력합니다.");
+const char* const kHelperText =
+    QT_TRANSLATE_NOOP("editor::frmAddSel", "단문과 장문 그리고 게임에 사용될 데이터를 입력합니다.");
 
 struct ItemLook {
     const char* picture;
     const char* pressed;
-    const char16_t* caption;
+    const char* caption;
 };
 
 const ItemLook kItems[] = {
-    {"ADDSHORT", "ADDSHORTP", u"단문 추가"},
-    {"ADDLONG", "ADDLONGP", u"장문 추가"},
-    {"ADDGAME", "ADDGAMEP", u"게임 단어 추가"},
+    {"ADDSHORT", "ADDSHORTP", QT_TRANSLATE_NOOP("editor::frmAddSel", "단문 추가")},
+    {"ADDLONG", "ADDLONGP", QT_TRANSLATE_NOOP("editor::frmAddSel", "장문 추가")},
+    {"ADDGAME", "ADDGAMEP", QT_TRANSLATE_NOOP("editor::frmAddSel", "게임 단어 추가")},
 };
 
 // The three pictures, 72 x 77 px, side by side in the middle of the pane.
@@ -34,10 +35,10 @@ constexpr int kCaptionWidth = 130;
 frmAddSel::frmAddSel(shell::PaneHost& host, practice::LongCatalogue& catalogue, QWidget* parent)
     : shell::Pane(host, parent), catalogue_(catalogue) {
     setObjectName(QStringLiteral("frmAddSel"));
-    setAccessibleName(QStringLiteral("추가하기"));
+    setAccessibleName(tr("추가하기"));
     shell::DrawShadow(this, false);
 
-    auto* lblGuide = new QLabel(QStringLiteral("무엇을 추가할지 고르세요."), this);
+    auto* lblGuide = new QLabel(tr("무엇을 추가할지 고르세요."), this);
     lblGuide->setObjectName(QStringLiteral("lblGuide"));
     QPalette guidePalette = lblGuide->palette();
     guidePalette.setColor(QPalette::WindowText, QColor(0, 128, 128));
@@ -53,7 +54,7 @@ frmAddSel::frmAddSel(shell::PaneHost& host, practice::LongCatalogue& catalogue, 
         auto* button =
             new ItemButton(QLatin1String(look.picture), QLatin1String(look.pressed), this);
         button->setObjectName(QStringLiteral("imgSelItem%1").arg(i));
-        const QString caption = QString::fromUtf16(look.caption);
+        const QString caption = tr(look.caption);
         button->setAccessibleName(caption);
         button->setToolTip(caption);
         const int left = kFirstItemLeft + i * kItemStep;
@@ -72,7 +73,7 @@ frmAddSel::frmAddSel(shell::PaneHost& host, practice::LongCatalogue& catalogue, 
 }
 
 void frmAddSel::FormActivate() {
-    host().setHelperSay(kHelperText);
+    host().setHelperSay(tr(kHelperText));
     EditKind = ItemKind::ShortSentence;
     // Ready for the keyboard: Tab moves between the pictures, Space opens one.
     imgSelItem[0]->setFocus();

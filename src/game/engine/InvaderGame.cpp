@@ -1,5 +1,6 @@
 #include "game/engine/InvaderGame.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -34,44 +35,65 @@ KindRow kindRow(int n) {
     n = std::clamp(n, 1, 51);
     switch (n) {
         case 1:
-            return {InvaderKind::Fast, 20,           1,
-                    {0, 0, 128},       kWizardSound, QStringLiteral("빠른 침략자 격퇴")};
+            return {InvaderKind::Fast,
+                    20,
+                    1,
+                    {0, 0, 128},
+                    kWizardSound,
+                    QCoreApplication::translate("game::InvaderGame", "빠른 침략자 격퇴")};
         case 2:
-            return {InvaderKind::Strong, 10,           2,
-                    {0, 128, 0},         kWizardSound, QStringLiteral("파괴력 센 침략자 격퇴")};
+            return {InvaderKind::Strong,
+                    10,
+                    2,
+                    {0, 128, 0},
+                    kWizardSound,
+                    QCoreApplication::translate("game::InvaderGame", "파괴력 센 침략자 격퇴")};
         case 3:
             return {InvaderKind::SpeedWizard,
                     20,
                     1,
                     {0, 128, 128},
                     kWizardSound,
-                    QStringLiteral("동족 속도 증가 마법사 침략자 격퇴")};
+                    QCoreApplication::translate("game::InvaderGame",
+                                                "동족 속도 증가 마법사 침략자 격퇴")};
         case 4:
             return {InvaderKind::PowerWizard,
                     10,
                     1,
                     {128, 0, 0},
                     kWizardSound,
-                    QStringLiteral("동족 파괴력 증가 마법사 침략자 격퇴")};
+                    QCoreApplication::translate("game::InvaderGame",
+                                                "동족 파괴력 증가 마법사 침략자 격퇴")};
         case 5:
             return {InvaderKind::NeighbourBonus,
                     10,
                     1,
                     {128, 0, 128},
                     kWizardSound,
-                    QStringLiteral("옆의 동족 하나도 같이 죽음")};
+                    QCoreApplication::translate("game::InvaderGame", "옆의 동족 하나도 같이 죽음")};
         case 6:
-            return {
-                InvaderKind::ClearBonus, 20,           1,
-                {128, 128, 0},           kWizardSound, QStringLiteral("화면의 모든 동족을 죽임")};
+            return {InvaderKind::ClearBonus,
+                    20,
+                    1,
+                    {128, 128, 0},
+                    kWizardSound,
+                    QCoreApplication::translate("game::InvaderGame", "화면의 모든 동족을 죽임")};
         case 7:
             return {InvaderKind::Normal, 10, 1, {192, 192, 192}, kAttackSound, QString()};
         case 8:
-            return {InvaderKind::SlowBonus, 10,           1,
-                    {128, 128, 128},        kWizardSound, QStringLiteral("동족을 느려지게 만듦")};
+            return {InvaderKind::SlowBonus,
+                    10,
+                    1,
+                    {128, 128, 128},
+                    kWizardSound,
+                    QCoreApplication::translate("game::InvaderGame", "동족을 느려지게 만듦")};
         case 9:
-            return {InvaderKind::ShieldBonus,     10, 1, {0, 0, 255}, kWizardSound,
-                    QStringLiteral("보호막 증가")};
+            return {InvaderKind::ShieldBonus,
+                    10,
+                    1,
+                    {0, 0, 255},
+                    kWizardSound,
+                    QCoreApplication::translate("game::InvaderGame", "보호막 증가")};
         default:
             // Dark blues from 25 (n = 10) to 128 (n = 51).
             return {InvaderKind::Normal, 10,       1, {0, 0, core::roundHalfEven(n * 10 / 4.0)},
@@ -213,12 +235,12 @@ void InvaderGame::CheckLandings() {
         Invader& invader = at(slot);
         if (!invader.live || invader.top <= kBattleHeight) continue;
         if (invader.kind == InvaderKind::SpeedWizard) {
-            Say(QStringLiteral("동족 속도 증가"));
+            Say(QCoreApplication::translate("game::InvaderGame", "동족 속도 증가"));
             for (Invader& other : slots_) {
                 if (other.live) other.fallSpeed = doubled(other.fallSpeed);
             }
         } else if (invader.kind == InvaderKind::PowerWizard) {
-            Say(QStringLiteral("동족 파워 증가"));
+            Say(QCoreApplication::translate("game::InvaderGame", "동족 파워 증가"));
             for (Invader& other : slots_) {
                 if (other.live) other.hitPower = doubled(other.hitPower);
             }
@@ -238,7 +260,7 @@ void InvaderGame::Fire(const QString& text) {
         }
     }
     view_.playSound(QStringLiteral("sndWKey"));
-    Say(QStringLiteral("그런 침략자는 없음! 잘못된 발사!!"));
+    Say(QCoreApplication::translate("game::InvaderGame", "그런 침략자는 없음! 잘못된 발사!!"));
 }
 
 void InvaderGame::Destroy(int slot) {
@@ -284,7 +306,9 @@ void InvaderGame::AddScore(int points) {
         haltTimer();
         view_.clearInput();
         view_.setInputEnabled(false);
-        view_.showMessage(GameMessage::NextLevel, QStringLiteral("다음 단계로 넘어갑니다."));
+        view_.showMessage(
+            GameMessage::NextLevel,
+            QCoreApplication::translate("game::InvaderGame", "다음 단계로 넘어갑니다."));
         const int next = mLevel + 1;
         view_.selectLevel(next);
         ChooseLevel(next);
@@ -308,8 +332,10 @@ void InvaderGame::GameOver() {
     view_.clearInput();
     view_.setInputEnabled(false);
     view_.playSound(QStringLiteral("sndGameDie"));
-    view_.showMessage(GameMessage::GameOver,
-                      QStringLiteral("게임이 끝났습니다.\n\n점수 : ") + QString::number(mScore));
+    view_.showMessage(
+        GameMessage::GameOver,
+        QCoreApplication::translate("game::InvaderGame", "게임이 끝났습니다.\n\n점수 : %1")
+            .arg(mScore));
     view_.setScoreButtonEnabled(true);
     view_.showScoreTable();
     ResetGame();
@@ -329,7 +355,9 @@ void InvaderGame::ResetGame() {
 void InvaderGame::Form_Deactivate() {
     if (!running_) return;
     haltTimer();
-    view_.showMessage(GameMessage::EndingGame, QStringLiteral("현재 진행중인 게임을 종료합니다."));
+    view_.showMessage(
+        GameMessage::EndingGame,
+        QCoreApplication::translate("game::InvaderGame", "현재 진행중인 게임을 종료합니다."));
     Damage(int(gLife) + 1);
 }
 

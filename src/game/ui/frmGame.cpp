@@ -35,7 +35,8 @@ constexpr int kFuseTop = 18;
 const QColor kTeal(0, 128, 128);
 const QColor kBackground(255, 253, 246);
 
-const QString kHelperText = QStringLiteral(
+const char* const kHelperText = QT_TRANSLATE_NOOP(
+    "game::frmGame",
     "게임을 통해서 자판을 보다 재미있게 익힐 수 있습니다.\n각 단계별로 난이도가 높아집니다.");
 
 QColor toColor(const Rgb& rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
@@ -73,7 +74,7 @@ private:
 
 frmGame::frmGame(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, parent) {
     setObjectName(QStringLiteral("frmGame"));
-    setAccessibleName(QStringLiteral("게임"));
+    setAccessibleName(tr("게임"));
     // A click on the screen hands the focus to the box (see focusInEvent); Tab passes the screen
     // by, so that Shift+Tab from the box leaves it instead of coming back to it.
     setFocusPolicy(Qt::ClickFocus);
@@ -82,7 +83,7 @@ frmGame::frmGame(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
     picBattleArea = battle_;
     picBattleArea->setObjectName(QStringLiteral("picBattleArea"));
     picBattleArea->setGeometry(16, 4, InvaderGame::kBattleWidth, InvaderGame::kBattleHeight);
-    picBattleArea->setAccessibleName(QStringLiteral("전장"));
+    picBattleArea->setAccessibleName(tr("전장"));
     // The words on screen are its description (see showInvader and removeInvader).
 
     invaderFont_.setFamilies({QStringLiteral("굴림체"), QStringLiteral("NanumGothicCoding"),
@@ -104,7 +105,7 @@ frmGame::frmGame(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
 
     QPalette teal = palette();
     teal.setColor(QPalette::WindowText, kTeal);
-    lblCont = new QLabel(QStringLiteral("보호막 "), this);
+    lblCont = new QLabel(tr("보호막 "), this);
     lblCont->setObjectName(QStringLiteral("lblCont"));
     lblCont->setPalette(teal);
     lblCont->move(15, 277);
@@ -112,13 +113,13 @@ frmGame::frmGame(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
     lblLife = new QLabel(this);
     lblLife->setObjectName(QStringLiteral("lblLife"));
     // Values read as themselves; what they stand for is their description.
-    lblLife->setAccessibleDescription(QStringLiteral("보호막"));
+    lblLife->setAccessibleDescription(tr("보호막"));
     lblLife->setPalette(teal);
     lblLife->setGeometry(57, 277, 54, 15);
 
     lblScore = new QLabel(QStringLiteral("0"), this);
     lblScore->setObjectName(QStringLiteral("lblScore"));
-    lblScore->setAccessibleDescription(QStringLiteral("점수"));
+    lblScore->setAccessibleDescription(tr("점수"));
     lblScore->setGeometry(470, 177, 85, 20);
     lblScore->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblScore->setMargin(2);
@@ -134,7 +135,7 @@ frmGame::frmGame(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
 
     lblSay = new QLabel(this);
     lblSay->setObjectName(QStringLiteral("lblSay"));
-    lblSay->setAccessibleDescription(QStringLiteral("알림"));
+    lblSay->setAccessibleDescription(tr("알림"));
     lblSay->setGeometry(15, 302, 274, 15);
     QPalette sayPalette = palette();
     sayPalette.setColor(QPalette::WindowText, QColor(255, 128, 128));
@@ -142,8 +143,8 @@ frmGame::frmGame(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
 
     lstLevel = new QListWidget(this);
     lstLevel->setObjectName(QStringLiteral("lstLevel"));
-    lstLevel->setAccessibleName(QStringLiteral("단계"));
-    lstLevel->setToolTip(QStringLiteral("단계를 고르면 게임이 그 단계로 진행됩니다"));
+    lstLevel->setAccessibleName(tr("단계"));
+    lstLevel->setToolTip(tr("단계를 고르면 게임이 그 단계로 진행됩니다"));
     lstLevel->setGeometry(472, 4, 85, 122);
     QPalette listPalette = lstLevel->palette();
     listPalette.setColor(QPalette::Base, QColor(255, 255, 233));
@@ -157,23 +158,23 @@ frmGame::frmGame(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
     lstLevel->setUniformItemSizes(true);
     const int rowHeight = (lstLevel->height() - 2 * lstLevel->frameWidth()) / 10;
     for (int level = InvaderGame::kLevelCount; level >= 1; --level) {
-        auto* item = new QListWidgetItem(QString::number(level) + QStringLiteral("단계"), lstLevel);
+        auto* item = new QListWidgetItem(tr("%1단계").arg(level), lstLevel);
         item->setSizeHint(QSize(lstLevel->width() - 2 * lstLevel->frameWidth(), rowHeight));
     }
     lstLevel->viewport()->installEventFilter(this);
 
-    cmdStart = new QPushButton(QStringLiteral("시작!(&S)"), this);
+    cmdStart = new QPushButton(tr("시작!(&S)"), this);
     cmdStart->setObjectName(QStringLiteral("cmdStart"));
-    cmdStart->setAccessibleName(QStringLiteral("시작"));
+    cmdStart->setAccessibleName(tr("시작"));
     cmdStart->setGeometry(470, 294, 87, 23);
-    Command1 = new QPushButton(QStringLiteral("점수보기"), this);
+    Command1 = new QPushButton(tr("점수보기"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setAccessibleName(QStringLiteral("점수보기"));
+    Command1->setAccessibleName(tr("점수보기"));
     Command1->setGeometry(470, 198, 85, 21);
 
     txtFire = new widgets::PracticeInput(host.state().inputMode, this);
     txtFire->setObjectName(QStringLiteral("txtFire"));
-    txtFire->setAccessibleName(QStringLiteral("발사할 낱말"));
+    txtFire->setAccessibleName(tr("발사할 낱말"));
     txtFire->setGeometry(302, 298, 155, 19);
 
     tmZergQeen = new QTimer(this);
@@ -245,7 +246,7 @@ int frmGame::bombLeft() const { return imgBomb->x(); }
 void frmGame::FormActivate() {
     LoadWords();
     shell::SetImeMode(txtFire, host().state().IsKorean);
-    host().setHelperSay(kHelperText);
+    host().setHelperSay(tr(kHelperText));
 }
 
 void frmGame::LoadWords() {
@@ -393,7 +394,7 @@ void frmGame::showMessage(GameMessage message, const QString& text) {
     switch (message) {
         case GameMessage::NextLevel:
             shell::Messages::show(this, text, shell::MsgIcon::None, shell::MsgButtons::Ok,
-                                  QStringLiteral("게임 단계"));
+                                  tr("게임 단계"));
             break;
         case GameMessage::GameOver:
             shell::Messages::show(this, text, shell::MsgIcon::Critical);

@@ -18,10 +18,10 @@ struct Column {
     Qt::Alignment align;
 };
 const Column kColumns[] = {
-    {"순위", 18, 36, Qt::AlignCenter},
-    {"이름", 60, 112, Qt::AlignLeft | Qt::AlignVCenter},
-    {"점수", 176, 62, Qt::AlignRight | Qt::AlignVCenter},
-    {"단계", 246, 40, Qt::AlignCenter},
+    {QT_TRANSLATE_NOOP("game::frmGameScore", "순위"), 18, 36, Qt::AlignCenter},
+    {QT_TRANSLATE_NOOP("game::frmGameScore", "이름"), 60, 112, Qt::AlignLeft | Qt::AlignVCenter},
+    {QT_TRANSLATE_NOOP("game::frmGameScore", "점수"), 176, 62, Qt::AlignRight | Qt::AlignVCenter},
+    {QT_TRANSLATE_NOOP("game::frmGameScore", "단계"), 246, 40, Qt::AlignCenter},
 };
 constexpr int kWidth = 304;
 
@@ -35,7 +35,7 @@ frmGameScore::ShowHandler& showHandler() {
 frmGameScore::frmGameScore(core::SettingsStore& store, const GameResult& result, QWidget* parent)
     : QDialog(parent), store_(store), table_(ScoreTable::read(store)) {
     setObjectName(QStringLiteral("frmGameScore"));
-    setWindowTitle(QStringLiteral("점수판"));
+    setWindowTitle(tr("점수판"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     if (result.life <= 0) {
@@ -47,7 +47,7 @@ frmGameScore::frmGameScore(core::SettingsStore& store, const GameResult& result,
     headingFont.setBold(true);
     for (int column = 0; column < 4; ++column) {
         const Column& c = kColumns[column];
-        auto* heading = new QLabel(QString::fromUtf8(c.heading), this);
+        auto* heading = new QLabel(tr(c.heading), this);
         heading->setObjectName(QStringLiteral("lblHead%1").arg(column));
         heading->setFont(headingFont);
         heading->setAlignment(c.align);
@@ -67,9 +67,9 @@ frmGameScore::frmGameScore(core::SettingsStore& store, const GameResult& result,
         }
     }
     const int buttonTop = kHeadingTop + (ScoreTable::kRows + 1) * kRowStep + 8;
-    cmdOK = new QPushButton(QStringLiteral("확인(Enter)"), this);
+    cmdOK = new QPushButton(tr("확인(Enter)"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setAccessibleName(QStringLiteral("확인"));
+    cmdOK->setAccessibleName(tr("확인"));
     cmdOK->setDefault(true);
     cmdOK->setAutoDefault(true);
     cmdOK->setGeometry((kWidth - 96) / 2, buttonTop, 96, 26);
@@ -87,13 +87,13 @@ void frmGameScore::showRows() {
         for (int column = 0; column < 4; ++column) cells_[rank - 1][column]->setText(texts[column]);
         // One row read as one line by a screen reader; the row just entered is said to be new,
         // as its colour shows.
-        QString spoken = entry.name.isEmpty() ? QStringLiteral("%1위 비어 있음").arg(rank)
-                                              : QStringLiteral("%1위 %2 %3점 %4단계")
+        QString spoken = entry.name.isEmpty() ? tr("%1위 비어 있음").arg(rank)
+                                              : tr("%1위 %2 %3점 %4단계")
                                                     .arg(rank)
                                                     .arg(entry.name)
                                                     .arg(entry.score)
                                                     .arg(entry.level);
-        if (rank == enteredRank_) spoken += QStringLiteral(", 새 기록");
+        if (rank == enteredRank_) spoken += tr(", 새 기록");
         cells_[rank - 1][1]->setAccessibleName(spoken);
     }
     if (enteredRank_ > 0) {

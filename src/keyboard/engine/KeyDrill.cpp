@@ -1,5 +1,7 @@
 #include "keyboard/engine/KeyDrill.h"
 
+#include <QCoreApplication>
+
 #include "core/LegacyNumbers.h"
 
 namespace keyboard {
@@ -123,14 +125,15 @@ std::optional<int> KeyDrill::shiftFinger() const {
 }
 
 QString KeyDrill::indicatorText() const {
-    if (!fingerChosen_) return QStringLiteral("손가락 안내");
+    if (!fingerChosen_) return QCoreApplication::translate("keyboard::KeyDrill", "손가락 안내");
     const QString name = FingerName(currentFinger_);
     // 으로 after a final consonant other than ㄹ (손가락으로), 로 otherwise (검지로).
     const char16_t last = name.isEmpty() ? u' ' : name.back().unicode();
     const bool finalConsonant =
         last >= 0xAC00 && last <= 0xD7A3 && (last - 0xAC00) % 28 != 0 && (last - 0xAC00) % 28 != 8;
-    return name +
-           (finalConsonant ? QStringLiteral("으로 누르세요.") : QStringLiteral("로 누르세요."));
+    return (finalConsonant ? QCoreApplication::translate("keyboard::KeyDrill", "%1으로 누르세요.")
+                           : QCoreApplication::translate("keyboard::KeyDrill", "%1로 누르세요."))
+        .arg(name);
 }
 
 void KeyDrill::showPressed(qint16 code) {

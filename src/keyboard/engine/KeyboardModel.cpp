@@ -1,5 +1,6 @@
 #include "keyboard/engine/KeyboardModel.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace keyboard {
@@ -108,12 +109,17 @@ const QString kKoreanLetterLabels[26] = {
     QStringLiteral("ㅛ"),   QStringLiteral("ㅋ"),
 };
 
-const QString kFingerNames[10] = {
-    QStringLiteral("왼손 새끼손가락"), QStringLiteral("왼손 약지"),
-    QStringLiteral("왼손 중지"),       QStringLiteral("왼손 검지"),
-    QStringLiteral("왼손 엄지"),       QStringLiteral("오른손 엄지"),
-    QStringLiteral("오른손 검지"),     QStringLiteral("오른손 중지"),
-    QStringLiteral("오른손 약지"),     QStringLiteral("오른손 새끼손가락"),
+const char* const kFingerNames[10] = {
+    QT_TRANSLATE_NOOP("keyboard::KeyboardModel", "왼손 새끼손가락"),
+    QT_TRANSLATE_NOOP("keyboard::KeyboardModel", "왼손 약지"),
+    QT_TRANSLATE_NOOP("keyboard::KeyboardModel", "왼손 중지"),
+    QT_TRANSLATE_NOOP("keyboard::KeyboardModel", "왼손 검지"),
+    QT_TRANSLATE_NOOP("keyboard::KeyboardModel", "왼손 엄지"),
+    QT_TRANSLATE_NOOP("keyboard::KeyboardModel", "오른손 엄지"),
+    QT_TRANSLATE_NOOP("keyboard::KeyboardModel", "오른손 검지"),
+    QT_TRANSLATE_NOOP("keyboard::KeyboardModel", "오른손 중지"),
+    QT_TRANSLATE_NOOP("keyboard::KeyboardModel", "오른손 약지"),
+    QT_TRANSLATE_NOOP("keyboard::KeyboardModel", "오른손 새끼손가락"),
 };
 
 // The shifted symbols take the Shift of the other hand: ~ to ^ lie under the left hand.
@@ -237,11 +243,15 @@ KeyTables BuildKeyTables(Language language) {
     const QString symbols = kSymbolKeys.mid(10);
     if (language == Language::Korean) {
         t.LevelNames = {
-            QStringLiteral("기본자리 익히기"),     QStringLiteral("왼손 윗줄 익히기"),
-            QStringLiteral("검지자리 익히기"),     QStringLiteral("오른손 윗줄 익히기"),
-            QStringLiteral("왼손 아랫줄 익히기"),  QStringLiteral("오른손 아랫줄 익히기"),
-            QStringLiteral("왼손 쌍자음 익히기"),  QStringLiteral("나머지 윗줄 익히기"),
-            QStringLiteral("숫자/기호글쇠 익히기")};
+            QCoreApplication::translate("keyboard::KeyboardModel", "기본자리 익히기"),
+            QCoreApplication::translate("keyboard::KeyboardModel", "왼손 윗줄 익히기"),
+            QCoreApplication::translate("keyboard::KeyboardModel", "검지자리 익히기"),
+            QCoreApplication::translate("keyboard::KeyboardModel", "오른손 윗줄 익히기"),
+            QCoreApplication::translate("keyboard::KeyboardModel", "왼손 아랫줄 익히기"),
+            QCoreApplication::translate("keyboard::KeyboardModel", "오른손 아랫줄 익히기"),
+            QCoreApplication::translate("keyboard::KeyboardModel", "왼손 쌍자음 익히기"),
+            QCoreApplication::translate("keyboard::KeyboardModel", "나머지 윗줄 익히기"),
+            QCoreApplication::translate("keyboard::KeyboardModel", "숫자/기호글쇠 익히기")};
         t.LevelKeys = {QStringLiteral("ㅁㄴㅇㄹㅓㅏㅣ"),
                        QStringLiteral("ㅂㅈㄷㄱ"),
                        QStringLiteral("ㄱㅅㅛㅕㄹㅎㅗㅓㅍㅠㅜㅡ"),
@@ -253,10 +263,13 @@ KeyTables BuildKeyTables(Language language) {
                        QStringLiteral("1234567890") + symbols};
     } else {
         t.LevelNames = {
-            QStringLiteral("기본자리 익히기"),     QStringLiteral("왼손 윗줄 익히기"),
-            QStringLiteral("검지자리 익히기"),     QStringLiteral("오른손 윗줄 익히기"),
-            QStringLiteral("왼손 아랫줄 익히기"),  QStringLiteral("오른손 아랫줄 익히기"),
-            QStringLiteral("숫자/기호글쇠 익히기")};
+            QCoreApplication::translate("keyboard::KeyboardModel", "기본자리 익히기"),
+            QCoreApplication::translate("keyboard::KeyboardModel", "왼손 윗줄 익히기"),
+            QCoreApplication::translate("keyboard::KeyboardModel", "검지자리 익히기"),
+            QCoreApplication::translate("keyboard::KeyboardModel", "오른손 윗줄 익히기"),
+            QCoreApplication::translate("keyboard::KeyboardModel", "왼손 아랫줄 익히기"),
+            QCoreApplication::translate("keyboard::KeyboardModel", "오른손 아랫줄 익히기"),
+            QCoreApplication::translate("keyboard::KeyboardModel", "숫자/기호글쇠 익히기")};
         t.LevelKeys = {QStringLiteral("ASDFJKL"),
                        QStringLiteral("QWER"),
                        QStringLiteral("RTYUFGHJVBNM"),
@@ -289,7 +302,7 @@ std::optional<int> FingerOf(qint16 code) {
 
 QString FingerName(int finger) {
     if (finger < 0 || finger >= 10) return {};
-    return kFingerNames[finger];
+    return QCoreApplication::translate("keyboard::KeyboardModel", kFingerNames[finger]);
 }
 
 }  // namespace keyboard

@@ -14,7 +14,8 @@
 namespace keyboard {
 namespace {
 
-const QString kHelperText = QStringLiteral(
+const char* const kHelperText = QT_TRANSLATE_NOOP(
+    "keyboard::frmKeyboard",
     "키보드 위에 각 글쇠의 위치를 익힙니다. 가장 중요한 것은 지정된 손가락을 사용해야 한다는 "
     "점입니다. 파란 색으로 표시된 글쇠를 누릅니다.");
 
@@ -126,7 +127,7 @@ frmKeyboard::frmKeyboard(shell::PaneHost& host, QWidget* parent)
       drill_(*host.state().random, [&state = host.state()] { return state.RecurCount; }),
       scanCodes_(widgets::platformScanCodes()) {
     setObjectName(QStringLiteral("frmKeyboard"));
-    setAccessibleName(QStringLiteral("키보드 익히기"));
+    setAccessibleName(tr("키보드 익히기"));
     // Presses stay plain key presses: no input method composes on this screen.
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setFocusPolicy(Qt::ClickFocus);
@@ -137,23 +138,23 @@ frmKeyboard::frmKeyboard(shell::PaneHost& host, QWidget* parent)
                        Qt::AlignCenter, pixelFont(37, true));
     lblChr->setForegroundRole(QPalette::WindowText);
     // Values read as themselves; what they stand for is their description.
-    lblChr->setAccessibleDescription(QStringLiteral("누를 글자"));
+    lblChr->setAccessibleDescription(tr("누를 글자"));
 
     const QFont smallFont = pixelFont(12);
-    makeLabel(this, QStringLiteral("lblScoreCaption"), QStringLiteral("옳은 글쇠 :"),
-              QRect(371, 10, 68, 16), Qt::AlignLeft | Qt::AlignTop, smallFont);
+    makeLabel(this, QStringLiteral("lblScoreCaption"), tr("옳은 글쇠 :"), QRect(371, 10, 68, 16),
+              Qt::AlignLeft | Qt::AlignTop, smallFont);
     lblScore = makeLabel(this, QStringLiteral("lblScore"), QStringLiteral("0"),
                          QRect(439, 10, 34, 16), Qt::AlignRight | Qt::AlignTop, smallFont);
-    lblScore->setAccessibleDescription(QStringLiteral("옳은 글쇠"));
-    makeLabel(this, QStringLiteral("lblFaultCaption"), QStringLiteral("틀린 글쇠 :"),
-              QRect(371, 26, 68, 16), Qt::AlignLeft | Qt::AlignTop, smallFont);
+    lblScore->setAccessibleDescription(tr("옳은 글쇠"));
+    makeLabel(this, QStringLiteral("lblFaultCaption"), tr("틀린 글쇠 :"), QRect(371, 26, 68, 16),
+              Qt::AlignLeft | Qt::AlignTop, smallFont);
     lblFault = makeLabel(this, QStringLiteral("lblFault"), QStringLiteral("0"),
                          QRect(439, 26, 34, 16), Qt::AlignRight | Qt::AlignTop, smallFont);
-    lblFault->setAccessibleDescription(QStringLiteral("틀린 글쇠"));
+    lblFault->setAccessibleDescription(tr("틀린 글쇠"));
 
-    lblIndicator = new QLabel(QStringLiteral("손가락 안내"), this);
+    lblIndicator = new QLabel(tr("손가락 안내"), this);
     lblIndicator->setObjectName(QStringLiteral("lblIndicator"));
-    lblIndicator->setAccessibleDescription(QStringLiteral("손가락 안내"));
+    lblIndicator->setAccessibleDescription(tr("손가락 안내"));
     lblIndicator->setGeometry(304, 42, 228, 20);
     lblIndicator->setFont(pixelFont(16, true));
     lblIndicator->setAlignment(Qt::AlignCenter);
@@ -176,7 +177,7 @@ frmKeyboard::frmKeyboard(shell::PaneHost& host, QWidget* parent)
 
     imgHands = new PictureBox(this);
     imgHands->setObjectName(QStringLiteral("imgHands"));
-    imgHands->setAccessibleName(QStringLiteral("손가락 그림"));
+    imgHands->setAccessibleName(tr("손가락 그림"));
     // The wrists reach past the pane's body: the picture is cut at its edge, so the shadow strip
     // below shows the same under the hands as along the rest of the edge.
     imgHands->setGeometry(QRect(kHandsPlace, kHandsSize) & shell::paneBody(size()));
@@ -192,8 +193,8 @@ frmKeyboard::frmKeyboard(shell::PaneHost& host, QWidget* parent)
 
     lstLevel = new QListWidget(this);
     lstLevel->setObjectName(QStringLiteral("lstLevel"));
-    lstLevel->setAccessibleName(QStringLiteral("단계"));
-    lstLevel->setToolTip(QStringLiteral("단계를 고릅니다"));
+    lstLevel->setAccessibleName(tr("단계"));
+    lstLevel->setToolTip(tr("단계를 고릅니다"));
     // Wide enough for the longest level name whole ("오른손 아랫줄 익히기").
     lstLevel->setGeometry(391, 232, 145, 86);
     lstLevel->setFont(pixelFont(12));
@@ -320,7 +321,7 @@ void frmKeyboard::FormActivate() {
     }
     SetLevel(0);
     shell::SetImeMode(this, false);
-    host().setHelperSay(kHelperText);
+    host().setHelperSay(tr(kHelperText));
     // Also while the main window loads, not shown yet: the list has the focus when it shows.
     if (isVisibleTo(window())) lstLevel->setFocus();
 }
@@ -349,12 +350,11 @@ void frmKeyboard::afterLevelEnd(LevelEnd end) {
         case LevelEnd::None:
             break;
         case LevelEnd::Next:
-            shell::Messages::show(this, QStringLiteral("다음 단계로 넘어갑니다."),
-                                  shell::MsgIcon::Information);
+            shell::Messages::show(this, tr("다음 단계로 넘어갑니다."), shell::MsgIcon::Information);
             lstLevel->setCurrentRow(mLevel() + 1);
             break;
         case LevelEnd::Finished:
-            shell::Messages::show(this, QStringLiteral("키보드 익히기가 끝났습니다."),
+            shell::Messages::show(this, tr("키보드 익히기가 끝났습니다."),
                                   shell::MsgIcon::Information);
             break;
     }
@@ -511,17 +511,15 @@ void frmKeyboard::refresh() {
 QString frmKeyboard::spokenTarget() const {
     const QString target = drill_.targetChar();
     if (target.isEmpty()) return {};
-    QString spoken = QStringLiteral("누를 글자 ") +
-                     (target.trimmed().isEmpty() ? QStringLiteral("빈칸") : target) +
-                     QStringLiteral(", ");
+    QString spoken = tr("누를 글자 %1, ").arg(target.trimmed().isEmpty() ? tr("빈칸") : target);
     switch (drill_.needShift()) {
         case ShiftNeed::None:
             break;
         case ShiftNeed::Left:
-            spoken += QStringLiteral("왼쪽 Shift와 함께 ");
+            spoken += tr("왼쪽 Shift와 함께 ");
             break;
         case ShiftNeed::Right:
-            spoken += QStringLiteral("오른쪽 Shift와 함께 ");
+            spoken += tr("오른쪽 Shift와 함께 ");
             break;
     }
     return spoken + drill_.indicatorText();

@@ -1,5 +1,6 @@
 #include "learning/engine/Course.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <vector>
 
@@ -156,7 +157,8 @@ std::optional<KeyId> Course::advance() {
 }
 
 QString newKeyText(KeyId key, Language language) {
-    return QStringLiteral("새 글쇠: ") + keyLabel(key, language);
+    return QCoreApplication::translate("learning::Course", "새 글쇠: %1")
+        .arg(keyLabel(key, language));
 }
 
 }  // namespace learning

@@ -1,5 +1,6 @@
 #include "learning/engine/KeyRecord.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -244,20 +245,24 @@ std::optional<double> heatValue(const KeyStats& stats, HeatKind kind, double tar
 QString keyDescription(const KeyRecord& record, Language language, KeyId key) {
     const QString label = keyLabel(key, language);
     const KeyStats& stats = record.stats(language, key);
-    if (stats.presses < kFewPresses) return label + QStringLiteral(": 아직 기록이 적음");
-    QString text =
-        label + QStringLiteral(": 정확도 %1%").arg(qRound(stats.accuracy().value_or(0) * 100));
+    if (stats.presses < kFewPresses)
+        return QCoreApplication::translate("learning::KeyRecord", "%1: 아직 기록이 적음")
+            .arg(label);
+    QString text = QCoreApplication::translate("learning::KeyRecord", "%1: 정확도 %2%")
+                       .arg(label)
+                       .arg(qRound(stats.accuracy().value_or(0) * 100));
     if (const std::optional<double> mean = stats.meanTimeMs())
-        text += QStringLiteral(", 평균 %1초").arg(*mean / 1000.0, 0, 'f', 2);
+        text += QCoreApplication::translate("learning::KeyRecord", ", 평균 %1초")
+                    .arg(*mean / 1000.0, 0, 'f', 2);
     const QList<WrongKey> wrong = record.wrongKeys(language, key, 1);
     if (!wrong.isEmpty())
-        text +=
-            QStringLiteral(", 자주 %1(으)로 잘못 누름").arg(keyLabel(wrong.first().key, language));
+        text += QCoreApplication::translate("learning::KeyRecord", ", 자주 %1(으)로 잘못 누름")
+                    .arg(keyLabel(wrong.first().key, language));
     return text;
 }
 
 QString confusionText(const Confusion& confusion, Language language) {
-    return QStringLiteral("%1 대신 %2: %3번")
+    return QCoreApplication::translate("learning::KeyRecord", "%1 대신 %2: %3번")
         .arg(keyLabel(confusion.expected, language), keyLabel(confusion.pressed, language))
         .arg(confusion.count);
 }

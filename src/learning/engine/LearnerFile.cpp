@@ -1,5 +1,6 @@
 #include "learning/engine/LearnerFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -342,12 +343,14 @@ std::optional<LearnerFile> parseLearnerFile(QByteArrayView bytes) {
 QString loadMessage(const LoadReport& report) {
     switch (report.result) {
         case LoadResult::MovedAside:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                       "learning::LearnerFile",
                        "글쇠 기록 파일이 손상되어 읽을 수 없습니다. 파일을 %1(으)로 옮겨 두고 "
                        "새 기록을 시작합니다.")
                 .arg(QDir::toNativeSeparators(report.asidePath));
         case LoadResult::NotMoved:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "learning::LearnerFile",
                 "글쇠 기록 파일이 손상되어 읽을 수 없고 옮겨 둘 수도 없습니다. 새 기록을 "
                 "시작합니다.");
         case LoadResult::NoFile:
@@ -358,7 +361,8 @@ QString loadMessage(const LoadReport& report) {
 }
 
 QString saveFailureMessage() {
-    return QStringLiteral("글쇠 기록을 저장하지 못했습니다. 다음에 다시 저장해 봅니다.");
+    return QCoreApplication::translate(
+        "learning::LearnerFile", "글쇠 기록을 저장하지 못했습니다. 다음에 다시 저장해 봅니다.");
 }
 
 LearnerRecord::LearnerRecord(QString filePath) : path_(std::move(filePath)) {}

@@ -7,6 +7,7 @@
 
 #include "core/IniSettingsStore.h"
 #include "learning/engine/LearnerFile.h"
+#include "shell/engine/InterfaceLanguage.h"
 #include "shell/engine/StoreLayout.h"
 
 namespace learning {
@@ -75,11 +76,14 @@ ParsedExport parseExportArguments(const QStringList& arguments) {
         const QString& argument = arguments[i];
         if (argument == kExportOption || argument == kUserOption) {
             if (i + 1 >= arguments.size()) {
-                parsed.error = argument == kExportOption
-                                   ? QStringLiteral(
-                                         "--export-stats 다음에 파일 이름(표준 출력은 -)이 "
-                                         "있어야 합니다.")
-                                   : QStringLiteral("--user 다음에 사용자 이름이 있어야 합니다.");
+                parsed.error =
+                    argument == kExportOption
+                        ? QCoreApplication::translate(
+                              "learning::StatsExport",
+                              "--export-stats 다음에 파일 이름(표준 출력은 -)이 "
+                              "있어야 합니다.")
+                        : QCoreApplication::translate("learning::StatsExport",
+                                                      "--user 다음에 사용자 이름이 있어야 합니다.");
                 return parsed;
             }
             const QString& value = arguments[++i];
@@ -102,9 +106,13 @@ int exportStats(const ExportRequest& request, const core::SettingsStore& store,
     const std::optional<qint16> number = name.isEmpty() ? std::nullopt : findLearner(store, name);
     if (!number) {
         err << (name.isEmpty()
-                    ? QStringLiteral("kerovan: 현재 사용자가 없습니다. --user 이름으로 사용자를 "
-                                     "고르세요.\n")
-                    : QStringLiteral("kerovan: '%1'(이)라는 사용자가 없습니다.\n").arg(name));
+                    ? QCoreApplication::translate(
+                          "learning::StatsExport",
+                          "kerovan: 현재 사용자가 없습니다. --user 이름으로 사용자를 "
+                          "고르세요.\n")
+                    : QCoreApplication::translate("learning::StatsExport",
+                                                  "kerovan: '%1'(이)라는 사용자가 없습니다.\n")
+                          .arg(name));
         err.flush();
         return 1;
     }
@@ -117,7 +125,10 @@ int exportStats(const ExportRequest& request, const core::SettingsStore& store,
             read = parseLearnerFile(in.read(kMaxLearnerFileBytes + 1));
         if (!read) {
             // Reported, and left where it is for the program to move aside at its next start.
-            err << QStringLiteral("kerovan: 글쇠 기록 파일 %1을(를) 읽을 수 없습니다.\n").arg(path);
+            err << QCoreApplication::translate(
+                       "learning::StatsExport",
+                       "kerovan: 글쇠 기록 파일 %1을(를) 읽을 수 없습니다.\n")
+                       .arg(path);
             err.flush();
             return 1;
         }
@@ -130,7 +141,9 @@ int exportStats(const ExportRequest& request, const core::SettingsStore& store,
         return 0;
     }
     if (!writeWhole(request.file, csv)) {
-        err << QStringLiteral("kerovan: %1에 쓸 수 없습니다.\n").arg(request.file);
+        err << QCoreApplication::translate("learning::StatsExport",
+                                           "kerovan: %1에 쓸 수 없습니다.\n")
+                   .arg(request.file);
         err.flush();
         return 1;
     }
@@ -142,18 +155,22 @@ std::optional<int> runExportCommand(int argc, char* argv[]) {
     for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
     const ParsedExport parsed = parseExportArguments(arguments);
     if (!parsed.request && parsed.error.isEmpty()) return std::nullopt;
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    if (!parsed.error.isEmpty()) {
-        err << QStringLiteral("kerovan: ") << parsed.error << u'\n';
-        err.flush();
-        return 2;
-    }
-    // A core application only: the paths need the program's name, and nothing here needs a
-    // display.
+    // A core application only: the paths need the program's name, the messages the interface's
+    // language, and nothing here needs a display.
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Kerovan2"));
     const QString storePath = core::IniSettingsStore::defaultFilePath();
+    shell::language::install(
+        arguments,
+        core::IniSettingsStore::peek(storePath, shell::store::kConfig, shell::store::kLanguage));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (!parsed.error.isEmpty()) {
+        // Parsed again: the first reading had no catalogue to say it in.
+        err << QStringLiteral("kerovan: ") << parseExportArguments(arguments).error << u'\n';
+        err.flush();
+        return 2;
+    }
     // No store, no learner: said so without making the store's folder.
     const std::unique_ptr<core::SettingsStore> store =
         QFile::exists(storePath)

@@ -1,5 +1,6 @@
 #include "learning/engine/WordStock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -278,10 +279,12 @@ size_t WordStock::memoryBytes() const {
 
 QString dictionaryMissingText(Language language) {
     return language == Language::Korean
-               ? QStringLiteral(
+               ? QCoreApplication::translate(
+                     "learning::WordStock",
                      "한국어 맞춤법 사전(hunspell-ko)이 없어 프로그램의 낱말로만 "
                      "연습합니다.")
-               : QStringLiteral(
+               : QCoreApplication::translate(
+                     "learning::WordStock",
                      "영어 맞춤법 사전(hunspell-en-us)이 없어 프로그램의 낱말로만 "
                      "연습합니다.");
 }

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -64,14 +65,20 @@ bool isReadableFile(const QString& path) {
 }
 
 MissingFileMessage missingFileMessage(PracticeUse use) {
-    const QString title = QStringLiteral("치명적인 오류");
+    const QString title = QCoreApplication::translate("practice::PracticeFiles", "치명적인 오류");
     switch (use) {
         case PracticeUse::ShortPractice:
-            return {QStringLiteral("단문 연습에 필요한 파일이 없습니다."), title};
+            return {QCoreApplication::translate("practice::PracticeFiles",
+                                                "단문 연습에 필요한 파일이 없습니다."),
+                    title};
         case PracticeUse::LongPractice:
-            return {QStringLiteral("장문 연습에 필요한 파일이 없습니다."), title};
+            return {QCoreApplication::translate("practice::PracticeFiles",
+                                                "장문 연습에 필요한 파일이 없습니다."),
+                    title};
         case PracticeUse::WordGame:
-            return {QStringLiteral("낱말 게임에 필요한 파일이 없습니다."), title};
+            return {QCoreApplication::translate("practice::PracticeFiles",
+                                                "낱말 게임에 필요한 파일이 없습니다."),
+                    title};
     }
     return {QString(), title};
 }

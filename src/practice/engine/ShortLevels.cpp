@@ -1,5 +1,6 @@
 #include "practice/engine/ShortLevels.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "core/LegacyNumbers.h"
@@ -9,15 +10,19 @@ namespace practice {
 
 QStringList shortLevelCaptions(Language language) {
     QStringList captions = {
-        QStringLiteral("기본자리 단문 연습"),    QStringLiteral("왼손 윗줄 단문 연습"),
-        QStringLiteral("검지자리 단문 연습"),    QStringLiteral("오른손 윗줄 단문 연습"),
-        QStringLiteral("왼손 아랫줄 단문 연습"), QStringLiteral("오른손 아랫줄 단문 연습"),
+        QCoreApplication::translate("practice::ShortLevels", "기본자리 단문 연습"),
+        QCoreApplication::translate("practice::ShortLevels", "왼손 윗줄 단문 연습"),
+        QCoreApplication::translate("practice::ShortLevels", "검지자리 단문 연습"),
+        QCoreApplication::translate("practice::ShortLevels", "오른손 윗줄 단문 연습"),
+        QCoreApplication::translate("practice::ShortLevels", "왼손 아랫줄 단문 연습"),
+        QCoreApplication::translate("practice::ShortLevels", "오른손 아랫줄 단문 연습"),
     };
     if (language == Language::Korean) {
-        captions << QStringLiteral("왼손 쌍자음 단문 연습")
-                 << QStringLiteral("나머지 윗줄 단문 연습");
+        captions << QCoreApplication::translate("practice::ShortLevels", "왼손 쌍자음 단문 연습")
+                 << QCoreApplication::translate("practice::ShortLevels", "나머지 윗줄 단문 연습");
     }
-    captions << QStringLiteral("명언으로 단문 연습") << QStringLiteral("속담으로 단문 연습");
+    captions << QCoreApplication::translate("practice::ShortLevels", "명언으로 단문 연습")
+             << QCoreApplication::translate("practice::ShortLevels", "속담으로 단문 연습");
     return captions;
 }
 

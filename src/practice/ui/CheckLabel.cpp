@@ -15,7 +15,7 @@ namespace {
 // How far a mark may be painted beyond the cell of its character, in pixels.
 constexpr int kMarkOverhang = 3;
 
-const QString kNoExample = QStringLiteral("연습할 글 없음");
+const char* const kNoExample = QT_TRANSLATE_NOOP("practice::CheckLabel", "연습할 글 없음");
 
 bool isRightMark(QChar mark) { return mark == QLatin1Char('_') || mark == QChar(0xFF3F); }
 
@@ -87,11 +87,10 @@ QString CheckLabel::spokenText() const {
     for (qsizetype k = 0; k < text_.size(); ++k) {
         const QChar mark = text_.at(k);
         if (isRightMark(mark)) continue;
-        const QString shown =
-            mark.isSpace() ? QStringLiteral("빈칸") : QStringLiteral("'%1'").arg(mark);
-        wrong.append(QStringLiteral("%1번째 글자 %2 틀림").arg(k + 1).arg(shown));
+        const QString shown = mark.isSpace() ? tr("빈칸") : QStringLiteral("'%1'").arg(mark);
+        wrong.append(tr("%1번째 글자 %2 틀림").arg(k + 1).arg(shown));
     }
-    if (wrong.isEmpty()) return QStringLiteral("틀린 글자 없음");
+    if (wrong.isEmpty()) return tr("틀린 글자 없음");
     return wrong.join(QStringLiteral(", "));
 }
 
@@ -101,7 +100,7 @@ void CheckLabel::setTypingBox(QWidget* box) {
 }
 
 void CheckLabel::nameTypingBox() {
-    if (typingBox_) typingBox_->setAccessibleName(example_.isEmpty() ? kNoExample : example_);
+    if (typingBox_) typingBox_->setAccessibleName(example_.isEmpty() ? tr(kNoExample) : example_);
 }
 
 void CheckLabel::setColor(const QColor& color) {

@@ -12,6 +12,8 @@
 #include "practice/ui/PracticeKeys.h"
 #include "practice/ui/frmLongSel.h"
 #include "shell/engine/AppState.h"
+#include "shell/engine/InterfaceLanguage.h"
+#include "shell/engine/ShellText.h"
 #include "shell/ui/Helpers.h"
 #include "shell/ui/MessageBoxes.h"
 #include "widgets/PracticeInput.h"
@@ -26,7 +28,8 @@ constexpr int kLinePitch = 51;
 constexpr int kBoxLeft = 8;
 constexpr int kBoxHeight = 26;
 
-const QString kHelperText = QStringLiteral("하나의 완성된 글을 입력합니다.");
+const char* const kHelperText =
+    QT_TRANSLATE_NOOP("practice::frmLong", "하나의 완성된 글을 입력합니다.");
 
 }  // namespace
 
@@ -80,7 +83,7 @@ frmLong::frmLong(shell::PaneHost& host, PracticeState& practice, QWidget* parent
     picFrame_[1] = new QWidget(this);
     picFrame_[1]->setObjectName(QStringLiteral("picFrame1"));
     picFrame_[1]->setGeometry(kFrameLeft, kFrameTop + kFrameHeight + 6, kFrameWidth, 32);
-    cmdOpen = new QPushButton(QStringLiteral("다른 글 선택"), picFrame_[1]);
+    cmdOpen = new QPushButton(tr("다른 글 선택"), picFrame_[1]);
     cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
     cmdOpen->setGeometry(kFrameWidth - 124, 3, 120, 26);
     cmdOpen->setFocusPolicy(Qt::NoFocus);
@@ -101,7 +104,7 @@ QWidget* frmLong::picFrame(int index) const {
 }
 
 void frmLong::FormActivate() {
-    host().setHelperSay(kHelperText);
+    host().setHelperSay(tr(kHelperText));
     const bool korean = host().state().IsKorean;
     for (widgets::PracticeInput* box : txtInput) shell::SetImeMode(box, korean);
     if (TextFile.isEmpty()) {
@@ -199,21 +202,30 @@ void frmLong::ScoreLine(int i, const ChangeOutcome& outcome) {
     }
 }
 
+namespace {
+
+// The speed as the result shows it: the number alone in Korean, with its unit and the words per
+// minute in English.
+QString speedShown(const QString& strokesPerMinute) {
+    if (shell::language::current() == shell::language::Interface::Korean) return strokesPerMinute;
+    return shell::speedWithUnit(strokesPerMinute);
+}
+
+}  // namespace
+
 void frmLong::EndOfText() {
     shell::PaneHost& window = host();
-    shell::Messages::show(
-        this,
-        QStringLiteral("속  도 : ") + window.lblToolText(shell::PaneHost::Speed) +
-            QStringLiteral("\r\n정확도 : ") + window.lblToolText(shell::PaneHost::Accuracy),
-        shell::MsgIcon::Information, shell::MsgButtons::Ok, QStringLiteral("연습 결과"));
+    shell::Messages::show(this,
+                          tr("속  도 : %1\r\n정확도 : %2")
+                              .arg(speedShown(window.lblToolText(shell::PaneHost::Speed)),
+                                   window.lblToolText(shell::PaneHost::Accuracy)),
+                          shell::MsgIcon::Information, shell::MsgButtons::Ok, tr("연습 결과"));
     matcher_.forgetStrokes();
     matcher_.waitForFirstKey();
     if (const qint16 left = session_.passEnded(); left > 0) {
-        const shell::MsgAnswer answer =
-            shell::Messages::show(this,
-                                  QStringLiteral("이 장문 연습을 ") + QString::number(left) +
-                                      QStringLiteral("회 더 반복하시겠습니까?"),
-                                  shell::MsgIcon::None, shell::MsgButtons::YesNo);
+        const shell::MsgAnswer answer = shell::Messages::show(
+            this, tr("이 장문 연습을 %n회 더 반복하시겠습니까?", nullptr, left),
+            shell::MsgIcon::None, shell::MsgButtons::YesNo);
         if (answer == shell::MsgAnswer::Yes) {
             session_.restart();
             ShowPage();
@@ -222,9 +234,9 @@ void frmLong::EndOfText() {
         }
         return;
     }
-    const shell::MsgAnswer answer = shell::Messages::show(
-        this, QStringLiteral("끝났습니다.\r\n다른 글로 연습을 계속하시겠습니까?"),
-        shell::MsgIcon::None, shell::MsgButtons::YesNo);
+    const shell::MsgAnswer answer =
+        shell::Messages::show(this, tr("끝났습니다.\r\n다른 글로 연습을 계속하시겠습니까?"),
+                              shell::MsgIcon::None, shell::MsgButtons::YesNo);
     if (answer == shell::MsgAnswer::Yes) chooseText();
 }
 

@@ -12,12 +12,12 @@ namespace practice {
 
 frmLongSel::frmLongSel(const QList<LongTextEntry>& texts, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmLongSel"));
-    setWindowTitle(QStringLiteral("글 선택"));
+    setWindowTitle(tr("글 선택"));
     setModal(true);
 
     lstFile = new QListWidget(this);
     lstFile->setObjectName(QStringLiteral("lstFile"));
-    lstFile->setAccessibleName(QStringLiteral("글 목록"));
+    lstFile->setAccessibleName(tr("글 목록"));
     QPalette listPalette = lstFile->palette();
     listPalette.setColor(QPalette::Base, QColor(255, 255, 233));
     lstFile->setPalette(listPalette);
@@ -32,10 +32,10 @@ frmLongSel::frmLongSel(const QList<LongTextEntry>& texts, QWidget* parent) : QDi
     lstFile->setSelectionMode(QAbstractItemView::SingleSelection);
     if (lstFile->count() > 0) lstFile->setCurrentRow(0);
 
-    cmdSelect = new QPushButton(QStringLiteral("확인"), this);
+    cmdSelect = new QPushButton(tr("확인"), this);
     cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
     cmdSelect->setDefault(true);
-    Command1 = new QPushButton(QStringLiteral("취소"), this);
+    Command1 = new QPushButton(tr("취소"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
 
     auto* buttons = new QHBoxLayout;

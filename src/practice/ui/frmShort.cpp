@@ -24,7 +24,8 @@ constexpr int kTypingColumn = 300;     // Where the typing position stays while 
 constexpr int kFrameBorder = 4;        // The drawn border of the example frame.
 constexpr int kFontPixels = 18;
 
-const QString kHelperText = QStringLiteral(
+const char* const kHelperText = QT_TRANSLATE_NOOP(
+    "practice::frmShort",
     "키보드의 자리별 낱말과 속담과 명언을 통해서 자판에 익숙해 지게 합니다.  입력에 따라 속도와 "
     "정확도가 나타납니다.");
 
@@ -42,8 +43,8 @@ frmShort::frmShort(shell::PaneHost& host, PracticeState& practice, QWidget* pare
 
     lstLevel = new QListWidget(this);
     lstLevel->setObjectName(QStringLiteral("lstLevel"));
-    lstLevel->setAccessibleName(QStringLiteral("단계"));
-    lstLevel->setToolTip(QStringLiteral("단계를 조절합니다"));
+    lstLevel->setAccessibleName(tr("단계"));
+    lstLevel->setToolTip(tr("단계를 조절합니다"));
     lstLevel->setGeometry(24, 18, 520, 5 * 23 + 4);
     // Two columns of five levels.
     lstLevel->setFlow(QListView::TopToBottom);
@@ -127,7 +128,7 @@ void frmShort::FormActivate() {
         if (!host().bFirstTime()) lstLevel->setCurrentRow(0);
     }
     shell::SetImeMode(txtInput, state.IsKorean);
-    host().setHelperSay(kHelperText);
+    host().setHelperSay(tr(kHelperText));
     mLevel = -1;
     levelChange(lstLevel->currentRow());
 }
@@ -195,8 +196,7 @@ void frmShort::NextSentence() {
             pauseTimer_->start(int(ShortSession::kPauseMs));
             return;
         case ShortSession::Step::Kind::NextLevel:
-            shell::Messages::show(this, QStringLiteral("다음 단계로 넘어갑니다."),
-                                  shell::MsgIcon::Information);
+            shell::Messages::show(this, tr("다음 단계로 넘어갑니다."), shell::MsgIcon::Information);
             lstLevel->setCurrentRow(mLevel + 1);
             return;
         case ShortSession::Step::Kind::LastLevelDone:
@@ -204,8 +204,8 @@ void frmShort::NextSentence() {
     }
     const shell::MsgAnswer answer = shell::Messages::show(
         this,
-        QStringLiteral("단문연습이 끝났습니다.\r\n\r\n다시 명언에서부터 연습을 하시겠습니까?\r\n"
-                       "'아니요'를 선택하면 장문연습으로 갑니다."),
+        tr("단문연습이 끝났습니다.\r\n\r\n다시 명언에서부터 연습을 하시겠습니까?\r\n"
+           "'아니요'를 선택하면 장문연습으로 갑니다."),
         shell::MsgIcon::None, shell::MsgButtons::YesNo);
     if (answer == shell::MsgAnswer::Yes) {
         lstLevel->setCurrentRow(levelCount - 2);

@@ -1,9 +1,13 @@
 #include "shell/engine/CommandLine.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
 
 #include "BuildInfo.h"
+#include "core/IniSettingsStore.h"
+#include "shell/engine/InterfaceLanguage.h"
+#include "shell/engine/StoreLayout.h"
 
 namespace shell {
 
@@ -57,14 +61,16 @@ StartRequest startRequest(const QStringList& arguments,
 }
 
 QString helpText() {
-    return QStringLiteral(
-        "사용법: kerovan [-h|--help] [--version] [--scale 크기]\n"
-        "두벌식 한글과 영문 타자 연습 프로그램 Kerovan을 시작합니다. 화면의 글은 모두 "
-        "한국어입니다.\n"
+    return QCoreApplication::translate(
+        "shell::CommandLine",
+        "사용법: kerovan [-h|--help] [--version] [--scale 크기] [--lang ko|en]\n"
+        "두벌식 한글과 영문 타자 연습 프로그램 Kerovan을 시작합니다.\n"
         "\n"
         "  -h, --help     이 도움말을 보이고 끝냅니다\n"
         "      --version  판 번호를 보이고 끝냅니다\n"
         "      --scale 크기  이번 실행의 화면 크기: 100, 125, 150, 175, 200(%) 또는 auto\n"
+        "      --lang ko|en  이번 실행의 화면 언어: 한국어(ko) 또는 영어(en). 없으면\n"
+        "                 사용자설정의 화면 언어를, 그것도 자동이면 데스크톱의 언어를 따릅니다\n"
         "      --export-stats 파일 [--user 이름]\n"
         "                 글쇠 기록을 CSV로 씁니다(파일이 -이면 표준 출력). 창을 열지 않습니다\n"
         "\n"
@@ -74,7 +80,8 @@ QString helpText() {
 QString versionText(const QString& version) { return QStringLiteral("kerovan %1\n").arg(version); }
 
 QString noDisplayText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "shell::CommandLine",
         "kerovan: 보여 줄 화면이 없습니다(DISPLAY도 WAYLAND_DISPLAY도 비어 있습니다). 실행할 수 "
         "없습니다\n");
 }
@@ -85,7 +92,19 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
     const auto environment = [](const char* name) {
         return QString::fromLocal8Bit(std::getenv(name));
     };
-    switch (startRequest(arguments, environment)) {
+    const StartRequest request = startRequest(arguments, environment);
+    if (request == StartRequest::Run) return std::nullopt;
+    // The answer in the interface's language: an application object of Qt Core only, which
+    // touches no window system, holds the catalogue while the answer is printed.
+    int coreArgc = 1;
+    char* coreArgv[] = {argv[0], nullptr};
+    QCoreApplication core(coreArgc, coreArgv);
+    QCoreApplication::setApplicationName(QStringLiteral("Kerovan2"));
+    arguments.prepend(QString::fromLocal8Bit(argv[0]));
+    language::install(arguments,
+                      core::IniSettingsStore::peek(core::IniSettingsStore::defaultFilePath(),
+                                                   store::kConfig, store::kLanguage));
+    switch (request) {
         case StartRequest::Run:
             return std::nullopt;
         case StartRequest::Help:

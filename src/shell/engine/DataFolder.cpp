@@ -1,5 +1,6 @@
 #include "shell/engine/DataFolder.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -283,18 +284,25 @@ QString dataUpdateNote(const DataUpdate& update) {
     const auto names = [](const QStringList& paths) {
         constexpr qsizetype shown = 5;
         QString text = paths.mid(0, shown).join(QStringLiteral(", "));
-        if (paths.size() > shown) text += QStringLiteral(" 외 %1개").arg(paths.size() - shown);
+        if (paths.size() > shown)
+            text += QCoreApplication::translate("shell::DataFolder", " 외 %1개")
+                        .arg(paths.size() - shown);
         return text;
     };
-    QString note = QStringLiteral("연습 파일이 새 판으로 바뀌었습니다.\r\n");
+    QString note =
+        QCoreApplication::translate("shell::DataFolder", "연습 파일이 새 판으로 바뀌었습니다.\r\n");
     if (!update.taken.isEmpty())
-        note += QStringLiteral("\r\n새로 받은 파일: ") + names(update.taken);
+        note += QCoreApplication::translate("shell::DataFolder", "\r\n새로 받은 파일: ") +
+                names(update.taken);
     if (!update.kept.isEmpty())
-        note +=
-            QStringLiteral("\r\n직접 고친 파일은 고친 그대로 두었습니다: ") + names(update.kept);
+        note += QCoreApplication::translate("shell::DataFolder",
+                                            "\r\n직접 고친 파일은 고친 그대로 두었습니다: ") +
+                names(update.kept);
     if (!update.failed.isEmpty())
-        note += QStringLiteral("\r\n기록하지 못한 파일: ") + names(update.failed) +
-                QStringLiteral("\r\n다음에 시작할 때 다시 받습니다.");
+        note +=
+            QCoreApplication::translate("shell::DataFolder", "\r\n기록하지 못한 파일: ") +
+            names(update.failed) +
+            QCoreApplication::translate("shell::DataFolder", "\r\n다음에 시작할 때 다시 받습니다.");
     return note;
 }
 

@@ -1,7 +1,10 @@
 #include "shell/engine/ShellText.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <cmath>
+
+#include "shell/engine/InterfaceLanguage.h"
 
 namespace shell {
 
@@ -16,6 +19,17 @@ QString formatElapsed(qint64 elapsedMs) {
 
 QString speedText(qint16 strokesPerMinute) { return QString::number(strokesPerMinute); }
 
+int wordsPerMinute(int strokesPerMinute) { return qRound(strokesPerMinute / 5.0); }
+
+QString speedWithUnit(const QString& strokesPerMinute) {
+    QString text =
+        QCoreApplication::translate("shell::ShellText", "%1 타/분").arg(strokesPerMinute);
+    // Words per minute are what English typing tutors count in; Korean ones count strokes only.
+    if (language::current() == language::Interface::English)
+        text += QStringLiteral(" (%1 wpm)").arg(wordsPerMinute(strokesPerMinute.toInt()));
+    return text;
+}
+
 QString accuracyText(float fraction) {
     // The single-precision fraction, multiplied exactly (in double): a float product would round
     // 0.94999999 * 100 up to 95.
@@ -26,7 +40,8 @@ QString accuracyText(float fraction) {
 QString LangTag(bool isKorean) { return isKorean ? QStringLiteral("Kor") : QStringLiteral("Eng"); }
 
 QString firstUserName(const QString& loginName) {
-    if (loginName.isEmpty() || characterCount(loginName) > 22) return QStringLiteral("사용자");
+    if (loginName.isEmpty() || characterCount(loginName) > 22)
+        return QCoreApplication::translate("shell::ShellText", "사용자");
     return loginName;
 }
 

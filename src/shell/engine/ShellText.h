@@ -18,6 +18,14 @@ QString formatElapsed(qint64 elapsedMs);
 // The speed field: strokes per minute in decimal digits without unit ("123").
 QString speedText(qint16 strokesPerMinute);
 
+// Words per minute for a speed in strokes per minute: five strokes make a word, rounded to the
+// nearest whole word (halves away from zero).
+int wordsPerMinute(int strokesPerMinute);
+
+// A speed with its unit, in the interface's language: "123 타/분"; the English interface adds
+// the words per minute ("123 keystrokes/min (25 wpm)"). strokesPerMinute is the shown number.
+QString speedWithUnit(const QString& strokesPerMinute);
+
 // The accuracy field: the largest integer not above fraction * 100, the product formed from the
 // single-precision value of fraction (and not rounded back to single), followed by "%". 19/20 held
 // as a float (0.94999999) shows "94%"; 1 shows "100%".
@@ -26,8 +34,8 @@ QString accuracyText(float fraction);
 // "Kor" for Korean practice, "Eng" otherwise: the prefix of the practice file names.
 QString LangTag(bool isKorean);
 
-// The name of the first user on a fresh installation: the login name, or "사용자" when it is empty
-// or longer than 22 characters.
+// The name of the first user on a fresh installation: the login name, or "사용자" (in the
+// interface's language) when it is empty or longer than 22 characters.
 QString firstUserName(const QString& loginName);
 
 // Whether the start asks about more example files: the twelfth Korean title, with the spaces at

@@ -23,6 +23,7 @@ inline const QString kSound = QStringLiteral("Sound");        // Config: "ON" or
 inline const QString kRecur = QStringLiteral("Recur");        // Config: repetitions, 1 to 9999.
 inline const QString kHomepage = QStringLiteral("Homepage");  // Config: more example texts.
 inline const QString kScale = QStringLiteral("Scale");        // Config: "auto" or 100 to 200.
+inline const QString kLanguage = QStringLiteral("Language");  // Config: "auto", "ko" or "en".
 inline const QString kName = QStringLiteral("Name");          // CurrentUser, user n, Score n.
 inline const QString kLevel = QStringLiteral("Level");        // user n ("0"), Score n.
 inline const QString kIsKorean = QStringLiteral("IsKorean");  // user n: "True" or "False".

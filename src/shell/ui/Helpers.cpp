@@ -1,5 +1,6 @@
 #include "shell/ui/Helpers.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFile>
@@ -32,13 +33,17 @@ bool SaveStore(AppState& state, QWidget* parent) {
 void ShowSaveFailure(AppState& state, QWidget* parent) {
     if (state.saveFailureShown) return;
     state.saveFailureShown = true;
-    QString text = QStringLiteral(
+    QString text = QCoreApplication::translate(
+        "shell::Helpers",
         "설정과 연습 기록을 저장할 수 없습니다.\r\n연습은 계속할 수 있지만, 프로그램을 닫으면 "
         "오늘의 기록은 남지 않습니다.");
     const QString where = state.store ? state.store->location() : QString();
-    if (!where.isEmpty()) text += QStringLiteral("\r\n\r\n저장할 곳: ") + where;
+    if (!where.isEmpty()) {
+        text += QStringLiteral("\r\n\r\n") +
+                QCoreApplication::translate("shell::Helpers", "저장할 곳: %1").arg(where);
+    }
     Messages::show(parent, text, MsgIcon::Warning, MsgButtons::Ok,
-                   QStringLiteral("저장할 수 없음"));
+                   QCoreApplication::translate("shell::Helpers", "저장할 수 없음"));
 }
 
 void SetImeMode(QWidget* window, bool hangul) {

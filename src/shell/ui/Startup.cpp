@@ -1,5 +1,6 @@
 #include "shell/ui/Startup.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -47,15 +48,19 @@ bool CheckReadme(const AppState& state, QWidget* parent) {
     if (!findCaseInsensitive(state.AppPath, QStringLiteral("README/README.HTM")).isEmpty()) {
         return true;
     }
-    Messages::show(parent, QStringLiteral("README파일이 없습니다. 실행할 수 없습니다"),
-                   MsgIcon::Warning, MsgButtons::Ok);
+    Messages::show(
+        parent,
+        QCoreApplication::translate("shell::Startup", "README파일이 없습니다. 실행할 수 없습니다"),
+        MsgIcon::Warning, MsgButtons::Ok);
     return false;
 }
 
 void AskForExampleFiles(const AppState& state, const QList<QString>& koreanTitles,
                         QWidget* parent) {
     if (!needsExampleQuestion(koreanTitles)) return;
-    if (Messages::show(parent, QStringLiteral("더 많은 양의 예제 파일을 다운받으시겠습니까?"),
+    if (Messages::show(parent,
+                       QCoreApplication::translate("shell::Startup",
+                                                   "더 많은 양의 예제 파일을 다운받으시겠습니까?"),
                        MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes) {
         return;
     }

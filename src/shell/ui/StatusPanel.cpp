@@ -23,16 +23,21 @@ struct StatusCell {
     const char* tooltip;
 };
 
+#define STATUS_TEXT(text) QT_TRANSLATE_NOOP("shell::StatusPanel", text)
 const StatusCell kStatusCells[8] = {
-    {4, {0, 0, 36, 13}, "전체", "Kerovan 시작 후 경과한 시간"},
-    {3, {36, 0, 74, 13}, "", "Kerovan 시작 후 경과한 시간"},
-    {6, {110, 0, 48, 13}, "속  도", "글쇠의 입력 속도"},
-    {1, {158, 0, 74, 13}, "", "글쇠의 입력 속도"},
-    {5, {0, 13, 36, 13}, "과정", "각 과정의 시작 후 경과시간"},
-    {0, {36, 13, 74, 13}, "", "각 과정의 시작 후 경과시간"},
-    {7, {110, 13, 48, 13}, "정확도", "이번 실행에서 친 글쇠 전체의 정확도"},
-    {2, {158, 13, 74, 13}, "", "이번 실행에서 친 글쇠 전체의 정확도"},
+    {4, {0, 0, 36, 13}, STATUS_TEXT("전체"), STATUS_TEXT("Kerovan 시작 후 경과한 시간")},
+    {3, {36, 0, 74, 13}, "", STATUS_TEXT("Kerovan 시작 후 경과한 시간")},
+    {6, {110, 0, 48, 13}, STATUS_TEXT("속  도"), STATUS_TEXT("글쇠의 입력 속도")},
+    {1, {158, 0, 74, 13}, "", STATUS_TEXT("글쇠의 입력 속도")},
+    {5, {0, 13, 36, 13}, STATUS_TEXT("과정"), STATUS_TEXT("각 과정의 시작 후 경과시간")},
+    {0, {36, 13, 74, 13}, "", STATUS_TEXT("각 과정의 시작 후 경과시간")},
+    {7,
+     {110, 13, 48, 13},
+     STATUS_TEXT("정확도"),
+     STATUS_TEXT("이번 실행에서 친 글쇠 전체의 정확도")},
+    {2, {158, 13, 74, 13}, "", STATUS_TEXT("이번 실행에서 친 글쇠 전체의 정확도")},
 };
+#undef STATUS_TEXT
 
 }  // namespace
 
@@ -42,15 +47,15 @@ StatusPanel::StatusPanel(QWidget* parent) : QWidget(parent) {
     fillBackground(this, Qt::black);
     const QFont statusFont = pixelFont(QStringLiteral("NanumGothicCoding"), 12);
     for (const StatusCell& cell : kStatusCells) {
-        auto* label = new QLabel(QString::fromUtf8(cell.caption), this);
+        auto* label = new QLabel(cell.caption[0] != '\0' ? tr(cell.caption) : QString(), this);
         label->setObjectName(QStringLiteral("lblTool%1").arg(cell.index));
         label->setGeometry(cell.geometry);
         label->setAlignment(Qt::AlignCenter);
         label->setFont(statusFont);
-        label->setToolTip(QString::fromUtf8(cell.tooltip));
+        label->setToolTip(tr(cell.tooltip));
         // A caption reads as what it stands for; a value reads as itself, with the tooltip as
         // its description.
-        if (cell.caption[0] != '\0') label->setAccessibleName(QString::fromUtf8(cell.tooltip));
+        if (cell.caption[0] != '\0') label->setAccessibleName(tr(cell.tooltip));
         setTextColour(label, kHelperGreen);
         lblTool_[static_cast<size_t>(cell.index)] = label;
     }

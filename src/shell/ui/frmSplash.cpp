@@ -30,7 +30,7 @@ frmSplash::frmSplash(AppState& state, QWidget* parent, const QString& loginName)
     : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint), state_(state) {
     setObjectName(QStringLiteral("frmSplash"));
     // No title bar shows it, but a screen reader names the window by it.
-    setWindowTitle(QStringLiteral("Kerovan 시작"));
+    setWindowTitle(tr("Kerovan 시작"));
     setModal(true);
     setFixedSize(397, 275);
 
@@ -38,15 +38,15 @@ frmSplash::frmSplash(AppState& state, QWidget* parent, const QString& loginName)
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(false);
     // On Linux a screen reader names a drop-down list by its chosen entry; this tells what it is.
-    Combo1->setAccessibleDescription(QStringLiteral("이용자 선택"));
+    Combo1->setAccessibleDescription(tr("이용자 선택"));
     Combo1->setGeometry(269, 207, 121, 20);
 
-    Command2 = new QPushButton(QStringLiteral("확인(Enter)"), this);
+    Command2 = new QPushButton(tr("확인(Enter)"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(268, 227, 120, 20);
     Command2->setDefault(true);
 
-    Command1 = new QPushButton(QStringLiteral("이용자 관리(&U)"), this);
+    Command1 = new QPushButton(tr("이용자 관리(&U)"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(268, 250, 120, 20);
     Command1->setAutoDefault(false);

@@ -26,13 +26,21 @@ struct PaneButtonText {
     const char* caption;
 };
 
+#define PANE_TEXT(text) QT_TRANSLATE_NOOP("shell::mdiMain", text)
 const PaneButtonText kPaneButtons[9] = {
-    {"시작하기 전에", "준비"},    {"키보드익히기", "키보드연습"}, {"단문연습", "단문연습"},
-    {"장문연습", "장문연습"},     {"타자게임", "게임"},           {"학습상황", "학습상황"},
-    {"사용자설정", "사용자설정"}, {"추가하기", "추가하기"},       {"종료", "종료"},
+    {PANE_TEXT("시작하기 전에"), PANE_TEXT("준비")},
+    {PANE_TEXT("키보드익히기"), PANE_TEXT("키보드연습")},
+    {PANE_TEXT("단문연습"), PANE_TEXT("단문연습")},
+    {PANE_TEXT("장문연습"), PANE_TEXT("장문연습")},
+    {PANE_TEXT("타자게임"), PANE_TEXT("게임")},
+    {PANE_TEXT("학습상황"), PANE_TEXT("학습상황")},
+    {PANE_TEXT("사용자설정"), PANE_TEXT("사용자설정")},
+    {PANE_TEXT("추가하기"), PANE_TEXT("추가하기")},
+    {PANE_TEXT("종료"), PANE_TEXT("종료")},
 };
 
-const char* const kWinButtonNames[2] = {"닫기", "작게 보이기"};
+const char* const kWinButtonNames[2] = {PANE_TEXT("닫기"), PANE_TEXT("작게 보이기")};
+#undef PANE_TEXT
 
 // The main window has no title bar of the window system's: without this, assistive technology
 // sees a plain panel instead of the program's window.
@@ -80,7 +88,7 @@ void mdiMain::buildWidgets() {
         auto* button = new PictureButton(picTitleBar);
         button->setObjectName(QStringLiteral("picWinButton%1").arg(i));
         button->resize(kWinButtonSize, kWinButtonSize);
-        button->setText(QString::fromUtf8(kWinButtonNames[i]));
+        button->setText(tr(kWinButtonNames[i]));
         button->setToolTip(button->text());
         picWinButton[static_cast<size_t>(i)] = button;
     }
@@ -95,8 +103,8 @@ void mdiMain::buildWidgets() {
         button->setObjectName(QStringLiteral("imgSelPan%1").arg(i));
         button->resize(kPaneButtonSize, kPaneButtonSize);
         // The caption under the button is its name; the tooltip describes it.
-        button->setText(QString::fromUtf8(kPaneButtons[i].caption));
-        button->setToolTip(QString::fromUtf8(kPaneButtons[i].tooltip));
+        button->setText(tr(kPaneButtons[i].caption));
+        button->setToolTip(tr(kPaneButtons[i].tooltip));
         button->setPicture(QStringLiteral("Button%1").arg(i));
         connect(button, &PictureButton::clicked, this,
                 [this, i] { imgSelPan_Click(static_cast<qint16>(i)); });
@@ -111,7 +119,7 @@ void mdiMain::buildWidgets() {
         });
         imgSelPan[static_cast<size_t>(i)] = button;
 
-        auto* caption = new QLabel(QString::fromUtf8(kPaneButtons[i].caption), picPans);
+        auto* caption = new QLabel(tr(kPaneButtons[i].caption), picPans);
         caption->setObjectName(QStringLiteral("lblSelPan%1").arg(i));
         caption->setFont(captionFont);
         caption->adjustSize();
@@ -124,10 +132,10 @@ void mdiMain::buildWidgets() {
     nameFont.setPointSize(12);
     nameFont.setBold(true);
     for (int i = 0; i < 2; ++i) {
-        auto* label = new QLabel(QStringLiteral("사용자"), picPans);
+        auto* label = new QLabel(tr("사용자"), picPans);
         label->setObjectName(QStringLiteral("lblUserName%1").arg(i));
         label->setFont(nameFont);
-        label->setToolTip(QStringLiteral("두 번 눌러 이용자를 바꿉니다."));
+        label->setToolTip(tr("두 번 눌러 이용자를 바꿉니다."));
         setTextColour(label, i == 0 ? QColor(Qt::black) : QColor(192, 192, 192));
         label->adjustSize();
         label->installEventFilter(this);
@@ -138,8 +146,8 @@ void mdiMain::buildWidgets() {
     picMiniature = new PictureButton(picPans);
     picMiniature->setObjectName(QStringLiteral("picMiniature"));
     picMiniature->resize(chrome::kMiniatureSize, chrome::kMiniatureSize);
-    picMiniature->setText(QStringLiteral("원래 크기로"));
-    picMiniature->setToolTip(QStringLiteral("두 번 눌러 원래 크기로 돌아갑니다."));
+    picMiniature->setText(tr("원래 크기로"));
+    picMiniature->setToolTip(tr("두 번 눌러 원래 크기로 돌아갑니다."));
     // The mouse drags the miniature and a double-click restores the window; the keyboard and
     // assistive technology restore it by pressing the button.
     picMiniature->setMouseClicks(PictureButton::MouseClicks::Ignored);
@@ -187,9 +195,9 @@ void mdiMain::buildWidgets() {
     picHelper->setObjectName(QStringLiteral("picHelper"));
     fillBackground(picHelper, Qt::black);
 
-    lblHelperSay = new QLabel(QStringLiteral("도움말을 출력하는 곳"), picHelper);
+    lblHelperSay = new QLabel(tr("도움말을 출력하는 곳"), picHelper);
     lblHelperSay->setObjectName(QStringLiteral("lblHelperSay"));
-    lblHelperSay->setToolTip(QStringLiteral("도움말이 출력됩니다."));
+    lblHelperSay->setToolTip(tr("도움말이 출력됩니다."));
     lblHelperSay->setFont(pixelFont(QStringLiteral("NanumGothic"), 13));
     lblHelperSay->setIndent(6);
     lblHelperSay->setWordWrap(true);

@@ -1,5 +1,6 @@
 #include "users/engine/UserOptions.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "core/LegacyNumbers.h"
@@ -52,11 +53,13 @@ RenameOutcome decideRename(const RenameRequest& request, const QList<UserEntry>&
 QString renameMessage(RenameOutcome outcome) {
     switch (outcome) {
         case RenameOutcome::RefusedEmpty:
-            return QStringLiteral("사용자 이름을 입력하십시오");
+            return QCoreApplication::translate("users::UserOptions", "사용자 이름을 입력하십시오");
         case RenameOutcome::RefusedTaken:
-            return QStringLiteral("이미 등록된 이름이므로 추가할 수 없습니다");
+            return QCoreApplication::translate("users::UserOptions",
+                                               "이미 등록된 이름이므로 추가할 수 없습니다");
         case RenameOutcome::RefusedTooLong:
-            return QStringLiteral("이름은 8글자 까지만 입력이 가능합니다");
+            return QCoreApplication::translate("users::UserOptions",
+                                               "이름은 8글자 까지만 입력이 가능합니다");
         case RenameOutcome::Unchanged:
         case RenameOutcome::OtherUser:
         case RenameOutcome::NoUser:

@@ -11,7 +11,7 @@ namespace users {
 
 frmHelp::frmHelp(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmHelp"));
-    setWindowTitle(QStringLiteral("Kerovan 도움말"));
+    setWindowTitle(tr("Kerovan 도움말"));
     setWindowIcon(shell::programIcon());
     setModal(false);
     resize(560, 520);
@@ -19,13 +19,13 @@ frmHelp::frmHelp(QWidget* parent) : QDialog(parent) {
 
     txtHelp = new QTextBrowser(this);
     txtHelp->setObjectName(QStringLiteral("txtHelp"));
-    txtHelp->setAccessibleName(QStringLiteral("도움말 내용"));
+    txtHelp->setAccessibleName(tr("도움말 내용"));
     txtHelp->setOpenExternalLinks(true);
     txtHelp->setSource(documentUrl());
 
-    auto* cmdClose = new QPushButton(QStringLiteral("닫기(&C)"), this);
+    auto* cmdClose = new QPushButton(tr("닫기(&C)"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->setAccessibleName(QStringLiteral("닫기"));
+    cmdClose->setAccessibleName(tr("닫기"));
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
 
     auto* layout = new QVBoxLayout(this);

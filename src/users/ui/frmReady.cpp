@@ -13,7 +13,8 @@
 namespace users {
 namespace {
 
-const QString kHelperText = QStringLiteral(
+const char* const kHelperText = QT_TRANSLATE_NOOP(
+    "users::frmReady",
     "타자를 배우는 데 도움이 될 글과, Kerovan에서 타자 연습을 진행시키는 방법을 설명합니다.");
 
 constexpr qint16 kKeyDrillPane = 1;
@@ -42,7 +43,7 @@ QAccessibleInterface* tutorPictureFactory(const QString& className, QObject* obj
 
 frmReady::frmReady(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, parent) {
     setObjectName(QStringLiteral("frmReady"));
-    setAccessibleName(QStringLiteral("준비"));
+    setAccessibleName(tr("준비"));
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(tutorPictureFactory);
         return true;
@@ -78,10 +79,10 @@ frmReady::frmReady(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, p
     bodyPalette.setColor(QPalette::WindowText, Qt::black);
     lblBody->setPalette(bodyPalette);
 
-    cmdMove[Next] = new QPushButton(QStringLiteral("다음"), this);
+    cmdMove[Next] = new QPushButton(tr("다음"), this);
     cmdMove[Next]->setObjectName(QStringLiteral("cmdMove0"));
     cmdMove[Next]->setGeometry(455, 292, 83, 19);
-    cmdMove[Previous] = new QPushButton(QStringLiteral("이전"), this);
+    cmdMove[Previous] = new QPushButton(tr("이전"), this);
     cmdMove[Previous]->setObjectName(QStringLiteral("cmdMove1"));
     cmdMove[Previous]->setGeometry(368, 292, 83, 19);
     setTabOrder(cmdMove[Next], cmdMove[Previous]);
@@ -93,7 +94,7 @@ frmReady::frmReady(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, p
 }
 
 void frmReady::FormActivate() {
-    host().setHelperSay(kHelperText);
+    host().setHelperSay(tr(kHelperText));
     cmdMove[Next]->setFocus();
 }
 

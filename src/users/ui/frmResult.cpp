@@ -1,5 +1,6 @@
 #include "users/ui/frmResult.h"
 
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStringList>
@@ -11,7 +12,8 @@ namespace users {
 
 namespace {
 
-const QString kHelperText = QStringLiteral(
+const char* const kHelperText = QT_TRANSLATE_NOOP(
+    "users::frmResult",
     "단문과 장문에서 입력한 문장을 대상으로 타자의 속도와 정확도를 보여주어 자신의 발전도를 확인해 "
     "볼 수 있습니다. (최대 14일 간의 기록 보관)");
 
@@ -41,16 +43,18 @@ void drawSeries(QPainter& painter, const QList<ChartPoint>& points, const QColor
 // "3일 기록: 속도 100, 200, 300 타/분; 정확도 60, 80, 40%". The accuracy line may stop a day
 // earlier than the speed line; only the values drawn are told.
 QString spokenChart(const ChartPlot& plot) {
-    if (plot.isEmpty()) return QStringLiteral("기록이 없습니다");
+    if (plot.isEmpty()) return QCoreApplication::translate("users::frmResult", "기록이 없습니다");
     const auto values = [](const QList<ChartPoint>& points) {
         QStringList texts;
         for (const ChartPoint& point : points) texts << QString::number(point.value);
         return texts.join(QStringLiteral(", "));
     };
-    QString spoken =
-        QStringLiteral("%1일 기록: 속도 %2 타/분").arg(plot.speed.size()).arg(values(plot.speed));
+    QString spoken = QCoreApplication::translate("users::frmResult", "%1일 기록: 속도 %2 타/분")
+                         .arg(plot.speed.size())
+                         .arg(values(plot.speed));
     if (!plot.accuracy.isEmpty()) {
-        spoken += QStringLiteral("; 정확도 %1%").arg(values(plot.accuracy));
+        spoken += QCoreApplication::translate("users::frmResult", "; 정확도 %1%")
+                      .arg(values(plot.accuracy));
     }
     return spoken;
 }
@@ -59,14 +63,14 @@ QString spokenChart(const ChartPlot& plot) {
 
 frmResult::frmResult(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, parent) {
     setObjectName(QStringLiteral("frmResult"));
-    setAccessibleName(QStringLiteral("학습상황"));
+    setAccessibleName(tr("학습상황"));
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 QColor frmResult::foreColor() { return QColor(0, 0, 192); }
 
 void frmResult::FormActivate() {
-    host().setHelperSay(kHelperText);
+    host().setHelperSay(tr(kHelperText));
     host().PlaySnd(QStringLiteral("sndStatus"));
     plot_ = {};
     host().SaveDayRecord();

@@ -30,7 +30,8 @@ namespace users {
 
 namespace {
 
-const QString kScaleNote = QStringLiteral("다음에 시작할 때부터 적용됩니다.");
+const char* const kScaleNote =
+    QT_TRANSLATE_NOOP("users::frmUser", "다음에 시작할 때부터 적용됩니다.");
 
 const QColor kBoxBackground(255, 255, 233);
 constexpr QSize kLanguageSize(38, 38);
@@ -89,40 +90,41 @@ void LanguagePicture::paintEvent(QPaintEvent* event) {
 
 frmUser::frmUser(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, parent) {
     setObjectName(QStringLiteral("frmUser"));
-    setAccessibleName(QStringLiteral("사용자설정"));
+    setAccessibleName(tr("사용자설정"));
     // Enter in the repetition box and a click on the sound box give the focus to the panel.
     setFocusPolicy(Qt::ClickFocus);
     widgets::InputMode& mode = host.state().inputMode;
 
-    QLabel* lblName = caption(this, QStringLiteral("사용자 이름"), {20, 18});
+    QLabel* lblName = caption(this, tr("사용자 이름"), {20, 18});
     txtUserName = new widgets::PracticeInput(mode, this);
     txtUserName->setObjectName(QStringLiteral("txtUserName"));
-    txtUserName->setAccessibleName(QStringLiteral("사용자 이름"));
+    txtUserName->setAccessibleName(tr("사용자 이름"));
     shell::LimitTypedCharacters(txtUserName, shell::store::kMaxNameLength);
     // Eight syllables stay in view; the product picture begins at x 228.
     placeBox(txtUserName, {100, 16, 83, 18}, QString(shell::store::kMaxNameLength, QChar(0xAC00)),
              124);
     lblName->setBuddy(txtUserName);
 
-    caption(this, QStringLiteral("타수"), {20, 44});
+    caption(this, tr("타수"), {20, 44});
     lblSpeed = caption(this, QString(), {100, 44});
     lblSpeed->setObjectName(QStringLiteral("lblSpeed"));
     // Values read as themselves; the caption beside them is their description.
-    lblSpeed->setAccessibleDescription(QStringLiteral("타수"));
+    lblSpeed->setAccessibleDescription(tr("타수"));
     lblSpeed->resize(110, lblSpeed->height());
-    caption(this, QStringLiteral("정확도"), {20, 66});
+    caption(this, tr("정확도"), {20, 66});
     lblAccu = caption(this, QString(), {100, 66});
     lblAccu->setObjectName(QStringLiteral("lblAccu"));
-    lblAccu->setAccessibleDescription(QStringLiteral("정확도"));
+    lblAccu->setAccessibleDescription(tr("정확도"));
     lblAccu->resize(110, lblAccu->height());
 
-    caption(this, QStringLiteral("언어 선택"), {20, 104});
-    const QString languageNames[] = {QStringLiteral("한글"), QStringLiteral("영문")};
+    caption(this, tr("언어 선택"), {20, 104});
+    const QString languageNames[] = {tr("한글"), tr("영문")};
+    const QString languageTips[] = {tr("한글 연습"), tr("영문 연습")};
     for (int i = 0; i < 2; ++i) {
         auto* picture = new LanguagePicture(this);
         picture->setObjectName(QStringLiteral("imgLang%1").arg(i));
         picture->setAccessibleName(languageNames[i]);
-        picture->setToolTip(languageNames[i] + QStringLiteral(" 연습"));
+        picture->setToolTip(languageTips[i]);
         picture->move(i == 0 ? 100 : 144, 88);
         imgLang[size_t(i)] = picture;
         const Language language = i == 0 ? Language::Korean : Language::English;
@@ -134,37 +136,36 @@ frmUser::frmUser(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
         connect(picture, &QAbstractButton::clicked, this,
                 [this, language] { languageReleased(language); });
     }
-    const QString hints[] = {QStringLiteral("위 그림을 눌러서"), QStringLiteral("한/영을"),
-                             QStringLiteral("전환하십시오.")};
+    const QString hints[] = {tr("위 그림을 눌러서"), tr("한/영을"), tr("전환하십시오.")};
     for (int i = 0; i < 3; ++i) caption(this, hints[i], {94, 138 + 14 * i}, Qt::AlignHCenter, 102);
 
-    lblRecur = caption(this, QStringLiteral("반복횟수"), {20, 212});
+    lblRecur = caption(this, tr("반복횟수"), {20, 212});
     lblRecur->setObjectName(QStringLiteral("lblRecur"));
     txtRecur = new widgets::PracticeInput(mode, this);
     txtRecur->setObjectName(QStringLiteral("txtRecur"));
-    txtRecur->setAccessibleName(QStringLiteral("반복횟수"));
+    txtRecur->setAccessibleName(tr("반복횟수"));
     placeBox(txtRecur, {100, 208, 29, 19}, QStringLiteral("9999"), 80);
     lblRecur->setBuddy(txtRecur);
 
-    lblSound = caption(this, QStringLiteral("소리사용"), {20, 246});
+    lblSound = caption(this, tr("소리사용"), {20, 246});
     lblSound->setObjectName(QStringLiteral("lblSound"));
     chkSound = new QCheckBox(this);
     chkSound->setObjectName(QStringLiteral("chkSound"));
-    chkSound->setAccessibleName(QStringLiteral("소리사용"));
+    chkSound->setAccessibleName(tr("소리사용"));
     chkSound->setGeometry(100, 248, 13, 13);
     chkSound->resize(chkSound->sizeHint().expandedTo(QSize(13, 13)));
     lblSound->setBuddy(chkSound);
 
-    lblScale = caption(this, QStringLiteral("화면 크기"), {20, 276});
+    lblScale = caption(this, tr("화면 크기"), {20, 276});
     lblScale->setObjectName(QStringLiteral("lblScale"));
     cboScale = new QComboBox(this);
     cboScale->setObjectName(QStringLiteral("cboScale"));
-    cboScale->setAccessibleName(QStringLiteral("화면 크기"));
-    cboScale->setAccessibleDescription(kScaleNote);
-    cboScale->setToolTip(kScaleNote);
+    cboScale->setAccessibleName(tr("화면 크기"));
+    cboScale->setAccessibleDescription(tr(kScaleNote));
+    cboScale->setToolTip(tr(kScaleNote));
     cboScale->setGeometry(100, 272, 104, 22);
     lblScale->setBuddy(cboScale);
-    auto* lblScaleNote = caption(this, kScaleNote, {20, 300});
+    auto* lblScaleNote = caption(this, tr(kScaleNote), {20, 300});
     lblScaleNote->setObjectName(QStringLiteral("lblScaleNote"));
     lblScaleNote->resize(190, lblScaleNote->height());
     QPalette notePalette = lblScaleNote->palette();
@@ -173,22 +174,22 @@ frmUser::frmUser(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
 
     imgKerovan = new QLabel(this);
     imgKerovan->setObjectName(QStringLiteral("imgKerovan"));
-    imgKerovan->setAccessibleName(QStringLiteral("Kerovan 그림"));
+    imgKerovan->setAccessibleName(tr("Kerovan 그림"));
     imgKerovan->setGeometry(228, 4, 318, 220);
     imgKerovan->setPixmap(
         shell::pixmap(QStringLiteral("KEROVANSMALL"), imgKerovan->size(), devicePixelRatioF()));
 
     const QString version = QStringLiteral(KEROVAN_VERSION);
     lblTitle = caption(this,
-                       QStringLiteral("한글 타자 연습 프로그램 / Kerovan") +
+                       tr("한글 타자 연습 프로그램 / Kerovan") +
                            (version.isEmpty() ? QString() : QLatin1Char(' ') + version),
                        {220, 226}, Qt::AlignHCenter, 341);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
 
     Command2 = new QPushButton(this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setAccessibleName(QStringLiteral("도움말"));
-    Command2->setToolTip(QStringLiteral("도움말"));
+    Command2->setAccessibleName(tr("도움말"));
+    Command2->setToolTip(tr("도움말"));
     Command2->setFlat(true);
     Command2->setGeometry(QRect(QPoint(494, 178), kHelpSize));
     Command2->setIconSize(kHelpSize);
@@ -232,7 +233,7 @@ void frmUser::FormActivate() {
     txtUserName->setText(state.CurUserName);
 
     const QString speed = host().lblToolText(shell::PaneHost::Speed);
-    lblSpeed->setText((speed.isEmpty() ? QStringLiteral("0") : speed) + QStringLiteral(" 타/분"));
+    lblSpeed->setText(shell::speedWithUnit(speed.isEmpty() ? QStringLiteral("0") : speed));
     const QString accuracy = host().lblToolText(shell::PaneHost::Accuracy);
     lblAccu->setText(accuracy.isEmpty() ? QStringLiteral("0%") : accuracy);
 
@@ -247,7 +248,7 @@ void frmUser::showScaleChoice() {
     const QSize nativeSize =
         screen ? screen->geometry().size() * screen->devicePixelRatio() : QSize();
     cboScale->clear();
-    cboScale->addItem(QStringLiteral("자동 (%1%)").arg(shell::scale::fittingStep(nativeSize)),
+    cboScale->addItem(tr("자동 (%1%)").arg(shell::scale::fittingStep(nativeSize)),
                       QStringLiteral("auto"));
     for (const int step : shell::scale::kSteps) {
         cboScale->addItem(QStringLiteral("%1%").arg(step), QString::number(step));
@@ -265,7 +266,7 @@ void frmUser::scaleChosen(int index) {
     if (!state.store) return;
     state.store->setValue(shell::store::kConfig, shell::store::kScale,
                           cboScale->itemData(index).toString());
-    host().setHelperSay(kScaleNote);
+    host().setHelperSay(tr(kScaleNote));
 }
 
 void frmUser::showLanguagePictures() {
@@ -275,8 +276,8 @@ void frmUser::showLanguagePictures() {
     // What the picture's looks show: which language is chosen.
     for (int i = 0; i < 2; ++i) {
         const bool chosen = (i == 0) == korean;
-        imgLang[size_t(i)]->setAccessibleDescription(
-            imgLang[size_t(i)]->toolTip() + (chosen ? QStringLiteral(", 선택됨") : QString()));
+        imgLang[size_t(i)]->setAccessibleDescription(imgLang[size_t(i)]->toolTip() +
+                                                     (chosen ? tr(", 선택됨") : QString()));
     }
 }
 

@@ -43,23 +43,21 @@ frmUserSel::frmUserSel(shell::AppState& state, QWidget* parent, QString recordFo
       recordFolder_(std::move(recordFolder)),
       trackedUser_(state.CurUserNo) {
     setObjectName(QStringLiteral("frmUserSel"));
-    setWindowTitle(QStringLiteral("사용자 선택"));
+    setWindowTitle(tr("사용자 선택"));
     setFixedSize(173, 251);
     setModal(true);
 
     lstUser = new QListWidget(this);
     lstUser->setObjectName(QStringLiteral("lstUser"));
-    lstUser->setAccessibleName(QStringLiteral("사용자 목록"));
+    lstUser->setAccessibleName(tr("사용자 목록"));
     lstUser->setGeometry(4, 4, 165, 194);
     lstUser->setSelectionMode(QAbstractItemView::SingleSelection);
     lstUser->installEventFilter(this);
 
-    cmdAddUser =
-        makeButton(QStringLiteral("사용자 추가(&A)"), {2, 204, 97, 21}, this, "cmdAddUser");
-    cmdCancel = makeButton(QStringLiteral("취소(&C)"), {102, 204, 67, 21}, this, "cmdCancel");
-    cmdDelUser =
-        makeButton(QStringLiteral("사용자 삭제(&D)"), {2, 228, 97, 21}, this, "cmdDelUser");
-    cmdOK = makeButton(QStringLiteral("확인(&O)"), {102, 228, 67, 21}, this, "cmdOK");
+    cmdAddUser = makeButton(tr("사용자 추가(&A)"), {2, 204, 97, 21}, this, "cmdAddUser");
+    cmdCancel = makeButton(tr("취소(&C)"), {102, 204, 67, 21}, this, "cmdCancel");
+    cmdDelUser = makeButton(tr("사용자 삭제(&D)"), {2, 228, 97, 21}, this, "cmdDelUser");
+    cmdOK = makeButton(tr("확인(&O)"), {102, 228, 67, 21}, this, "cmdOK");
 
     connect(cmdAddUser, &QPushButton::clicked, this, &frmUserSel::cmdAddUser_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmUserSel::cmdCancel_Click);
@@ -132,23 +130,20 @@ void frmUserSel::chooseCurrentRow() {
 void frmUserSel::cmdAddUser_Click() {
     // Only users 1 to 8 are ever read again, so a ninth would be stored where nobody finds it.
     if (lstUser->count() >= kMaxUsers) {
-        Messages::show(this, QStringLiteral("사용자는 8명까지 등록할 수 있습니다."),
-                       MsgIcon::Information);
+        Messages::show(this, tr("사용자는 8명까지 등록할 수 있습니다."), MsgIcon::Information);
         return;
     }
     QString name;
     for (;;) {
-        name =
-            Messages::prompt(this, state_.inputMode, QStringLiteral("사용자 이름을 입력하십시오"),
-                             shell::kProgramTitle, kMaxNameLength)
-                .value_or(QString());
+        name = Messages::prompt(this, state_.inputMode, tr("사용자 이름을 입력하십시오"),
+                                shell::kProgramTitle, kMaxNameLength)
+                   .value_or(QString());
         // Back from the prompt, the dialog takes the keys again (its Alt shortcuts need that).
         activateWindow();
         if (!(lstUser->count() == 0 && name.isEmpty())) break;
     }
     if (shell::characterCount(name) > kMaxNameLength) {
-        Messages::show(this, QStringLiteral("이름은 8글자 까지만 입력이 가능합니다"),
-                       MsgIcon::Information);
+        Messages::show(this, tr("이름은 8글자 까지만 입력이 가능합니다"), MsgIcon::Information);
         return;
     }
     if (name.isEmpty()) {
@@ -157,7 +152,7 @@ void frmUserSel::cmdAddUser_Click() {
     }
     for (int row = 0; row < lstUser->count(); ++row) {
         if (lstUser->item(row)->text() == name) {
-            Messages::show(this, QStringLiteral("이미 등록된 이름이므로 추가할 수 없습니다"),
+            Messages::show(this, tr("이미 등록된 이름이므로 추가할 수 없습니다"),
                            MsgIcon::Critical);
             lstUser->setFocus();
             return;
@@ -170,12 +165,11 @@ void frmUserSel::cmdAddUser_Click() {
     showUsers();
     switch (added.outcome) {
         case AddUserOutcome::Taken:
-            Messages::show(this, QStringLiteral("이미 등록된 이름이므로 추가할 수 없습니다"),
+            Messages::show(this, tr("이미 등록된 이름이므로 추가할 수 없습니다"),
                            MsgIcon::Critical);
             break;
         case AddUserOutcome::Full:
-            Messages::show(this, QStringLiteral("사용자는 8명까지 등록할 수 있습니다."),
-                           MsgIcon::Information);
+            Messages::show(this, tr("사용자는 8명까지 등록할 수 있습니다."), MsgIcon::Information);
             break;
         case AddUserOutcome::Added:
             lstUser->setCurrentRow(added.number - 1);
@@ -193,15 +187,15 @@ void frmUserSel::showUsers() {
 
 void frmUserSel::cmdDelUser_Click() {
     if (lstUser->count() == 0) return;
-    const QString title = QStringLiteral("삭제 확인");
+    const QString title = tr("삭제 확인");
     if (!hasSelection()) {
-        Messages::show(this, QStringLiteral("삭제할 사용자가 선택되지 않았습니다."), MsgIcon::None,
+        Messages::show(this, tr("삭제할 사용자가 선택되지 않았습니다."), MsgIcon::None,
                        MsgButtons::Ok, title);
         return;
     }
     const int row = lstUser->currentRow();
     const QString name = lstUser->item(row)->text();
-    if (Messages::show(this, name + QStringLiteral("의 정보를 삭제합니다"), MsgIcon::None,
+    if (Messages::show(this, tr("%1의 정보를 삭제합니다").arg(name), MsgIcon::None,
                        MsgButtons::OkCancel, title) != MsgAnswer::Ok) {
         return;
     }
