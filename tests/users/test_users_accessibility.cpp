@@ -113,7 +113,7 @@ void UsersAccessibilityTest::optionsTabOrderAndLanguageChoice() {
     QCOMPARE(QApplication::focusWidget(), pane.txtUserName);
     a11y_testing::verifyTabCycle({pane.txtUserName, pane.imgLang[0], pane.imgLang[1], pane.txtRecur,
                                   pane.chkSound, static_cast<QWidget*>(pane.cboScale),
-                                  pane.Command2, pane.cmdAbout});
+                                  pane.cboLanguage, pane.Command2, pane.cmdAbout});
     // The press action of the English picture chooses English, and the descriptions follow.
     a11y_testing::readerOf(pane.imgLang[1])
         ->actionInterface()

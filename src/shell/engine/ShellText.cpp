@@ -26,7 +26,7 @@ QString speedWithUnit(const QString& strokesPerMinute) {
         QCoreApplication::translate("shell::ShellText", "%1 타/분").arg(strokesPerMinute);
     // Words per minute are what English typing tutors count in; Korean ones count strokes only.
     if (language::current() == language::Interface::English)
-        text += QStringLiteral(" (%1 wpm)").arg(wordsPerMinute(strokesPerMinute.toInt()));
+        text += QStringLiteral(" (%1 WPM)").arg(wordsPerMinute(strokesPerMinute.toInt()));
     return text;
 }
 

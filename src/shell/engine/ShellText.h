@@ -23,7 +23,7 @@ QString speedText(qint16 strokesPerMinute);
 int wordsPerMinute(int strokesPerMinute);
 
 // A speed with its unit, in the interface's language: "123 타/분"; the English interface adds
-// the words per minute ("123 keystrokes/min (25 wpm)"). strokesPerMinute is the shown number.
+// the words per minute ("123 KPM (25 WPM)"). strokesPerMinute is the shown number.
 QString speedWithUnit(const QString& strokesPerMinute);
 
 // The accuracy field: the largest integer not above fraction * 100, the product formed from the

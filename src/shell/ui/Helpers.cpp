@@ -16,6 +16,7 @@
 
 #include "shell/engine/AppState.h"
 #include "shell/engine/DataFolder.h"
+#include "shell/engine/InterfaceLanguage.h"
 #include "shell/engine/ShellText.h"
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/Pane.h"
@@ -281,7 +282,12 @@ bool openExternal(const QUrl& url) {
 void setUrlOpener(UrlOpener opener) { urlOpener() = std::move(opener); }
 
 void OpenReadme(const AppState& state) {
-    const QString path = findCaseInsensitive(state.AppPath, QStringLiteral("README/README.htm"));
+    // The English interface shows the English page where the installation has one.
+    QString path;
+    if (language::current() == language::Interface::English)
+        path = findCaseInsensitive(state.AppPath, QStringLiteral("README/README-en.htm"));
+    if (path.isEmpty())
+        path = findCaseInsensitive(state.AppPath, QStringLiteral("README/README.htm"));
     if (path.isEmpty()) return;
     openExternal(QUrl::fromLocalFile(path));
 }

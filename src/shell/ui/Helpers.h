@@ -48,7 +48,8 @@ QRect paneBody(const QSize& paneSize);
 // frame is drawn again each time it paints.
 void DrawPracticeFrames(Pane* pane);
 
-// Opens README/README.htm of the program folder (letter case ignored) with the desktop's handler
+// Opens README/README.htm of the program folder (README-en.htm in the English interface, where
+// there is one; letter case ignored) with the desktop's handler
 // for documents. Failures are ignored.
 void OpenReadme(const AppState& state);
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "shell/engine/InterfaceLanguage.h"
 #include "shell/engine/ShellText.h"
 #include "shell/ui/mdiMainParts.h"
 
@@ -23,21 +24,37 @@ struct StatusCell {
     const char* tooltip;
 };
 
-#define STATUS_TEXT(text) QT_TRANSLATE_NOOP("shell::StatusPanel", text)
 const StatusCell kStatusCells[8] = {
-    {4, {0, 0, 36, 13}, STATUS_TEXT("전체"), STATUS_TEXT("Kerovan 시작 후 경과한 시간")},
-    {3, {36, 0, 74, 13}, "", STATUS_TEXT("Kerovan 시작 후 경과한 시간")},
-    {6, {110, 0, 48, 13}, STATUS_TEXT("속  도"), STATUS_TEXT("글쇠의 입력 속도")},
-    {1, {158, 0, 74, 13}, "", STATUS_TEXT("글쇠의 입력 속도")},
-    {5, {0, 13, 36, 13}, STATUS_TEXT("과정"), STATUS_TEXT("각 과정의 시작 후 경과시간")},
-    {0, {36, 13, 74, 13}, "", STATUS_TEXT("각 과정의 시작 후 경과시간")},
+    {4,
+     {0, 0, 36, 13},
+     QT_TRANSLATE_NOOP("shell::StatusPanel", "전체"),
+     QT_TRANSLATE_NOOP("shell::StatusPanel", "Kerovan 시작 후 경과한 시간")},
+    {3,
+     {36, 0, 74, 13},
+     "",
+     QT_TRANSLATE_NOOP("shell::StatusPanel", "Kerovan 시작 후 경과한 시간")},
+    {6,
+     {110, 0, 48, 13},
+     QT_TRANSLATE_NOOP("shell::StatusPanel", "속  도"),
+     QT_TRANSLATE_NOOP("shell::StatusPanel", "글쇠의 입력 속도")},
+    {1, {158, 0, 74, 13}, "", QT_TRANSLATE_NOOP("shell::StatusPanel", "글쇠의 입력 속도")},
+    {5,
+     {0, 13, 36, 13},
+     QT_TRANSLATE_NOOP("shell::StatusPanel", "과정"),
+     QT_TRANSLATE_NOOP("shell::StatusPanel", "각 과정의 시작 후 경과시간")},
+    {0,
+     {36, 13, 74, 13},
+     "",
+     QT_TRANSLATE_NOOP("shell::StatusPanel", "각 과정의 시작 후 경과시간")},
     {7,
      {110, 13, 48, 13},
-     STATUS_TEXT("정확도"),
-     STATUS_TEXT("이번 실행에서 친 글쇠 전체의 정확도")},
-    {2, {158, 13, 74, 13}, "", STATUS_TEXT("이번 실행에서 친 글쇠 전체의 정확도")},
+     QT_TRANSLATE_NOOP("shell::StatusPanel", "정확도"),
+     QT_TRANSLATE_NOOP("shell::StatusPanel", "이번 실행에서 친 글쇠 전체의 정확도")},
+    {2,
+     {158, 13, 74, 13},
+     "",
+     QT_TRANSLATE_NOOP("shell::StatusPanel", "이번 실행에서 친 글쇠 전체의 정확도")},
 };
-#undef STATUS_TEXT
 
 }  // namespace
 
@@ -58,6 +75,18 @@ StatusPanel::StatusPanel(QWidget* parent) : QWidget(parent) {
         if (cell.caption[0] != '\0') label->setAccessibleName(tr(cell.tooltip));
         setTextColour(label, kHelperGreen);
         lblTool_[static_cast<size_t>(cell.index)] = label;
+    }
+    // English typing tutors count words per minute (five keystrokes a word): the English
+    // interface shows them beside the speed.
+    if (language::current() == language::Interface::English) {
+        lblWordsPerMinute_ = new QLabel(this);
+        lblWordsPerMinute_->setObjectName(QStringLiteral("lblWordsPerMinute"));
+        lblWordsPerMinute_->setGeometry(kSize.width(), 0, kWordsColumn, 13);
+        lblWordsPerMinute_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        lblWordsPerMinute_->setFont(statusFont);
+        lblWordsPerMinute_->setToolTip(QStringLiteral("Words per minute: five keystrokes make a word"));
+        setTextColour(lblWordsPerMinute_, kHelperGreen);
+        resize(kSize.width() + kWordsColumn, kSize.height());
     }
     // Every character the clocks and figures will show, drawn once now: the text renderer keeps
     // each glyph it has drawn, so a digit first shown while the learner types costs no drawing of
@@ -86,6 +115,10 @@ void StatusPanel::setCourseTime(qint64 elapsedMs) {
 
 void StatusPanel::setSpeed(qint16 strokesPerMinute) {
     lblTool_[1]->setText(speedText(strokesPerMinute));
+    if (lblWordsPerMinute_) {
+        lblWordsPerMinute_->setText(
+            QStringLiteral("%1 WPM").arg(wordsPerMinute(strokesPerMinute)));
+    }
 }
 
 void StatusPanel::setAccuracy(float fraction) { lblTool_[2]->setText(accuracyText(fraction)); }

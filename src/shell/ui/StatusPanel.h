@@ -18,6 +18,8 @@ class StatusPanel final : public QWidget {
 
 public:
     static constexpr QSize kSize{232, 26};
+    // The English interface adds the words per minute beside the speed: a column this wide.
+    static constexpr int kWordsColumn = 62;
 
     explicit StatusPanel(QWidget* parent = nullptr);
 
@@ -33,6 +35,7 @@ public:
 
 private:
     std::array<QLabel*, 8> lblTool_{};
+    QLabel* lblWordsPerMinute_ = nullptr;  // English interface only.
 };
 
 }  // namespace shell

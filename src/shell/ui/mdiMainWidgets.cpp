@@ -23,24 +23,45 @@ namespace {
 
 struct PaneButtonText {
     const char* tooltip;
-    const char* caption;
+    const char* name;  // The button's name, and the caption under it.
+    // The caption under the button where it must be shorter than the name to leave room for
+    // its neighbours; the same text in Korean.
+    struct {
+        const char* source;
+        const char* comment;
+    } caption;
 };
 
-#define PANE_TEXT(text) QT_TRANSLATE_NOOP("shell::mdiMain", text)
 const PaneButtonText kPaneButtons[9] = {
-    {PANE_TEXT("시작하기 전에"), PANE_TEXT("준비")},
-    {PANE_TEXT("키보드익히기"), PANE_TEXT("키보드연습")},
-    {PANE_TEXT("단문연습"), PANE_TEXT("단문연습")},
-    {PANE_TEXT("장문연습"), PANE_TEXT("장문연습")},
-    {PANE_TEXT("타자게임"), PANE_TEXT("게임")},
-    {PANE_TEXT("학습상황"), PANE_TEXT("학습상황")},
-    {PANE_TEXT("사용자설정"), PANE_TEXT("사용자설정")},
-    {PANE_TEXT("추가하기"), PANE_TEXT("추가하기")},
-    {PANE_TEXT("종료"), PANE_TEXT("종료")},
+    {QT_TRANSLATE_NOOP("shell::mdiMain", "시작하기 전에"),
+     QT_TRANSLATE_NOOP("shell::mdiMain", "준비"),
+     QT_TRANSLATE_NOOP3("shell::mdiMain", "준비", "caption under the pane button")},
+    {QT_TRANSLATE_NOOP("shell::mdiMain", "키보드익히기"),
+     QT_TRANSLATE_NOOP("shell::mdiMain", "키보드연습"),
+     QT_TRANSLATE_NOOP3("shell::mdiMain", "키보드연습", "caption under the pane button")},
+    {QT_TRANSLATE_NOOP("shell::mdiMain", "단문연습"),
+     QT_TRANSLATE_NOOP("shell::mdiMain", "단문연습"),
+     QT_TRANSLATE_NOOP3("shell::mdiMain", "단문연습", "caption under the pane button")},
+    {QT_TRANSLATE_NOOP("shell::mdiMain", "장문연습"),
+     QT_TRANSLATE_NOOP("shell::mdiMain", "장문연습"),
+     QT_TRANSLATE_NOOP3("shell::mdiMain", "장문연습", "caption under the pane button")},
+    {QT_TRANSLATE_NOOP("shell::mdiMain", "타자게임"), QT_TRANSLATE_NOOP("shell::mdiMain", "게임"),
+     QT_TRANSLATE_NOOP3("shell::mdiMain", "게임", "caption under the pane button")},
+    {QT_TRANSLATE_NOOP("shell::mdiMain", "학습상황"),
+     QT_TRANSLATE_NOOP("shell::mdiMain", "학습상황"),
+     QT_TRANSLATE_NOOP3("shell::mdiMain", "학습상황", "caption under the pane button")},
+    {QT_TRANSLATE_NOOP("shell::mdiMain", "사용자설정"),
+     QT_TRANSLATE_NOOP("shell::mdiMain", "사용자설정"),
+     QT_TRANSLATE_NOOP3("shell::mdiMain", "사용자설정", "caption under the pane button")},
+    {QT_TRANSLATE_NOOP("shell::mdiMain", "추가하기"),
+     QT_TRANSLATE_NOOP("shell::mdiMain", "추가하기"),
+     QT_TRANSLATE_NOOP3("shell::mdiMain", "추가하기", "caption under the pane button")},
+    {QT_TRANSLATE_NOOP("shell::mdiMain", "종료"), QT_TRANSLATE_NOOP("shell::mdiMain", "종료"),
+     QT_TRANSLATE_NOOP3("shell::mdiMain", "종료", "caption under the pane button")},
 };
 
-const char* const kWinButtonNames[2] = {PANE_TEXT("닫기"), PANE_TEXT("작게 보이기")};
-#undef PANE_TEXT
+const char* const kWinButtonNames[2] = {QT_TRANSLATE_NOOP("shell::mdiMain", "닫기"),
+                                        QT_TRANSLATE_NOOP("shell::mdiMain", "작게 보이기")};
 
 // The main window has no title bar of the window system's: without this, assistive technology
 // sees a plain panel instead of the program's window.
@@ -103,7 +124,7 @@ void mdiMain::buildWidgets() {
         button->setObjectName(QStringLiteral("imgSelPan%1").arg(i));
         button->resize(kPaneButtonSize, kPaneButtonSize);
         // The caption under the button is its name; the tooltip describes it.
-        button->setText(tr(kPaneButtons[i].caption));
+        button->setText(tr(kPaneButtons[i].name));
         button->setToolTip(tr(kPaneButtons[i].tooltip));
         button->setPicture(QStringLiteral("Button%1").arg(i));
         connect(button, &PictureButton::clicked, this,
@@ -119,7 +140,8 @@ void mdiMain::buildWidgets() {
         });
         imgSelPan[static_cast<size_t>(i)] = button;
 
-        auto* caption = new QLabel(tr(kPaneButtons[i].caption), picPans);
+        auto* caption = new QLabel(
+            tr(kPaneButtons[i].caption.source, kPaneButtons[i].caption.comment), picPans);
         caption->setObjectName(QStringLiteral("lblSelPan%1").arg(i));
         caption->setFont(captionFont);
         caption->adjustSize();

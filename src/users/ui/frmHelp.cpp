@@ -5,6 +5,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "shell/engine/InterfaceLanguage.h"
 #include "shell/ui/Pixmaps.h"
 
 namespace users {
@@ -33,7 +34,11 @@ frmHelp::frmHelp(QWidget* parent) : QDialog(parent) {
     layout->addWidget(cmdClose, 0, Qt::AlignRight);
 }
 
-QUrl frmHelp::documentUrl() { return QUrl(QStringLiteral("qrc:/help/Kerovan.html")); }
+QUrl frmHelp::documentUrl() {
+    return QUrl(shell::language::current() == shell::language::Interface::English
+                    ? QStringLiteral("qrc:/help/Kerovan_en.html")
+                    : QStringLiteral("qrc:/help/Kerovan.html"));
+}
 
 frmHelp* frmHelp::showContents(QWidget* parent) {
     // One window for the whole run, owned by the main window, so it outlives the options panel.

@@ -15,6 +15,7 @@ public:
     explicit frmHelp(QWidget* parent = nullptr);
 
     // The help document among the program's resources.
+    // The help page in the interface's language.
     static QUrl documentUrl();
 
     // Shows the one help window over parent's window at the contents, creating it the first time.

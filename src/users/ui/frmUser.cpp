@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "shell/engine/AppState.h"
+#include "shell/engine/InterfaceLanguage.h"
 #include "shell/engine/ShellText.h"
 #include "shell/engine/StoreLayout.h"
 #include "shell/engine/WindowScale.h"
@@ -156,18 +157,33 @@ frmUser::frmUser(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
     chkSound->resize(chkSound->sizeHint().expandedTo(QSize(13, 13)));
     lblSound->setBuddy(chkSound);
 
-    lblScale = caption(this, tr("화면 크기"), {20, 276});
+    lblScale = caption(this, tr("화면 크기"), {20, 272});
     lblScale->setObjectName(QStringLiteral("lblScale"));
     cboScale = new QComboBox(this);
     cboScale->setObjectName(QStringLiteral("cboScale"));
     cboScale->setAccessibleName(tr("화면 크기"));
     cboScale->setAccessibleDescription(tr(kScaleNote));
     cboScale->setToolTip(tr(kScaleNote));
-    cboScale->setGeometry(100, 272, 104, 22);
+    cboScale->setGeometry(100, 268, 104, 22);
     lblScale->setBuddy(cboScale);
-    auto* lblScaleNote = caption(this, tr(kScaleNote), {20, 300});
+
+    lblLanguage = caption(this, tr("화면 언어"), {20, 298});
+    lblLanguage->setObjectName(QStringLiteral("lblLanguage"));
+    cboLanguage = new QComboBox(this);
+    cboLanguage->setObjectName(QStringLiteral("cboLanguage"));
+    cboLanguage->setAccessibleName(tr("화면 언어"));
+    cboLanguage->setAccessibleDescription(tr(kScaleNote));
+    cboLanguage->setToolTip(tr(kScaleNote));
+    cboLanguage->setGeometry(100, 294, 104, 22);
+    // The language's own name for each language, as every program offers it.
+    cboLanguage->addItem(tr("자동"), QStringLiteral("auto"));
+    cboLanguage->addItem(QStringLiteral("한국어"), QStringLiteral("ko"));
+    cboLanguage->addItem(QStringLiteral("English"), QStringLiteral("en"));
+    lblLanguage->setBuddy(cboLanguage);
+
+    // Beside both boxes, between them: the note holds for the size and the language alike.
+    auto* lblScaleNote = caption(this, tr(kScaleNote), {212, 276});
     lblScaleNote->setObjectName(QStringLiteral("lblScaleNote"));
-    lblScaleNote->resize(190, lblScaleNote->height());
     QPalette notePalette = lblScaleNote->palette();
     notePalette.setColor(QPalette::WindowText, QColor(96, 96, 96));
     lblScaleNote->setPalette(notePalette);
@@ -221,6 +237,7 @@ frmUser::frmUser(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
     connect(txtRecur, &widgets::PracticeInput::typedTextChanged, this, &frmUser::recurChanged);
     connect(chkSound, &QCheckBox::clicked, this, &frmUser::soundClicked);
     connect(cboScale, &QComboBox::activated, this, &frmUser::scaleChosen);
+    connect(cboLanguage, &QComboBox::activated, this, &frmUser::languageChosen);
     connect(cmdAbout, &QPushButton::clicked, this,
             [this] { shell::OpenReadme(this->host().state()); });
 }
@@ -239,6 +256,7 @@ void frmUser::FormActivate() {
 
     showLanguagePictures();
     showScaleChoice();
+    showLanguageChoice();
     txtUserName->setFocus(Qt::OtherFocusReason);
 }
 
@@ -266,6 +284,23 @@ void frmUser::scaleChosen(int index) {
     if (!state.store) return;
     state.store->setValue(shell::store::kConfig, shell::store::kScale,
                           cboScale->itemData(index).toString());
+    host().setHelperSay(tr(kScaleNote));
+}
+
+void frmUser::showLanguageChoice() {
+    const shell::AppState& state = host().state();
+    const QString stored =
+        state.store ? shell::language::choiceText(shell::language::parseChoice(
+                          state.store->value(shell::store::kConfig, shell::store::kLanguage)))
+                    : QStringLiteral("auto");
+    cboLanguage->setCurrentIndex(std::max(0, cboLanguage->findData(stored)));
+}
+
+void frmUser::languageChosen(int index) {
+    shell::AppState& state = host().state();
+    if (!state.store) return;
+    state.store->setValue(shell::store::kConfig, shell::store::kLanguage,
+                          cboLanguage->itemData(index).toString());
     host().setHelperSay(tr(kScaleNote));
 }
 

@@ -36,7 +36,8 @@ private:
 };
 
 // The options panel: the current user's name, the status panel's speed and accuracy, and the
-// options shared by all users (practice language, repetition count, sound). It is made anew
+// options shared by all users (practice language, repetition count, sound, window size and the
+// interface's language). It is made anew
 // each time it opens and closed when it is left; closing writes a changed name.
 class frmUser : public shell::Pane {
     Q_OBJECT
@@ -60,6 +61,10 @@ public:
     QLabel* lblScale = nullptr;
     // The window's size: "자동 (…%)", then each step; applied at the next start.
     QComboBox* cboScale = nullptr;
+    QLabel* lblLanguage = nullptr;
+    // The interface's language: "자동" (the desktop's), "한국어" or "English"; applied at the next
+    // start.
+    QComboBox* cboLanguage = nullptr;
     QLabel* imgKerovan = nullptr;
     QLabel* lblTitle = nullptr;
     QPushButton* Command2 = nullptr;
@@ -80,6 +85,8 @@ private:
     void soundClicked();
     void showScaleChoice();
     void scaleChosen(int index);
+    void showLanguageChoice();
+    void languageChosen(int index);
     void saveNameChange();
 
     qint16 RememberedUser = 0;
