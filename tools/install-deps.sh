@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev libhangul-dev libpulse-dev
+  # Qt's translation tools: lupdate and lrelease, and their CMake functions.
+  qt6-l10n-tools qt6-tools-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang-format appstream desktop-file-utils
   clang-14 libclang-rt-14-dev
   libxcb1-dev fonts-nanum fonts-nanum-coding qt6-translations-l10n

@@ -24,6 +24,28 @@ run(--help)
 if(NOT status EQUAL 0 OR NOT out MATCHES "--help" OR NOT out MATCHES "--version" OR err)
   fail("kerovan --help: status ${status}, output [${out}], errors [${err}]")
 endif()
+# The help in the interface's language: Korean without a language (C), English for an English
+# desktop, and --lang wins over the desktop.
+foreach(case "LANG=C|--help|^사용법: kerovan" "LANG=en_US.UTF-8|--help|^Usage: kerovan"
+        "LANG=ko_KR.UTF-8|--help|^사용법:" "LANG=de_DE.UTF-8|--help|^Usage:"
+        "LANG=en_US.UTF-8|--lang;ko;--help|^사용법:" "LANG=ko_KR.UTF-8|--lang=en;--help|^Usage:"
+        "LANGUAGE=ko:en+LANG=en_US.UTF-8|--help|^사용법:")
+  string(REPLACE "|" ";" parts "${case}")
+  list(GET parts 0 locale)
+  string(REPLACE "+" ";" locale "${locale}")
+  list(GET parts -1 expected)
+  list(LENGTH parts count)
+  math(EXPR last "${count} - 2")
+  list(SUBLIST parts 1 ${last} arguments)
+  string(REPLACE ";" " " shown_arguments "${arguments}")
+  execute_process(COMMAND env -i ${keep} ${locale} HOME=${CMAKE_CURRENT_BINARY_DIR}/no-home
+                          "${EXECUTABLE}" ${arguments}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
+  if(NOT status EQUAL 0 OR NOT out MATCHES "${expected}" OR NOT out MATCHES "--lang")
+    fail("${locale} kerovan ${shown_arguments}: status ${status}, output [${out}], errors [${err}]")
+  endif()
+endforeach()
+
 foreach(option -h --help)
   run(-platform xcb ${option})
   if(NOT status EQUAL 0)

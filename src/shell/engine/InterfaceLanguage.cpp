@@ -74,6 +74,9 @@ Interface install(const QStringList& arguments, const QString& stored) {
     // Kept for the whole process: the application holds only a pointer to each.
     static QTranslator program;
     static QTranslator qt;
+    // A second call (a test that starts the program again) replaces the first one's catalogues.
+    QCoreApplication::removeTranslator(&program);
+    QCoreApplication::removeTranslator(&qt);
     if (language == Interface::English) {
         // Qt's own texts are English already.
         if (program.load(englishCatalogue())) QCoreApplication::installTranslator(&program);
