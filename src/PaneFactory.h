@@ -17,7 +17,7 @@ std::array<shell::PaneFactory, 8> paneFactories(practice::PracticeState& practic
 // The user dialog frmUserSel.
 shell::UserDialogAnswer runUserDialog(shell::AppState& state, QWidget* parent);
 
-// What the program's main window is built from: every screen and the user dialog.
+// What the program's main window is built from: every screen, the user dialog and the help.
 shell::MainWindowParts mainWindowParts(practice::PracticeState& practice);
 
 }  // namespace app
