@@ -8,6 +8,7 @@
 #include "shell/ui/frmSplash.h"
 #include "shell/ui/mdiMain.h"
 #include "users/ui/frmUserSel.h"
+#include "widgets/FocusMark.h"
 
 using namespace shelltest;
 using shell::frmSplash;
@@ -41,6 +42,7 @@ private slots:
     void confirmingKeys();
     void clickOnThePictureConfirms();
     void userManagementButton();
+    void everyControlShowsItsFocus();
     void lastRunNameGoneThenDialogCancelledLeavesNoUser();
     void geometry();
 };
@@ -191,6 +193,24 @@ void SplashTest::userManagementButton() {
     QTest::mouseClick(splash.Command1, Qt::LeftButton);
     QCOMPARE(splash.choice(), frmSplash::Choice::ManageUsers);
     QCOMPARE(world.state.CurUserNo, qint16(0));
+}
+
+void SplashTest::everyControlShowsItsFocus() {
+    World world;
+    addUser(world, 1, QStringLiteral("가"));
+    frmSplash splash(world.state);
+    splash.show();
+    splash.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&splash));
+    // The chooser is the first window: the mark is there from the start, and Tab moves it.
+    QCOMPARE(QApplication::focusWidget(), splash.Combo1);
+    QCOMPARE(widgets::FocusMark::markedControl(), splash.Combo1);
+    for (QWidget* next :
+         {static_cast<QWidget*>(splash.Command2), static_cast<QWidget*>(splash.Command1)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+        QCOMPARE(widgets::FocusMark::markedControl(), next);
+    }
 }
 
 void SplashTest::lastRunNameGoneThenDialogCancelledLeavesNoUser() {
