@@ -123,18 +123,30 @@ private slots:
 void KeyboardOnlyTest::regionKeysLeaveEveryPaneAndComeBack_data() {
     QTest::addColumn<int>("pane");
     QTest::addColumn<bool>("korean");
-    for (qint16 pane = 0; pane < 8; ++pane) QTest::newRow(kPaneNames[pane]) << int(pane) << true;
-    QTest::newRow("drill in English") << int(kDrill) << false;
+    QTest::addColumn<bool>("playing");  // the game runs, its fire box has the focus
+    for (qint16 pane = 0; pane < 8; ++pane)
+        QTest::newRow(kPaneNames[pane]) << int(pane) << true << false;
+    QTest::newRow("drill in English") << int(kDrill) << false << false;
+    QTest::newRow("game running") << int(kGame) << true << true;
 }
 
 void KeyboardOnlyTest::regionKeysLeaveEveryPaneAndComeBack() {
     QFETCH(int, pane);
     QFETCH(bool, korean);
+    QFETCH(bool, playing);
     Program program(korean);
     shell::mdiMain& window = *program.window;
     openPane(program, qint16(pane));
     shell::Pane* open = window.pane(qint16(pane));
     QVERIFY(open);
+    if (playing) {
+        auto* game = qobject_cast<game::frmGame*>(open);
+        game->cmdStart->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Return);
+        QVERIFY(game->engine().running());
+        QCOMPARE(focused(), game->txtFire);
+        press(Qt::Key_A);
+    }
     // A pane that keeps the focus on its button is entered by the same key.
     if (!focusInPane(open)) press(Qt::Key_F6);
     QWidget* inPane = focusInPane(open);
