@@ -181,9 +181,10 @@ private:
     void cancelSystemMove();
     Qt::Edges bordersAt(const QPoint& position) const;
     void saveOnClose();
+    // Has the application hand every key press to routeKey before the control with the focus.
+    void installKeys();
     // The keys the window takes before the control with the focus (see the class comment); true
     // when the key was used.
-    void installKeys();
     bool routeKey(QObject* receiver, QKeyEvent* key);
     void switchRegion();
     void focusToolBar();
