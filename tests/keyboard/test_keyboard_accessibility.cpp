@@ -104,8 +104,11 @@ void KeyboardAccessibilityTest::levelListIsTheKeyboardStop() {
     QVERIFY(QTest::qWaitForWindowActive(&pane));
     pane.FormActivate();
     QCOMPARE(QApplication::focusWidget(), pane.lstLevel);
-    // The arrow keys choose the level there, and the drill is told the new target.
+    // The arrow keys browse the levels there, Enter chooses one, and the drill is told the new
+    // target.
     QTest::keyClick(pane.lstLevel, Qt::Key_Down);
+    QCOMPARE(pane.mLevel(), qint16(0));
+    QTest::keyClick(pane.lstLevel, Qt::Key_Return);
     QCOMPARE(pane.mLevel(), qint16(1));
     QCOMPARE(a11y_testing::descriptionOf(&pane).left(6), QStringLiteral("누를 글자 "));
     QCOMPARE(QApplication::focusWidget(), pane.lstLevel);

@@ -107,7 +107,7 @@ void TestLongScreen::twoLineTextWithOneError() {
     QCOMPARE(chooser.titles, (QStringList{"첫째 글", "둘째 글"}));
     QCOMPARE(chooser.buttons, (QStringList{"확인", "취소"}));
     QCOMPARE(world.host.helper, QStringLiteral("하나의 완성된 글을 입력합니다."));
-    QCOMPARE(screen.cmdOpen->text(), QStringLiteral("다른 글 선택"));
+    QCOMPARE(screen.cmdOpen->text(), QStringLiteral("다른 글 선택(&O)"));
 
     // Each paragraph end becomes a blank that closes its line.
     QCOMPARE(screen.lblView[0]->text(), QStringLiteral("가나 다라 "));

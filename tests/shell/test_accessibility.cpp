@@ -185,7 +185,7 @@ void AccessibilityTest::tabWalksTheButtonsAndClickedPanesTakeTheFocus() {
 
     QList<QWidget*> expected;
     for (int i = 0; i < 9; ++i) expected.append(window.paneButton(i));
-    expected << window.winButton(1) << window.winButton(0);
+    expected << window.userNameLabel(0) << window.winButton(1) << window.winButton(0);
     expected.first()->setFocus(Qt::TabFocusReason);
     for (QWidget* button : expected) {
         QCOMPARE(QApplication::focusWidget(), button);
@@ -247,8 +247,12 @@ void AccessibilityTest::miniatureIsRestoredByKeyNotByClick() {
 
     QTest::keyClick(miniature, Qt::Key_Space);
     QVERIFY(!window.isMiniature());
-    // The focus goes back where it was; the window gets it when it is active again.
-    QCOMPARE(window.focusWidget(), shrink);
+    // The window is active again and the focus is back where it was, so that the keys reach it
+    // and a screen reader hears where it is.
+    QTRY_VERIFY(window.isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), shrink);
+    QTest::keyClick(shrink, Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget(), window.userNameLabel(0));
 }
 
 void AccessibilityTest::dialogsHaveTitles() {

@@ -19,6 +19,7 @@
 #include "shell/ui/Helpers.h"
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/Pixmaps.h"
+#include "widgets/LevelList.h"
 #include "widgets/PracticeInput.h"
 
 namespace game {
@@ -140,7 +141,7 @@ frmGame::frmGame(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
     sayPalette.setColor(QPalette::WindowText, QColor(255, 128, 128));
     lblSay->setPalette(sayPalette);
 
-    lstLevel = new QListWidget(this);
+    lstLevel = new widgets::LevelList(this);
     lstLevel->setObjectName(QStringLiteral("lstLevel"));
     lstLevel->setAccessibleName(QStringLiteral("단계"));
     lstLevel->setToolTip(QStringLiteral("단계를 고르면 게임이 그 단계로 진행됩니다"));
@@ -191,8 +192,8 @@ frmGame::frmGame(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
                                           *state.random, promoWords);
 
     connect(tmZergQeen, &QTimer::timeout, this, [this] { game_->GameTick(); });
-    connect(lstLevel, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row < 0) return;
+    // The arrow keys browse the levels; Enter, Space or a click chooses one.
+    connect(lstLevel, &widgets::LevelList::levelChosen, this, [this](int row) {
         if (rowChangedByPress_ == -2) rowChangedByPress_ = row;
         levelClick(row);
     });

@@ -10,6 +10,7 @@
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/Pixmaps.h"
 #include "widgets/InputKeys.h"
+#include "widgets/LevelList.h"
 
 namespace keyboard {
 namespace {
@@ -58,20 +59,6 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setGeometry(box);
     return label;
-}
-
-bool isListNavigation(int key) {
-    switch (key) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-        case Qt::Key_Home:
-        case Qt::Key_End:
-            return true;
-        default:
-            return false;
-    }
 }
 
 }  // namespace
@@ -190,7 +177,7 @@ frmKeyboard::frmKeyboard(shell::PaneHost& host, QWidget* parent)
         imgFinger[size_t(i)] = marker;
     }
 
-    lstLevel = new QListWidget(this);
+    lstLevel = new widgets::LevelList(this);
     lstLevel->setObjectName(QStringLiteral("lstLevel"));
     lstLevel->setAccessibleName(QStringLiteral("단계"));
     lstLevel->setToolTip(QStringLiteral("단계를 고릅니다"));
@@ -208,9 +195,8 @@ frmKeyboard::frmKeyboard(shell::PaneHost& host, QWidget* parent)
 
     lstLevel->installEventFilter(this);
     lstLevel->viewport()->installEventFilter(this);
-    connect(lstLevel, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) SetLevel(static_cast<qint16>(row));
-    });
+    connect(lstLevel, &widgets::LevelList::levelChosen, this,
+            [this](int row) { SetLevel(static_cast<qint16>(row)); });
     // A click on the entry that is already current starts its level again.
     connect(lstLevel, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         const int row = lstLevel->row(item);
@@ -436,15 +422,22 @@ bool frmKeyboard::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lstLevel) {
         switch (event->type()) {
             case QEvent::KeyPress: {
-                // The drill sees every key first; the list still moves with the arrow keys.
+                // The arrow keys browse the levels, and Enter or Space chooses the one browsed
+                // to; every other key, and Enter or Space on the level being drilled, is a key
+                // of the drill.
                 auto* key = static_cast<QKeyEvent*>(event);
+                if (widgets::LevelList::isBrowseKey(*key)) return false;
+                const bool browsed = lstLevel->currentRow() != lstLevel->chosenRow();
+                if (browsed && widgets::LevelList::isChooseKey(*key)) return false;
+                lstLevel->showChosen();
                 keyDown(key);
-                if (isListNavigation(key->key())) return false;
                 return true;
             }
-            case QEvent::KeyRelease:
-                keyUp(static_cast<QKeyEvent*>(event));
+            case QEvent::KeyRelease: {
+                auto* key = static_cast<QKeyEvent*>(event);
+                if (!widgets::LevelList::isBrowseKey(*key)) keyUp(key);
                 return true;
+            }
             case QEvent::FocusIn:
                 shell::SetImeMode(this, false);
                 break;

@@ -8,10 +8,10 @@
 #include "keyboard/engine/KeyCodes.h"
 #include "keyboard/engine/KeyDrill.h"
 #include "shell/ui/Pane.h"
+#include "widgets/LevelList.h"
 
 class QKeyEvent;
 class QLabel;
-class QListWidget;
 
 namespace keyboard {
 
@@ -54,7 +54,8 @@ private:
 // The key-position drill: the 58-key board in the practice language, the character to type in a
 // key-cap frame, its key in blue, the finger to use marked on the hands and named, the level list
 // and the counts of right and wrong keys. Every press and release of the screen, also while the
-// level list has the focus, goes to the drill.
+// level list has the focus, goes to the drill; only the list's browsing keys, and Enter or Space
+// on a level browsed to, go to the list.
 class frmKeyboard : public shell::Pane {
     Q_OBJECT
 
@@ -100,7 +101,7 @@ public:
     QLabel* lblIndicator = nullptr;
     PictureBox* imgHands = nullptr;
     std::array<PictureBox*, 10> imgFinger{};
-    QListWidget* lstLevel = nullptr;
+    widgets::LevelList* lstLevel = nullptr;
 
 protected:
     bool event(QEvent* event) override;

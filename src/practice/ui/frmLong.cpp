@@ -80,10 +80,13 @@ frmLong::frmLong(shell::PaneHost& host, PracticeState& practice, QWidget* parent
     picFrame_[1] = new QWidget(this);
     picFrame_[1]->setObjectName(QStringLiteral("picFrame1"));
     picFrame_[1]->setGeometry(kFrameLeft, kFrameTop + kFrameHeight + 6, kFrameWidth, 32);
-    cmdOpen = new QPushButton(QStringLiteral("다른 글 선택"), picFrame_[1]);
+    // Alt+O from the typing box, where Tab is swallowed; Tab reaches it too. A click leaves the
+    // focus in the box.
+    cmdOpen = new QPushButton(QStringLiteral("다른 글 선택(&O)"), picFrame_[1]);
     cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
+    cmdOpen->setAccessibleName(QStringLiteral("다른 글 선택"));
     cmdOpen->setGeometry(kFrameWidth - 124, 3, 120, 26);
-    cmdOpen->setFocusPolicy(Qt::NoFocus);
+    cmdOpen->setFocusPolicy(Qt::TabFocus);
     connect(cmdOpen, &QPushButton::clicked, this, &frmLong::chooseText);
 
     // On load.

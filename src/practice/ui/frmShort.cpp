@@ -13,6 +13,7 @@
 #include "shell/engine/AppState.h"
 #include "shell/ui/Helpers.h"
 #include "shell/ui/MessageBoxes.h"
+#include "widgets/LevelList.h"
 #include "widgets/PracticeInput.h"
 
 namespace practice {
@@ -40,7 +41,7 @@ frmShort::frmShort(shell::PaneHost& host, PracticeState& practice, QWidget* pare
     pauseTimer_->setTimerType(Qt::PreciseTimer);
     connect(pauseTimer_, &QTimer::timeout, this, &frmShort::endPause);
 
-    lstLevel = new QListWidget(this);
+    lstLevel = new widgets::LevelList(this);
     lstLevel->setObjectName(QStringLiteral("lstLevel"));
     lstLevel->setAccessibleName(QStringLiteral("단계"));
     lstLevel->setToolTip(QStringLiteral("단계를 조절합니다"));
@@ -102,8 +103,9 @@ frmShort::frmShort(shell::PaneHost& host, PracticeState& practice, QWidget* pare
 
     installPracticeKeys(txtInput, matcher_, [this] { return dropKeyWhilePaused(); });
     connect(txtInput, &widgets::PracticeInput::typedTextChanged, this, &frmShort::inputChanged);
-    connect(lstLevel, &QListWidget::currentRowChanged, this, &frmShort::levelChange);
-    // A click or double click on the level already loaded only puts the focus into the box.
+    // The arrow keys browse the levels; Enter, Space or a click chooses one. A click or double
+    // click on the level already loaded only puts the focus into the box.
+    connect(lstLevel, &widgets::LevelList::levelChosen, this, &frmShort::levelChange);
     connect(lstLevel, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { levelChange(lstLevel->row(item)); });
     connect(lstLevel, &QListWidget::itemDoubleClicked, this,

@@ -7,10 +7,10 @@
 #include "practice/engine/PracticeState.h"
 #include "practice/engine/ShortSession.h"
 #include "shell/ui/Pane.h"
+#include "widgets/LevelList.h"
 
 class QLabel;
 class QTimer;
-class QListWidget;
 class QWidget;
 
 namespace widgets {
@@ -39,7 +39,7 @@ public:
     qint16 mLevel = -1;
 
     // Controls, for the program and its tests.
-    QListWidget* lstLevel = nullptr;
+    widgets::LevelList* lstLevel = nullptr;
     QLabel* lblExm = nullptr;
     CheckLabel* lblCheck = nullptr;
     widgets::PracticeInput* txtInput = nullptr;

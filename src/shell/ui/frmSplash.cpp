@@ -14,6 +14,7 @@
 #include "shell/engine/ShellText.h"
 #include "shell/engine/UserRecords.h"
 #include "shell/ui/Pixmaps.h"
+#include "widgets/FocusMark.h"
 
 namespace shell {
 
@@ -33,6 +34,8 @@ frmSplash::frmSplash(AppState& state, QWidget* parent, const QString& loginName)
     setWindowTitle(QStringLiteral("Kerovan 시작"));
     setModal(true);
     setFixedSize(397, 275);
+    // The chooser is the program's first window: the focus is marked from here on.
+    widgets::FocusMark::install();
 
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
@@ -120,8 +123,19 @@ void frmSplash::keyPressEvent(QKeyEvent* event) {
 }
 
 bool frmSplash::eventFilter(QObject* watched, QEvent* event) {
-    // The window sees the keys before its controls.
-    if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent*>(event))) return true;
+    // The window sees the keys before its controls; but Enter and Space on a focused
+    // "이용자 관리" press it, as on any button.
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool press = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                           key->key() == Qt::Key_Space;
+        if (watched == Command1 && press &&
+            !(key->modifiers() & (Qt::AltModifier | Qt::ControlModifier))) {
+            manageUsers();
+            return true;
+        }
+        if (handleKey(key)) return true;
+    }
     return QDialog::eventFilter(watched, event);
 }
 

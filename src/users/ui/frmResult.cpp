@@ -61,6 +61,8 @@ frmResult::frmResult(shell::PaneHost& host, QWidget* parent) : shell::Pane(host,
     setObjectName(QStringLiteral("frmResult"));
     setAccessibleName(QStringLiteral("학습상황"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The chart takes the focus, so that the keyboard reaches it and a screen reader reads it.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 QColor frmResult::foreColor() { return QColor(0, 0, 192); }
@@ -75,6 +77,7 @@ void frmResult::FormActivate() {
     // A screen reader reads the chart as its values, day by day from the oldest.
     setAccessibleDescription(spokenChart(plot_));
     update();
+    if (isVisible()) setFocus(Qt::OtherFocusReason);
 }
 
 void frmResult::paintEvent(QPaintEvent* event) {

@@ -78,13 +78,8 @@ void LanguagePicture::setPicture(const QString& name) {
 void LanguagePicture::paintEvent(QPaintEvent* event) {
     Q_UNUSED(event);
     QPainter painter(this);
+    // The focus is marked around the picture, as on every control (widgets::FocusMark).
     painter.drawPixmap(0, 0, shell::pixmap(picture_, size(), devicePixelRatioF()));
-    if (hasFocus()) {
-        // The keyboard focus: a thin dotted ring inside the button's square.
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
-        painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-    }
 }
 
 frmUser::frmUser(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, parent) {
