@@ -31,6 +31,8 @@ namespace users {
 namespace {
 
 const QString kScaleNote = QStringLiteral("다음에 시작할 때부터 적용됩니다.");
+const QString kHelperText =
+    QStringLiteral("사용자 이름, 연습할 언어, 반복 횟수, 소리와 화면 크기를 정합니다.");
 
 const QColor kBoxBackground(255, 255, 233);
 constexpr QSize kLanguageSize(38, 38);
@@ -221,6 +223,8 @@ frmUser::frmUser(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
 
 void frmUser::FormActivate() {
     shell::AppState& state = host().state();
+    // The pane's own line, not the one of the pane opened before it.
+    host().setHelperSay(kHelperText);
     RememberedUser = state.CurUserNo;
     txtRecur->setText(QString::number(state.RecurCount));
     chkSound->setChecked(state.SoundOn);
