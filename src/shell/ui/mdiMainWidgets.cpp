@@ -7,6 +7,7 @@
 #include "shell/engine/Chrome.h"
 #include "shell/ui/PictureButton.h"
 #include "shell/ui/Pixmaps.h"
+#include "shell/ui/ScreenReader.h"
 #include "shell/ui/StatusPanel.h"
 #include "shell/ui/mdiMain.h"
 #include "shell/ui/mdiMainParts.h"
@@ -49,6 +50,7 @@ void mdiMain::buildWidgets() {
         return true;
     }();
     Q_UNUSED(accessibleInstalled);
+    installReaderSupport();
 
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
@@ -66,6 +68,8 @@ void mdiMain::buildWidgets() {
     imgTitle->setGeometry(2, 3, 16, 16);
     imgTitle->setScaledContents(true);
     imgTitle->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The window's name is read from the window itself.
+    hideFromReaders(imgTitle);
 
     lblTitle = new QLabel(QStringLiteral("Kerovan"), picTitleBar);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
@@ -126,6 +130,8 @@ void mdiMain::buildWidgets() {
         lblUserName[static_cast<size_t>(i)] = label;
     }
     lblUserName[1]->raise();
+    // The grey copy under the name is its shadow.
+    hideFromReaders(lblUserName[1]);
 
     picMiniature = new PictureButton(picPans);
     picMiniature->setObjectName(QStringLiteral("picMiniature"));
