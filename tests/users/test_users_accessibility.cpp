@@ -164,27 +164,48 @@ void UsersAccessibilityTest::helpWindowAsRead() {
 void UsersAccessibilityTest::chartAsRead_data() {
     QTest::addColumn<QStringList>("speeds");
     QTest::addColumn<QStringList>("accuracies");  // An empty text leaves the day's value out.
+    QTest::addColumn<QStringList>("days");        // yyyy-MM-dd; empty: the store has none.
     QTest::addColumn<QString>("spoken");
-    QTest::newRow("no record") << QStringList() << QStringList()
+    // Today is 2026-04-14 in the fixture; its "SDate", the newest entry's day, is the 13th.
+    QTest::newRow("no record") << QStringList() << QStringList() << QStringList()
                                << QStringLiteral("기록이 없습니다");
-    QTest::newRow("three days") << QStringList{"100", "200", "300"} << QStringList{"60", "80", "40"}
-                                << QStringLiteral(
-                                       "3일 기록: 속도 100, 200, 300 타/분; 정확도 "
-                                       "60, 80, 40%");
+    QTest::newRow("three days")
+        << QStringList{"100", "200", "300"} << QStringList{"60", "80", "40"}
+        << QStringList{"2026-04-02", "2026-04-09", "2026-04-13"}
+        << QStringLiteral(
+               "3일 기록. 4월 2일: 속도 분당 100타, 정확도 60%. 4월 9일: 속도 분당 "
+               "200타, 정확도 80%. 4월 13일: 속도 분당 300타, 정확도 40%.");
     QTest::newRow("accuracy stops first")
         << QStringList{"150", "180", "210"} << QStringList{"90", "", "95"}
-        << QStringLiteral("2일 기록: 속도 150, 180 타/분; 정확도 90%");
+        << QStringList{"2026-04-11", "2026-04-12", "2026-04-13"}
+        << QStringLiteral(
+               "2일 기록. 4월 11일: 속도 분당 150타, 정확도 90%. 4월 12일: 속도 분당 "
+               "180타.");
+    QTest::newRow("a day of another year")
+        << QStringList{"120"} << QStringList{"88"} << QStringList{"2025-12-30"}
+        << QStringLiteral("1일 기록. 2025년 12월 30일: 속도 분당 120타, 정확도 88%.");
+    // Days recorded before their dates were kept: the chart's day numbers, and the newest day's
+    // date from "SDate".
+    QTest::newRow("days without their dates")
+        << QStringList{"100", "110", "120"} << QStringList{"70", "75", "80"}
+        << QStringList{"", "", ""}
+        << QStringLiteral(
+               "3일 기록. 1번째 날: 속도 분당 100타, 정확도 70%. 2번째 날: 속도 분당 "
+               "110타, 정확도 75%. 4월 13일: 속도 분당 120타, 정확도 80%.");
 }
 
 void UsersAccessibilityTest::chartAsRead() {
     QFETCH(QStringList, speeds);
     QFETCH(QStringList, accuracies);
+    QFETCH(QStringList, days);
     QFETCH(QString, spoken);
     ProgressWorld world;
     world.addUser(1, QStringLiteral("가"));
     world.makeCurrent(1, QStringLiteral("가"));
     for (int day = 0; day < speeds.size(); ++day) {
         world.writeDay(1, day, speeds.at(day), accuracies.at(day));
+        if (!days.at(day).isEmpty())
+            world.writeDate(1, day, QDate::fromString(days.at(day), Qt::ISODate));
     }
     users::frmResult pane(world.host);
     pane.FormActivate();
