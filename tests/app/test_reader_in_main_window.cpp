@@ -119,7 +119,7 @@ void collectRead(QAccessibleInterface* reader, QStringList& names) {
 bool isDecoration(const QString& name) {
     static const QStringList whole{"imgShadow0",   "imgShadow1", "lnBody0",  "lnBody1", "imgTitle",
                                    "lblUserName1", "lblTool4",   "lblTool5", "imgChr",  "imgBomb"};
-    static const QStringList starts{"lblShadow", "lnLT", "lnRT", "imgBump", "imgFinger"};
+    static const QStringList starts{"lblShadow", "lblKey", "lnLT", "lnRT", "imgBump", "imgFinger"};
     if (whole.contains(name)) return true;
     for (const QString& start : starts) {
         if (name.startsWith(start)) return true;

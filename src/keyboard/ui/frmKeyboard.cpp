@@ -256,6 +256,8 @@ void frmKeyboard::BuildKeyboard() {
         QPalette keyPalette = parts.lblKey->palette();
         keyPalette.setColor(QPalette::WindowText, Qt::black);
         parts.lblKey->setPalette(keyPalette);
+        // The key's picture is named after the label.
+        shell::hideFromReaders(parts.lblKey);
         parts.lnLT = new CrossLine(CrossLine::Direction::LeftTop, this);
         parts.lnLT->setObjectName(QStringLiteral("lnLT%1").arg(key.code));
         parts.lnLT->setGeometry(box);
