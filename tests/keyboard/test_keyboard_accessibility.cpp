@@ -93,21 +93,17 @@ void KeyboardAccessibilityTest::targetIsToldAsItChanges() {
     QCOMPARE(a11y_testing::descriptionOf(pane.imgHands), QStringLiteral("오른손 약지"));
 
     // The right press brings the next target, told at once, on the list and on the drill area
-    // (whichever has the focus) and on the list's current entry.
+    // (whichever has the focus).
     QTest::keyClick(pane.lstLevel, Qt::Key_O, Qt::ShiftModifier);
     QCOMPARE(a11y_testing::descriptionOf(&pane), second);
     QCOMPARE(told.toldTo(pane.lstLevel), (QStringList{first, second}));
     QCOMPARE(told.toldTo(&pane), (QStringList{first, second}));
     QCOMPARE(a11y_testing::descriptionOf(pane.imgHands), QStringLiteral("오른손 새끼"));
     QCOMPARE(a11y_testing::nameOf(pane.lblScore), QStringLiteral("1"));
-    QAccessibleInterface* entries = a11y_testing::readerOf(pane.lstLevel);
-    QCOMPARE(entries->tableInterface()->cellAt(7, 0)->text(QAccessible::Description), second);
-    // Another level: its entry takes the target, the one before gives it up.
+    // Another level tells its first target.
     pane.lstLevel->setCurrentRow(6);
-    QCOMPARE(entries->tableInterface()->cellAt(7, 0)->text(QAccessible::Description), QString());
-    QCOMPARE(entries->tableInterface()->cellAt(6, 0)->text(QAccessible::Description),
-             a11y_testing::descriptionOf(&pane));
     QCOMPARE(told.toldTo(pane.lstLevel).last(), a11y_testing::descriptionOf(&pane));
+    QCOMPARE(a11y_testing::descriptionOf(pane.lstLevel), a11y_testing::descriptionOf(&pane));
 
     // In English the targets read the same way.
     drill.world.host.appState.IsKorean = false;

@@ -120,6 +120,9 @@ void tellDescription(QWidget* widget, const QString& text) {
 
 void setDescription(QListWidget* list, const QString& text) {
     if (!list) return;
+    if (list->accessibleDescription() != text) list->setAccessibleDescription(text);
+    // A new item text repaints its row: only while a screen reader may read it.
+    if (!QAccessible::isActive()) return;
     const int current = list->currentRow();
     for (int row = 0; row < list->count(); ++row) {
         QListWidgetItem* item = list->item(row);
@@ -129,7 +132,6 @@ void setDescription(QListWidget* list, const QString& text) {
             item->setData(Qt::AccessibleDescriptionRole, QVariant());
         }
     }
-    if (list->accessibleDescription() != text) list->setAccessibleDescription(text);
 }
 
 void tellDescription(QListWidget* list, const QString& text) {

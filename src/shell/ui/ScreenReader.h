@@ -19,7 +19,8 @@ namespace shell {
 void tellDescription(QWidget* widget, const QString& text);
 
 // The same for a list, which has the focus itself or through its current item: both take the
-// text, and an item that had it before gives it up. setDescription does so without telling: for a
+// text (the item only while assistive technology is active: it repaints), and an item that had it
+// before gives it up. setDescription does so without telling: for a
 // list whose new current item takes the focus, and is read with its description as it does.
 void tellDescription(QListWidget* list, const QString& text);
 void setDescription(QListWidget* list, const QString& text);
