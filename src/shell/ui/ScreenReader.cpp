@@ -118,10 +118,11 @@ void tellDescription(QWidget* widget, const QString& text) {
     told(widget, text);
 }
 
-void setDescription(QListWidget* list, const QString& text) {
-    if (!list) return;
-    if (list->accessibleDescription() != text) list->setAccessibleDescription(text);
-    // A new item text repaints its row: only while a screen reader may read it.
+namespace {
+
+// The list's current item takes the text, any other item gives it up. A new item text repaints its
+// row: only while a screen reader may read it.
+void describeItems(QListWidget* list, const QString& text) {
     if (!QAccessible::isActive()) return;
     const int current = list->currentRow();
     for (int row = 0; row < list->count(); ++row) {
@@ -134,9 +135,17 @@ void setDescription(QListWidget* list, const QString& text) {
     }
 }
 
+}  // namespace
+
+void setDescription(QListWidget* list, const QString& text) {
+    if (!list) return;
+    if (list->accessibleDescription() != text) list->setAccessibleDescription(text);
+    describeItems(list, text);
+}
+
 void tellDescription(QListWidget* list, const QString& text) {
     if (!list) return;
-    setDescription(list, text);
+    describeItems(list, text);
     tellDescription(static_cast<QWidget*>(list), text);
     const int current = list->currentRow();
     if (current < 0 || !QAccessible::isActive()) return;

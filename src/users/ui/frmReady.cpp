@@ -127,10 +127,9 @@ void frmReady::showPage() {
     const bool focusMoves = !back && cmdMove[Previous]->hasFocus();
     if (focusMoves) cmdMove[Next]->setFocus();
     cmdMove[Previous]->setEnabled(back);
+    if (focusMoves) return;
     for (QPushButton* button : cmdMove) {
-        if (button->hasFocus() && !focusMoves) {
-            shell::tellDescription(button, spoken);
-        }
+        if (button->hasFocus()) shell::tellDescription(button, spoken);
     }
 }
 
