@@ -80,7 +80,8 @@ public:
 
     // What a screen reader is told of the target: the character, the Shift to hold and the
     // finger ("누를 글자 ㅁ, 왼손 새끼손가락으로 누르세요."); empty before the first target. It is
-    // the screen's accessible description.
+    // the accessible description of the screen and of its level list, told after every judged
+    // press and at every new level.
     QString spokenTarget() const;
 
     // The per-key elements, by key code (nullptr for a code not on the board).
@@ -121,6 +122,10 @@ private:
     void afterLevelEnd(LevelEnd end);
     // Draws the drill's state: key pictures, crosses, target, counts, finger.
     void refresh();
+    // The target as a screen reader has it (spokenTarget), on the drill area, the level list and
+    // its current entry; aloud, it is told at once, also when it is the same as before.
+    enum class Telling { Quiet, Aloud };
+    void describeTarget(Telling telling);
 
     KeyDrill drill_;
     ScanCodes scanCodes_;

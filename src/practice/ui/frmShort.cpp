@@ -10,6 +10,7 @@
 #include "practice/ui/CheckLabel.h"
 #include "practice/ui/PracticeFont.h"
 #include "practice/ui/PracticeKeys.h"
+#include "practice/ui/SpokenResult.h"
 #include "shell/engine/AppState.h"
 #include "shell/ui/Helpers.h"
 #include "shell/ui/MessageBoxes.h"
@@ -36,6 +37,7 @@ frmShort::frmShort(shell::PaneHost& host, PracticeState& practice, QWidget* pare
       matcher_(Screen::Short, practice.lineTimer, *host.state().clock),
       session_(*host.state().clock) {
     setObjectName(QStringLiteral("frmShort"));
+    setAccessibleName(QStringLiteral("단문연습"));
     pauseTimer_ = new QTimer(this);
     pauseTimer_->setSingleShot(true);
     pauseTimer_->setTimerType(Qt::PreciseTimer);
@@ -150,6 +152,7 @@ void frmShort::levelChange(int position) {
     LevelFile = dataFilePath(state.DataPath,
                              shortLevelFileName(position, lstLevel->count(), state.LangTag()));
     pauseTimer_->stop();
+    forgetLineResult();
     session_.startLevel(position, lstLevel->count(), languageOf(state.IsKorean), state.RecurCount);
     LoadSentences();
     matcher_.waitForFirstKey();
@@ -245,8 +248,17 @@ void frmShort::showNextExample() {
                 break;
         }
     }
-    showExample(trimBlanks(example));
+    const QString shown = trimBlanks(example);
+    showExample(shown);
+    // The box keeps the focus: a screen reader is told how the line went and what comes next.
+    if (lineScored_) txtInput->tellNote(spokenLineResult(lineSpeed_, lineAccuracy_, shown));
+    lineScored_ = false;
     if (isVisible()) txtInput->setFocus();
+}
+
+void frmShort::forgetLineResult() {
+    lineScored_ = false;
+    txtInput->setNote(QString());
 }
 
 bool frmShort::dropKeyWhilePaused() {
@@ -270,6 +282,9 @@ void frmShort::showExample(const QString& text) {
 void frmShort::ScoreSentence(const ChangeOutcome& outcome) {
     if (outcome.speed) host().ShowSpeed(*outcome.speed);
     if (outcome.accuracy) host().ShowAccuracy(*outcome.accuracy);
+    lineScored_ = true;
+    lineSpeed_ = host().lblToolText(shell::PaneHost::Speed);
+    lineAccuracy_ = host().lblToolText(shell::PaneHost::Accuracy);
     NextSentence();
 }
 
@@ -315,6 +330,7 @@ void frmShort::Form_Deactivate() {
     matcher_.waitForFirstKey();
     pauseTimer_->stop();
     session_.reset();
+    forgetLineResult();
     showExample(QString());
     lblCheck->setText(QString());
     clearInput();

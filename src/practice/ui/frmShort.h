@@ -66,6 +66,7 @@ private:
     void placeExample(int left);
     void showExample(const QString& text);
     void clearInput();
+    void forgetLineResult();
 
     QWidget* picFrame_[2] = {nullptr, nullptr};
     QWidget* exampleView_ = nullptr;  // Clips the example inside the frame's border.
@@ -75,6 +76,10 @@ private:
     ShortSession::Step pending_;    // The example that the pause leads to.
     QString LevelFile;
     bool programChange_ = false;  // The program, not the learner, is changing the input.
+    // The figures of the line just scored, told with the example that follows it.
+    bool lineScored_ = false;
+    QString lineSpeed_;
+    QString lineAccuracy_;
 };
 
 }  // namespace practice

@@ -14,6 +14,7 @@
 #include "shell/engine/ShellText.h"
 #include "shell/engine/UserRecords.h"
 #include "shell/ui/Pixmaps.h"
+#include "shell/ui/ScreenReader.h"
 #include "widgets/FocusMark.h"
 
 namespace shell {
@@ -40,8 +41,20 @@ frmSplash::frmSplash(AppState& state, QWidget* parent, const QString& loginName)
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(false);
-    // On Linux a screen reader names a drop-down list by its chosen entry; this tells what it is.
+    // On Linux a screen reader names a drop-down list by its chosen entry and says nothing when
+    // it changes; the description tells what the list is and whom it has chosen, anew each time
+    // the learner chooses another.
     Combo1->setAccessibleDescription(QStringLiteral("이용자 선택"));
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] {
+        const QString name = Combo1->currentText();
+        const QString chosen = QStringLiteral("이용자 선택") +
+                               (name.isEmpty() ? QString() : QStringLiteral(": ") + name);
+        if (Combo1->hasFocus()) {
+            tellDescription(Combo1, chosen);
+        } else {
+            Combo1->setAccessibleDescription(chosen);
+        }
+    });
     Combo1->setGeometry(269, 207, 121, 20);
 
     Command2 = new QPushButton(QStringLiteral("확인(Enter)"), this);

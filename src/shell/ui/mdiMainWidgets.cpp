@@ -9,6 +9,7 @@
 #include "shell/engine/Chrome.h"
 #include "shell/ui/PictureButton.h"
 #include "shell/ui/Pixmaps.h"
+#include "shell/ui/ScreenReader.h"
 #include "shell/ui/StatusPanel.h"
 #include "shell/ui/mdiMain.h"
 #include "shell/ui/mdiMainParts.h"
@@ -113,6 +114,7 @@ void mdiMain::buildWidgets() {
         return true;
     }();
     Q_UNUSED(accessibleInstalled);
+    installReaderSupport();
 
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
@@ -130,6 +132,8 @@ void mdiMain::buildWidgets() {
     imgTitle->setGeometry(2, 3, 16, 16);
     imgTitle->setScaledContents(true);
     imgTitle->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The window's name is read from the window itself.
+    hideFromReaders(imgTitle);
 
     lblTitle = new QLabel(QStringLiteral("Kerovan"), picTitleBar);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
@@ -204,6 +208,8 @@ void mdiMain::buildWidgets() {
     connect(name, &UserNameLabel::activated, this, &mdiMain::lblUserName_DblClick);
     static_cast<BevelPane*>(picPans)->markFocusOf(name);
     widgets::FocusMark::drawnByControl(name);
+    // The grey copy under the name is its shadow.
+    hideFromReaders(lblUserName[1]);
 
     picMiniature = new PictureButton(picPans);
     picMiniature->setObjectName(QStringLiteral("picMiniature"));

@@ -1,5 +1,7 @@
 #include "users/ui/frmUser.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -64,9 +66,55 @@ void giveBoxBackground(QWidget* box) {
     box->setPalette(palette);
 }
 
+// The two language pictures are one choice: a screen reader reads each as a radio button, checked
+// when its language is the one practised, and can press it.
+class LanguagePictureAccessible final : public QAccessibleWidget {
+public:
+    explicit LanguagePictureAccessible(LanguagePicture* picture)
+        : QAccessibleWidget(picture, QAccessible::RadioButton) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = picture()->isChecked();
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (picture()->isEnabled()) names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& actionName) override {
+        if (actionName == pressAction()) {
+            if (picture()->isEnabled()) picture()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(actionName);
+    }
+
+private:
+    LanguagePicture* picture() const { return static_cast<LanguagePicture*>(widget()); }
+};
+
+QAccessibleInterface* languagePictureFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String(LanguagePicture::staticMetaObject.className())) return nullptr;
+    auto* picture = qobject_cast<LanguagePicture*>(object);
+    return picture ? new LanguagePictureAccessible(picture) : nullptr;
+}
+
 }  // namespace
 
 LanguagePicture::LanguagePicture(QWidget* parent) : QAbstractButton(parent) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(languagePictureFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    // One of two: the chosen language is the checked one. The panel keeps one of them checked;
+    // Tab reaches both, as it does the other controls.
+    setCheckable(true);
     setFixedSize(kLanguageSize);
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
@@ -140,6 +188,9 @@ frmUser::frmUser(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
     txtRecur = new widgets::PracticeInput(mode, this);
     txtRecur->setObjectName(QStringLiteral("txtRecur"));
     txtRecur->setAccessibleName(QStringLiteral("반복횟수"));
+    // A count: which letters the keys would give is nothing to it.
+    txtRecur->setModeDescribed(false);
+    txtRecur->setAccessibleDescription(QStringLiteral("1부터 %1까지").arg(shell::store::kMaxRecur));
     placeBox(txtRecur, {100, 208, 29, 19}, QStringLiteral("9999"), 80);
     lblRecur->setBuddy(txtRecur);
 
@@ -218,7 +269,7 @@ frmUser::frmUser(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
     connect(chkSound, &QCheckBox::clicked, this, &frmUser::soundClicked);
     connect(cboScale, &QComboBox::activated, this, &frmUser::scaleChosen);
     connect(cmdAbout, &QPushButton::clicked, this,
-            [this] { shell::OpenReadme(this->host().state()); });
+            [this] { shell::OpenReadme(this->host().state(), this); });
 }
 
 void frmUser::FormActivate() {
@@ -271,12 +322,9 @@ void frmUser::showLanguagePictures() {
     const bool korean = host().state().IsKorean;
     imgLang[0]->setPicture(korean ? QStringLiteral("Kor") : QStringLiteral("KorD"));
     imgLang[1]->setPicture(korean ? QStringLiteral("EngD") : QStringLiteral("Eng"));
-    // What the picture's looks show: which language is chosen.
-    for (int i = 0; i < 2; ++i) {
-        const bool chosen = (i == 0) == korean;
-        imgLang[size_t(i)]->setAccessibleDescription(
-            imgLang[size_t(i)]->toolTip() + (chosen ? QStringLiteral(", 선택됨") : QString()));
-    }
+    // What the pictures' looks show: which language is chosen.
+    imgLang[0]->setChecked(korean);
+    imgLang[1]->setChecked(!korean);
 }
 
 void frmUser::languageReleased(Language language) {
