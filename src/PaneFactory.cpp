@@ -5,6 +5,7 @@
 #include "keyboard/ui/frmKeyboard.h"
 #include "practice/ui/frmLong.h"
 #include "practice/ui/frmShort.h"
+#include "users/ui/frmHelp.h"
 #include "users/ui/frmReady.h"
 #include "users/ui/frmResult.h"
 #include "users/ui/frmUser.h"
@@ -68,6 +69,7 @@ shell::MainWindowParts mainWindowParts(practice::PracticeState& practice,
     shell::MainWindowParts parts;
     parts.panes = paneFactories(practice, learners);
     parts.userDialog = userDialog(learners ? learners->folder() : QString());
+    parts.showHelp = [](QWidget* parent) { users::frmHelp::showContents(parent); };
     return parts;
 }
 

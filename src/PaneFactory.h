@@ -24,7 +24,7 @@ shell::UserDialogAnswer runUserDialog(shell::AppState& state, QWidget* parent);
 // there takes their file with them.
 shell::UserDialog userDialog(const QString& recordFolder);
 
-// What the program's main window is built from: every screen and the user dialog.
+// What the program's main window is built from: every screen, the user dialog and the help.
 shell::MainWindowParts mainWindowParts(practice::PracticeState& practice,
                                        learning::LearnerSession* learners = nullptr);
 

@@ -19,6 +19,7 @@
 #include "shell/ui/Helpers.h"
 #include "shell/ui/IdleTrim.h"
 #include "shell/ui/Pixmaps.h"
+#include "shell/ui/ScreenReader.h"
 #include "shell/ui/Sound.h"
 #include "shell/ui/Startup.h"
 #include "shell/ui/WindowScaleStart.h"
@@ -41,6 +42,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kerovan2"));
     shell::initResources();
+    // Before the first window: a screen reader sees the screens without their decoration.
+    shell::installReaderSupport();
     // Captions, buttons and dialogs are mostly Hangul: they take the Korean face whole, Latin
     // letters and digits too, at the desktop's size, rather than a Latin face that borrows its
     // Hangul from another. One face fewer to load, shape and keep.

@@ -718,6 +718,21 @@ Each level is harder than the one before.</translation>
     </message>
 </context>
 <context>
+    <name>practice::SpokenResult</name>
+    <message>
+        <source>속도 분당 %1타</source>
+        <translation>speed %1 keystrokes per minute</translation>
+    </message>
+    <message>
+        <source>정확도 %1</source>
+        <translation>accuracy %1</translation>
+    </message>
+    <message>
+        <source>다음 글: %1</source>
+        <translation>next: %1</translation>
+    </message>
+</context>
+<context>
     <name>practice::frmLong</name>
     <message>
         <source>하나의 완성된 글을 입력합니다.</source>
@@ -749,6 +764,14 @@ Accuracy: %2</translation>
 다른 글로 연습을 계속하시겠습니까?</source>
         <translation>You have reached the end.<byte value="xd"/>
 Go on with another text?</translation>
+    </message>
+    <message>
+        <source>장문연습</source>
+        <translation>Long texts</translation>
+    </message>
+    <message>
+        <source>다른 글 선택(&amp;O)</source>
+        <translation>&amp;Other text</translation>
     </message>
 </context>
 <context>
@@ -797,6 +820,10 @@ Go on with another text?</translation>
 <byte value="xd"/>
 Start again from the famous sayings?<byte value="xd"/>
 Choose No to go on to the long texts.</translation>
+    </message>
+    <message>
+        <source>단문연습</source>
+        <translation>Short sentences</translation>
     </message>
 </context>
 <context>
@@ -889,6 +916,24 @@ You can go on practicing, but today&apos;s records will be lost when Kerovan clo
         <source>저장할 수 없음</source>
         <translation>Cannot save</translation>
     </message>
+    <message>
+        <source>README 파일이 없습니다.<byte value="xd"/>
+<byte value="xd"/>
+찾아본 곳: %1</source>
+        <translation>The README file is missing.<byte value="xd"/>
+<byte value="xd"/>
+Looked in: %1</translation>
+    </message>
+    <message>
+        <source>README 파일을 열 수 없습니다.<byte value="xd"/>
+문서를 여는 프로그램이 없거나 열지 못했습니다.<byte value="xd"/>
+<byte value="xd"/>
+파일: %1</source>
+        <translation>The README file cannot be opened.<byte value="xd"/>
+There is no program to open documents, or it failed.<byte value="xd"/>
+<byte value="xd"/>
+File: %1</translation>
+    </message>
 </context>
 <context>
     <name>shell::ShellText</name>
@@ -964,6 +1009,10 @@ You can go on practicing, but today&apos;s records will be lost when Kerovan clo
     <message>
         <source>이용자 관리(&amp;U)</source>
         <translation>&amp;Manage learners</translation>
+    </message>
+    <message>
+        <source>이용자 선택: %1</source>
+        <translation>Choose a learner: %1</translation>
     </message>
 </context>
 <context>
@@ -1092,6 +1141,14 @@ You can go on practicing, but today&apos;s records will be lost when Kerovan clo
         <source>종료</source>
         <comment>caption under the pane button</comment>
         <translation>Quit</translation>
+    </message>
+    <message>
+        <source>사용자 바꾸기</source>
+        <translation>Change learner</translation>
+    </message>
+    <message>
+        <source>사용자 바꾸기: %1</source>
+        <translation>Change learner: %1</translation>
     </message>
 </context>
 <context>
@@ -1237,16 +1294,27 @@ You can go on practicing, but today&apos;s records will be lost when Kerovan clo
         <translation>No records yet</translation>
     </message>
     <message>
-        <source>%1일 기록: 속도 %2 타/분</source>
-        <translation>%1 days of records: speed %2 keystrokes per minute</translation>
-    </message>
-    <message>
-        <source>; 정확도 %1%</source>
-        <translation>; accuracy %1%</translation>
-    </message>
-    <message>
         <source>학습상황</source>
         <translation>Progress</translation>
+    </message>
+    <message>
+        <source>%1번째 날</source>
+        <translation>day %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n일 기록.</source>
+        <translation>
+            <numerusform>%n day of records.</numerusform>
+            <numerusform>%n days of records.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: 속도 분당 %2타</source>
+        <translation>%1: speed %2 keystrokes per minute</translation>
+    </message>
+    <message>
+        <source>, 정확도 %1%</source>
+        <translation>, accuracy %1%</translation>
     </message>
 </context>
 <context>
@@ -1332,16 +1400,20 @@ You can go on practicing, but today&apos;s records will be lost when Kerovan clo
         <translation>Auto (%1%)</translation>
     </message>
     <message>
-        <source>, 선택됨</source>
-        <translation>, selected</translation>
-    </message>
-    <message>
         <source>화면 언어</source>
         <translation>Language</translation>
     </message>
     <message>
         <source>자동</source>
         <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>1부터 %1까지</source>
+        <translation>1 to %1</translation>
+    </message>
+    <message>
+        <source>사용자 이름, 연습할 언어, 반복 횟수, 소리, 화면 크기와 화면 언어를 정합니다.</source>
+        <translation>Your name, the practice language, repetitions, sound, window size and interface language.</translation>
     </message>
 </context>
 <context>

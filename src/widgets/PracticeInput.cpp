@@ -20,6 +20,7 @@
 #include <QStyleOptionFrame>
 #include <memory>
 
+#include "shell/ui/ScreenReader.h"
 #include "widgets/InputKeys.h"
 
 namespace widgets {
@@ -109,12 +110,36 @@ void PracticeInput::setHangulMode(bool on) { mode_.setHangul(on); }
 void PracticeInput::onModeChanged(bool hangul) {
     commitComposition();
     update();
+    note_.clear();
     updateDescription();
     emit hangulModeChanged(hangul);
 }
 
 void PracticeInput::updateDescription() {
-    setAccessibleDescription(mode_.hangul() ? tr("한글 입력") : tr("영문 입력"));
+    if (!modeDescribed_ && note_.isEmpty()) return;
+    const QString text = !note_.isEmpty() ? note_
+                         : mode_.hangul() ? tr("한글 입력")
+                                          : tr("영문 입력");
+    if (accessibleDescription() != text) setAccessibleDescription(text);
+}
+
+void PracticeInput::setNote(const QString& note) {
+    note_ = note;
+    updateDescription();
+}
+
+void PracticeInput::tellNote(const QString& note) {
+    if (note.isEmpty()) {
+        setNote(note);
+        return;
+    }
+    note_ = note;
+    shell::tellDescription(this, note_);
+}
+
+void PracticeInput::setModeDescribed(bool described) {
+    modeDescribed_ = described;
+    updateDescription();
 }
 
 void PracticeInput::setKeyFilter(KeyFilter filter) { keyFilter_ = std::move(filter); }

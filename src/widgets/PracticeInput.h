@@ -71,6 +71,16 @@ public:
     // Ends the syllable being composed, keeping it in the text. Changes no text.
     void commitComposition();
 
+    // What a screen reader hears of the box after its name, its accessible description: the
+    // screen's note when there is one (the last line's result, the words to shoot), else the input
+    // mode ("한글 입력"). A change of mode takes the place of the note. tellNote also tells the
+    // screen reader at once; an empty note is never told.
+    void setNote(const QString& note);
+    void tellNote(const QString& note);
+    QString note() const { return note_; }
+    // False for a box of figures, whose screen gives it its description: the mode is not told.
+    void setModeDescribed(bool described);
+
 signals:
     // Fires after every change of typedText(): typed keys, syllables being composed, and changes
     // by the program (clear(), setText()). This is the change signal the practice screens
@@ -115,6 +125,8 @@ private:
     bool inKeyEdit_ = false;
     QString lastTyped_;
     int markWidth_ = 0;
+    QString note_;
+    bool modeDescribed_ = true;
 };
 
 }  // namespace widgets

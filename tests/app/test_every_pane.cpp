@@ -1,63 +1,15 @@
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <memory>
 
-#include "PaneFactory.h"
+#include "Program.h"
 #include "TextFit.h"
-#include "practice/engine/PracticeState.h"
-#include "shell/ShellTestSupport.h"
-#include "shell/engine/StoreLayout.h"
-#include "shell/engine/UserRecords.h"
 #include "shell/ui/Pane.h"
 #include "shell/ui/mdiMain.h"
 
 namespace {
-
-// A copy of the delivered practice files, so that every pane shows what a learner sees.
-void copyDelivered(const QString& to) {
-    const QDir from(QStringLiteral(KEROVAN_SOURCE_DIR "/DATA"));
-    QDirIterator files(from.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString file = files.next();
-        const QString target = QDir(to).filePath(from.relativeFilePath(file));
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        QFile::copy(file, target);
-    }
-}
-
-// The program's main window with every real screen, a learner chosen, as it starts.
-struct Program {
-    QTemporaryDir data;
-    shelltest::World world;
-    practice::PracticeState practice;
-    std::unique_ptr<shell::mdiMain> window;
-
-    explicit Program(bool korean) {
-        copyDelivered(data.path());
-        world.state.DataPath = data.path();
-        world.state.RecurCount = 1;
-        practice.LongTexts = practice::LoadLongCatalogue(data.path());
-        shell::InitUserSettings(world.store, 1, QStringLiteral("kim"), korean);
-        shell::MainWindowParts parts = app::mainWindowParts(practice);
-        parts.startupChooser = [](shell::mdiMain& main) {
-            main.state().CurUserName = QStringLiteral("kim");
-            main.state().CurUserNo = 1;
-            main.GotUserInfo();
-        };
-        window = std::make_unique<shell::mdiMain>(world.state, parts);
-        window->Form_Load();
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
-};
 
 // While a pane opens, every window it shows over the main window is checked and closed.
 class ModalChecker {
@@ -104,7 +56,7 @@ void EveryPaneTest::noTextIsCut_data() {
 
 void EveryPaneTest::noTextIsCut() {
     QFETCH(bool, korean);
-    Program program(korean);
+    apptest::Program program(korean);
     QStringList cut;
     ModalChecker modals(cut);
     for (const QString& text : apptest::cutTexts(program.window.get())) cut << text;

@@ -158,6 +158,7 @@ void EditorInMainWindowTest::addedContentShowsUpInPractice() {
     auto* shortPane = program.pane<practice::frmShort>(kShort);
     QVERIFY(shortPane);
     QTest::keyClick(shortPane->lstLevel, Qt::Key_End);
+    QTest::keyClick(shortPane->lstLevel, Qt::Key_Return);
     QCOMPARE(shortPane->lblExm->text(), QStringLiteral("Haste makes waste."));
 
     // The long-text chooser offers the new text at once, and it opens.

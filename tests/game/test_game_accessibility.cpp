@@ -8,6 +8,7 @@
 
 #include "core/SettingsStore.h"
 #include "game/engine/ScoreTable.h"
+#include "game/ui/InvaderLabel.h"
 #include "game/ui/frmGame.h"
 #include "game/ui/frmGameScore.h"
 #include "practice/PracticeScreenFixture.h"
@@ -50,6 +51,8 @@ private slots:
     void controlsAsRead_data();
     void controlsAsRead();
     void playIsRead();
+    void wordsAreToldNearestTheGroundFirst_data();
+    void wordsAreToldNearestTheGroundFirst();
     void tabWalksTheControls();
     void scoreTableAsRead_data();
     void scoreTableAsRead();
@@ -92,18 +95,51 @@ void GameAccessibilityTest::playIsRead() {
     screen.FormActivate();
     QTest::keyClick(screen.cmdStart, Qt::Key_Space);
     QVERIFY(screen.engine().running());
+    a11y_testing::ToldRecorder told;
     spawnTick(screen, world);
-    // The invader's word is what the battle area tells.
+    // The invader's word is what the battle area tells, and the box the learner types into tells
+    // it at once.
     QCOMPARE(descriptionOf(screen.picBattleArea), QStringLiteral("가나"));
+    QCOMPARE(told.toldTo(screen.txtFire), QStringList{QStringLiteral("가나")});
+    // Falling changes nothing to tell.
+    for (int tick = 0; tick < 3; ++tick) {
+        QTimerEvent event(screen.tmZergQeen->timerId());
+        QCoreApplication::sendEvent(screen.tmZergQeen, &event);
+    }
+    QCOMPARE(told.count(), 1);
     testing_support::typeKeys(screen.txtFire, QStringLiteral("rksk "), world.clock, 10);
     QCOMPARE(nameOf(screen.lblScore), QStringLiteral("20"));
     QCOMPARE(descriptionOf(screen.picBattleArea), QString());
+    // With the sky empty the box tells its input mode again, without a word of it.
+    QCOMPARE(descriptionOf(screen.txtFire), QStringLiteral("한글 입력"));
+    QCOMPARE(told.count(), 1);
     // A word that is not there: the message line tells the miss, as itself.
     testing_support::typeKeys(screen.txtFire, QStringLiteral("ek "), world.clock, 10);
     // A message of the game reads as itself.
     QVERIFY(!screen.lblSay->text().isEmpty());
     QCOMPARE(nameOf(screen.lblSay), screen.lblSay->text());
     QCOMPARE(descriptionOf(screen.lblSay), QStringLiteral("알림"));
+}
+
+void GameAccessibilityTest::wordsAreToldNearestTheGroundFirst_data() {
+    QTest::addColumn<QList<int>>("tops");  // Of the words 가, 나 and 다 in slots 1, 2 and 3.
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("in slot order") << QList<int>{90, 60, 30} << QStringLiteral("가, 나, 다");
+    QTest::newRow("the last one lowest") << QList<int>{10, 20, 200} << QStringLiteral("다, 나, 가");
+    QTest::newRow("side by side: the lower slot first")
+        << QList<int>{50, 120, 50} << QStringLiteral("나, 가, 다");
+}
+
+void GameAccessibilityTest::wordsAreToldNearestTheGroundFirst() {
+    QFETCH(QList<int>, tops);
+    QFETCH(QString, spoken);
+    game::BattleArea area;
+    const QStringList words{QStringLiteral("가"), QStringLiteral("나"), QStringLiteral("다")};
+    for (int slot = 1; slot <= 3; ++slot) {
+        area.create(slot, words.at(slot - 1), Qt::white, area.font());
+        area.update(slot, 40 * slot, tops.at(slot - 1), false);
+    }
+    QCOMPARE(area.words(), spoken);
 }
 
 void GameAccessibilityTest::tabWalksTheControls() {

@@ -46,8 +46,9 @@ void KeyboardAccessibilityTest::controlsAsRead_data() {
     QTest::newRow("drill area") << "frmKeyboard" << QAccessible::Client
                                 << QStringLiteral("키보드 익히기") << first << Tab::Skips
                                 << QString();
+    // The focus is on the level list while the keys are judged: it reads the target too.
     QTest::newRow("level list") << "lstLevel" << QAccessible::List << QStringLiteral("단계")
-                                << QString() << Tab::Reaches << QString();
+                                << first << Tab::Reaches << QString();
     QTest::newRow("target") << "lblChr" << QAccessible::StaticText << QStringLiteral("ㅁ")
                             << QStringLiteral("누를 글자") << Tab::Skips << QString();
     QTest::newRow("finger") << "lblIndicator" << QAccessible::StaticText
@@ -69,24 +70,42 @@ void KeyboardAccessibilityTest::controlsAsRead() {
 void KeyboardAccessibilityTest::targetIsToldAsItChanges() {
     Drill drill{0.0, 0.0};
     frmKeyboard& pane = *drill.pane;
+    const QString first = QStringLiteral("누를 글자 ㅒ, 왼쪽 Shift와 함께 오른손 약지로 누르세요.");
+    const QString second =
+        QStringLiteral("누를 글자 ㅖ, 왼쪽 Shift와 함께 오른손 새끼손가락으로 누르세요.");
+    a11y_testing::ToldRecorder told;
     pane.lstLevel->setCurrentRow(7);  // ㅒㅖ, held with the left Shift
-    QCOMPARE(a11y_testing::descriptionOf(&pane),
-             QStringLiteral("누를 글자 ㅒ, 왼쪽 Shift와 함께 오른손 약지로 누르세요."));
+    QCOMPARE(a11y_testing::descriptionOf(&pane), first);
     QCOMPARE(a11y_testing::nameOf(pane.lblChr), QStringLiteral("ㅒ"));
+    // A new level tells its first target.
+    QCOMPARE(told.toldTo(pane.lstLevel), QStringList{first});
+    told.clear();
 
-    // A wrong press changes the count, not the target.
+    // Shift alone is no press to judge: nothing is told.
+    QTest::keyClick(pane.lstLevel, Qt::Key_Shift);
+    QCOMPARE(told.count(), 0);
+
+    // A wrong press changes the count, not the target, and the target is told again.
     QTest::keyClick(pane.lstLevel, Qt::Key_O);
     QCOMPARE(a11y_testing::nameOf(pane.lblFault), QStringLiteral("1"));
-    QCOMPARE(a11y_testing::descriptionOf(&pane),
-             QStringLiteral("누를 글자 ㅒ, 왼쪽 Shift와 함께 오른손 약지로 누르세요."));
+    QCOMPARE(a11y_testing::descriptionOf(&pane), first);
+    QCOMPARE(told.toldTo(pane.lstLevel), QStringList{first});
+    QCOMPARE(a11y_testing::descriptionOf(pane.imgHands),
+             QStringLiteral("오른손 약지, Shift 왼손 새끼손가락"));
 
-    // The right press brings the next target, told at once.
+    // The right press brings the next target, told at once, on the list and on the drill area
+    // (whichever has the focus).
     QTest::keyClick(pane.lstLevel, Qt::Key_O, Qt::ShiftModifier);
-    QCOMPARE(a11y_testing::descriptionOf(&pane),
-             QStringLiteral("누를 글자 ㅖ, 왼쪽 Shift와 함께 오른손 새끼손가락으로 누르세요."));
+    QCOMPARE(a11y_testing::descriptionOf(&pane), second);
+    QCOMPARE(told.toldTo(pane.lstLevel), (QStringList{first, second}));
+    QCOMPARE(told.toldTo(&pane), (QStringList{first, second}));
     QCOMPARE(a11y_testing::descriptionOf(pane.imgHands),
              QStringLiteral("오른손 새끼손가락, Shift 왼손 새끼손가락"));
     QCOMPARE(a11y_testing::nameOf(pane.lblScore), QStringLiteral("1"));
+    // Another level tells its first target.
+    pane.lstLevel->setCurrentRow(6);
+    QCOMPARE(told.toldTo(pane.lstLevel).last(), a11y_testing::descriptionOf(&pane));
+    QCOMPARE(a11y_testing::descriptionOf(pane.lstLevel), a11y_testing::descriptionOf(&pane));
 
     // In English the targets read the same way.
     drill.world.host.appState.IsKorean = false;
@@ -104,8 +123,11 @@ void KeyboardAccessibilityTest::levelListIsTheKeyboardStop() {
     QVERIFY(QTest::qWaitForWindowActive(&pane));
     pane.FormActivate();
     QCOMPARE(QApplication::focusWidget(), pane.lstLevel);
-    // The arrow keys choose the level there, and the drill is told the new target.
+    // The arrow keys browse the levels there, Enter chooses one, and the drill is told the new
+    // target.
     QTest::keyClick(pane.lstLevel, Qt::Key_Down);
+    QCOMPARE(pane.mLevel(), qint16(0));
+    QTest::keyClick(pane.lstLevel, Qt::Key_Return);
     QCOMPARE(pane.mLevel(), qint16(1));
     QCOMPARE(a11y_testing::descriptionOf(&pane).left(6), QStringLiteral("누를 글자 "));
     QCOMPARE(QApplication::focusWidget(), pane.lstLevel);

@@ -107,7 +107,7 @@ void TestLongScreen::twoLineTextWithOneError() {
     QCOMPARE(chooser.titles, (QStringList{"첫째 글", "둘째 글"}));
     QCOMPARE(chooser.buttons, (QStringList{"확인", "취소"}));
     QCOMPARE(world.host.helper, QStringLiteral("하나의 완성된 글을 입력합니다."));
-    QCOMPARE(screen.cmdOpen->text(), QStringLiteral("다른 글 선택"));
+    QCOMPARE(screen.cmdOpen->text(), QStringLiteral("다른 글 선택(&O)"));
 
     // Each paragraph end becomes a blank that closes its line.
     QCOMPARE(screen.lblView[0]->text(), QStringLiteral("가나 다라 "));
@@ -372,8 +372,19 @@ void TestLongScreen::readByAssistiveTechnology() {
                      ->text(QAccessible::Description),
                  QStringLiteral("영문 입력"));
     }
+    QCOMPARE(nameOf(&screen), QStringLiteral("장문연습"));
+    const auto descriptionOf = [](QObject* object) {
+        return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Description);
+    };
+    // Each box the focus moves to after a line reads that line's result after its example; the
+    // box left behind tells its input mode again. On the next page the first box reads it.
     for (int i = 0; i < frmLong::kLines; ++i) {
         typeKeys(screen.txtInput[i], letters.at(i) + u' ', world.clock);
+        const int next = (i + 1) % frmLong::kLines;
+        QCOMPARE(descriptionOf(screen.txtInput[next]),
+                 QStringLiteral("속도 분당 %1타, 정확도 %2")
+                     .arg(world.host.speedShown, world.host.accuracyShown));
+        if (next > 0) QCOMPARE(descriptionOf(screen.txtInput[i]), QStringLiteral("영문 입력"));
     }
     QCOMPARE(nameOf(screen.txtInput[0]), QStringLiteral("f "));
     for (int i = 1; i < frmLong::kLines; ++i) QCOMPARE(nameOf(screen.txtInput[i]), noLine);

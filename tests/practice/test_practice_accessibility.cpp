@@ -6,7 +6,9 @@
 
 #include "practice/PracticeScreenFixture.h"
 #include "practice/ui/CheckLabel.h"
+#include "practice/ui/SpokenResult.h"
 #include "practice/ui/frmShort.h"
+#include "shell/AccessibleChecks.h"
 #include "shell/ui/MessageBoxes.h"
 #include "widgets/PracticeInput.h"
 
@@ -36,6 +38,9 @@ private slots:
     void checkLineTellsTheWrongCharacters_data();
     void checkLineTellsTheWrongCharacters();
     void shortScreenAsRead();
+    void lineResultAsTold_data();
+    void lineResultAsTold();
+    void shortScreenTellsTheLineAndTheNextExample();
 };
 
 void PracticeAccessibilityTest::checkLineTellsTheWrongCharacters_data() {
@@ -110,6 +115,57 @@ void PracticeAccessibilityTest::shortScreenAsRead() {
     screen.lstLevel->setCurrentRow(1);
     QCOMPARE(screen.lblExm->text(), QStringLiteral("다라"));
     QCOMPARE(box->text(QAccessible::Name), QStringLiteral("다라"));
+}
+
+void PracticeAccessibilityTest::lineResultAsTold_data() {
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<QString>("accuracy");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("all") << "143"
+                         << "98%" << QStringLiteral("어림")
+                         << QStringLiteral("속도 분당 143타, 정확도 98%. 다음 글: 어림");
+    QTest::newRow("no next example")
+        << "60"
+        << "100%" << QString() << QStringLiteral("속도 분당 60타, 정확도 100%");
+    QTest::newRow("no speed shown") << QString() << "50%" << QStringLiteral("a b")
+                                    << QStringLiteral("정확도 50%. 다음 글: a b");
+    QTest::newRow("nothing shown")
+        << QString() << QString() << QStringLiteral("가") << QStringLiteral("다음 글: 가");
+}
+
+void PracticeAccessibilityTest::lineResultAsTold() {
+    QFETCH(QString, speed);
+    QFETCH(QString, accuracy);
+    QFETCH(QString, next);
+    QFETCH(QString, spoken);
+    QCOMPARE(practice::spokenLineResult(speed, accuracy, next), spoken);
+}
+
+void PracticeAccessibilityTest::shortScreenTellsTheLineAndTheNextExample() {
+    PracticeWorld world;
+    writeKoreanLevels(world, {"가나다", "다라"});
+    shell::MessageScript messages;
+    frmShort screen(world.host, world.practice);
+    screen.show();
+    screen.FormActivate();
+    QCOMPARE(nameOf(&screen), QStringLiteral("단문연습"));
+    a11y_testing::ToldRecorder told;
+    // Typing tells nothing but the wrong characters; the line's end tells its result and the
+    // next example, on the box the learner stays in.
+    typeKeys(screen.txtInput, "rkskek", world.clock);
+    QCOMPARE(told.count(), 0);
+    typeKeys(screen.txtInput, "\n", world.clock);
+    const QString spoken = QStringLiteral("속도 분당 60타, 정확도 100%. 다음 글: 가나다");
+    QTRY_COMPARE(told.toldTo(screen.txtInput), QStringList{spoken});
+    QCOMPARE(readerOf(screen.txtInput)->text(QAccessible::Description), spoken);
+    QCOMPARE(nameOf(screen.txtInput), QStringLiteral("가나다"));
+    // Another level starts afresh: the box tells its input mode, and nothing is told over the
+    // focus that comes to it.
+    screen.lstLevel->setCurrentRow(1);
+    QCOMPARE(readerOf(screen.txtInput)->text(QAccessible::Description),
+             QStringLiteral("한글 입력"));
+    QCOMPARE(told.count(), 1);
 }
 
 QTEST_MAIN(PracticeAccessibilityTest)

@@ -7,9 +7,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QList>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
+
+#include "shell/ui/ScreenReader.h"
 
 namespace a11y_testing {
 
@@ -90,5 +94,37 @@ inline void verifyTabCycle(const QList<QWidget*>& order) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), order.last());
 }
+
+// What the screens tell a screen reader while it lives: each description told, with the widget
+// it was told on, in order.
+class ToldRecorder {
+public:
+    ToldRecorder() {
+        shell::setToldObserver([this](QWidget* widget, const QString& text) {
+            told_.append({widget, text});
+        });
+    }
+    ~ToldRecorder() { shell::setToldObserver({}); }
+    ToldRecorder(const ToldRecorder&) = delete;
+    ToldRecorder& operator=(const ToldRecorder&) = delete;
+
+    // The texts told on widget, oldest first.
+    QStringList toldTo(const QWidget* widget) const {
+        QStringList texts;
+        for (const Told& told : told_) {
+            if (told.widget == widget) texts << told.text;
+        }
+        return texts;
+    }
+    int count() const { return int(told_.size()); }
+    void clear() { told_.clear(); }
+
+private:
+    struct Told {
+        QPointer<QWidget> widget;
+        QString text;
+    };
+    QList<Told> told_;
+};
 
 }  // namespace a11y_testing

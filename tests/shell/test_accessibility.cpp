@@ -7,6 +7,8 @@
 
 #include "PaneFactory.h"
 #include "ShellTestSupport.h"
+#include "shell/AccessibleChecks.h"
+#include "shell/engine/UserRecords.h"
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/PictureButton.h"
 #include "shell/ui/StatusPanel.h"
@@ -97,6 +99,7 @@ private slots:
     void focusIsMarked();
     void miniatureIsRestoredByKeyNotByClick();
     void dialogsHaveTitles();
+    void chooserTellsTheChosenLearner();
     void messageBoxesHaveTitles_data();
     void messageBoxesHaveTitles();
     void promptHasATitleAndANamedBox();
@@ -185,7 +188,7 @@ void AccessibilityTest::tabWalksTheButtonsAndClickedPanesTakeTheFocus() {
 
     QList<QWidget*> expected;
     for (int i = 0; i < 9; ++i) expected.append(window.paneButton(i));
-    expected << window.winButton(1) << window.winButton(0);
+    expected << window.userNameLabel(0) << window.winButton(1) << window.winButton(0);
     expected.first()->setFocus(Qt::TabFocusReason);
     for (QWidget* button : expected) {
         QCOMPARE(QApplication::focusWidget(), button);
@@ -247,8 +250,12 @@ void AccessibilityTest::miniatureIsRestoredByKeyNotByClick() {
 
     QTest::keyClick(miniature, Qt::Key_Space);
     QVERIFY(!window.isMiniature());
-    // The focus goes back where it was; the window gets it when it is active again.
-    QCOMPARE(window.focusWidget(), shrink);
+    // The window is active again and the focus is back where it was, so that the keys reach it
+    // and a screen reader hears where it is.
+    QTRY_VERIFY(window.isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), shrink);
+    QTest::keyClick(shrink, Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget(), window.userNameLabel(0));
 }
 
 void AccessibilityTest::dialogsHaveTitles() {
@@ -262,8 +269,31 @@ void AccessibilityTest::dialogsHaveTitles() {
     // The drop-down list reads as the user it has chosen, and says what it chooses.
     QCOMPARE(readerOf(splash.Combo1)->text(QAccessible::Name), QStringLiteral("tom"));
     QCOMPARE(readerOf(splash.Combo1)->text(QAccessible::Description),
-             QStringLiteral("이용자 선택"));
+             QStringLiteral("이용자 선택: tom"));
     QCOMPARE(readerOf(users.lstUser)->text(QAccessible::Name), QStringLiteral("사용자 목록"));
+}
+
+void AccessibilityTest::chooserTellsTheChosenLearner() {
+    World world;
+    shell::InitUserSettings(world.store, 1, QStringLiteral("kim"), true);
+    shell::InitUserSettings(world.store, 2, QStringLiteral("lee"), true);
+    shell::frmSplash splash(world.state, nullptr, QStringLiteral("tom"));
+    splash.show();
+    splash.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&splash));
+    QTRY_COMPARE(QApplication::focusWidget(), splash.Combo1);
+    const QString first = splash.Combo1->currentText();
+    QCOMPARE(readerOf(splash.Combo1)->text(QAccessible::Description),
+             QStringLiteral("이용자 선택: ") + first);
+    // The closed list changes with the arrow keys, and the learner hears whom it has chosen.
+    a11y_testing::ToldRecorder told;
+    QTest::keyClick(splash.Combo1, Qt::Key_Down);
+    const QString second = splash.Combo1->currentText();
+    QVERIFY(second != first);
+    QTest::keyClick(splash.Combo1, Qt::Key_Up);
+    QCOMPARE(told.toldTo(splash.Combo1), (QStringList{QStringLiteral("이용자 선택: ") + second,
+                                                      QStringLiteral("이용자 선택: ") + first}));
+    QCOMPARE(readerOf(splash.Combo1)->text(QAccessible::Name), first);
 }
 
 void AccessibilityTest::messageBoxesHaveTitles_data() {
@@ -309,6 +339,7 @@ void AccessibilityTest::statusValuesReadAsThemselves() {
     panel.setSpeed(17324);
     panel.setAccuracy(1.0f);
     panel.setTotalTime(3723 * 1000);
+    panel.setCourseTime(59 * 1000);
     const struct {
         int index;
         QString name;
@@ -317,15 +348,30 @@ void AccessibilityTest::statusValuesReadAsThemselves() {
         {shell::PaneHost::Speed, QStringLiteral("17324"), QStringLiteral("글쇠의 입력 속도")},
         {shell::PaneHost::Accuracy, QStringLiteral("100%"),
          QStringLiteral("이번 실행에서 친 글쇠 전체의 정확도")},
-        {shell::PaneHost::TotalTime, QStringLiteral("01:02:03"),
-         QStringLiteral("Kerovan 시작 후 경과한 시간")},
         {6, QStringLiteral("글쇠의 입력 속도"), QStringLiteral("글쇠의 입력 속도")},
+        // The clocks go on every second: their names stay, the time is their description.
+        {shell::PaneHost::TotalTime, QStringLiteral("Kerovan 시작 후 경과한 시간"),
+         QStringLiteral("01:02:03")},
+        {shell::PaneHost::CourseTime, QStringLiteral("각 과정의 시작 후 경과시간"),
+         QStringLiteral("00:00:59")},
     };
     for (const auto& cell : cells) {
         QAccessibleInterface* reader = readerOf(panel.lblTool(cell.index));
         QCOMPARE(reader->text(QAccessible::Name), cell.name);
         QCOMPARE(reader->text(QAccessible::Description), cell.description);
     }
+    panel.setTotalTime(3724 * 1000);
+    QCOMPARE(readerOf(panel.lblTool(shell::PaneHost::TotalTime))->text(QAccessible::Name),
+             QStringLiteral("Kerovan 시작 후 경과한 시간"));
+    QCOMPARE(readerOf(panel.lblTool(shell::PaneHost::TotalTime))->text(QAccessible::Description),
+             QStringLiteral("01:02:04"));
+    // The clocks' captions would say their names again; the others read.
+    QStringList read;
+    QAccessibleInterface* whole = readerOf(&panel);
+    for (int i = 0; i < whole->childCount(); ++i) read << whole->child(i)->object()->objectName();
+    read.sort();
+    QCOMPARE(read,
+             (QStringList{"lblTool0", "lblTool1", "lblTool2", "lblTool3", "lblTool6", "lblTool7"}));
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -8,6 +8,7 @@
 #include "shell/ui/frmSplash.h"
 #include "shell/ui/mdiMain.h"
 #include "users/ui/frmUserSel.h"
+#include "widgets/FocusMark.h"
 
 using namespace shelltest;
 using shell::frmSplash;
@@ -41,6 +42,7 @@ private slots:
     void confirmingKeys();
     void clickOnThePictureConfirms();
     void userManagementButton();
+    void everyControlShowsItsFocus();
     void lastRunNameGoneThenDialogCancelledLeavesNoUser();
     void geometry();
 };
@@ -137,16 +139,21 @@ void SplashTest::lastRunNameNoLongerListedSelectsNothing() {
 void SplashTest::confirmingKeys_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("onButton");
-    QTest::newRow("Esc") << int(Qt::Key_Escape) << false;
-    QTest::newRow("Space") << int(Qt::Key_Space) << false;
-    QTest::newRow("Enter") << int(Qt::Key_Return) << false;
-    QTest::newRow("Space on the management button") << int(Qt::Key_Space) << true;
-    QTest::newRow("Esc on the management button") << int(Qt::Key_Escape) << true;
+    QTest::addColumn<bool>("confirms");
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << false << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << false << true;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << false << true;
+    // The focused management button is pressed by Enter and Space, as any button is.
+    QTest::newRow("Space on the management button") << int(Qt::Key_Space) << true << false;
+    QTest::newRow("Enter on the management button") << int(Qt::Key_Return) << true << false;
+    QTest::newRow("keypad Enter on the management button") << int(Qt::Key_Enter) << true << false;
+    QTest::newRow("Esc on the management button") << int(Qt::Key_Escape) << true << true;
 }
 
 void SplashTest::confirmingKeys() {
     QFETCH(int, key);
     QFETCH(bool, onButton);
+    QFETCH(bool, confirms);
     World world;
     addUser(world, 1, QStringLiteral("가"));
     addUser(world, 2, QStringLiteral("나"));
@@ -155,7 +162,13 @@ void SplashTest::confirmingKeys() {
     frmSplash splash(world.state);
     splash.show();
     QWidget* target = onButton ? static_cast<QWidget*>(splash.Command1) : splash.Combo1;
+    target->setFocus(Qt::TabFocusReason);
     QTest::keyClick(target, static_cast<Qt::Key>(key));
+    if (!confirms) {
+        QCOMPARE(splash.choice(), frmSplash::Choice::ManageUsers);
+        QCOMPARE(world.state.CurUserNo, qint16(0));
+        return;
+    }
     QCOMPARE(splash.choice(), frmSplash::Choice::Confirmed);
     QCOMPARE(world.state.CurUserNo, qint16(2));
     QCOMPARE(world.state.CurUserName, QStringLiteral("나"));
@@ -180,6 +193,24 @@ void SplashTest::userManagementButton() {
     QTest::mouseClick(splash.Command1, Qt::LeftButton);
     QCOMPARE(splash.choice(), frmSplash::Choice::ManageUsers);
     QCOMPARE(world.state.CurUserNo, qint16(0));
+}
+
+void SplashTest::everyControlShowsItsFocus() {
+    World world;
+    addUser(world, 1, QStringLiteral("가"));
+    frmSplash splash(world.state);
+    splash.show();
+    splash.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&splash));
+    // The chooser is the first window: the mark is there from the start, and Tab moves it.
+    QCOMPARE(QApplication::focusWidget(), splash.Combo1);
+    QCOMPARE(widgets::FocusMark::markedControl(), splash.Combo1);
+    for (QWidget* next :
+         {static_cast<QWidget*>(splash.Command2), static_cast<QWidget*>(splash.Command1)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+        QCOMPARE(widgets::FocusMark::markedControl(), next);
+    }
 }
 
 void SplashTest::lastRunNameGoneThenDialogCancelledLeavesNoUser() {

@@ -144,7 +144,8 @@ private slots:
     void shadowAndFrames();
     void placeholderPane();
     void imeModeReachesInputBoxesOnly();
-    void openReadmeIgnoresLetterCase();
+    void openReadmeReportsWhatFails_data();
+    void openReadmeReportsWhatFails();
 };
 
 void StartupTest::readmeFound_data() {
@@ -596,19 +597,42 @@ void StartupTest::imeModeReachesInputBoxesOnly() {
     shell::SetImeMode(nullptr, true);
 }
 
-void StartupTest::openReadmeIgnoresLetterCase() {
+void StartupTest::openReadmeReportsWhatFails_data() {
+    QTest::addColumn<QString>("file");  // Written under the program folder; empty: none.
+    QTest::addColumn<bool>("desktopOpens");
+    QTest::addColumn<QString>("reported");  // The message's first line; empty: no message.
+    QTest::newRow("opened, any letter case") << "README/README.HTM" << true << QString();
+    QTest::newRow("no document") << QString() << true << QStringLiteral("README 파일이 없습니다.");
+    QTest::newRow("the desktop cannot open it")
+        << "readme/readme.htm" << false << QStringLiteral("README 파일을 열 수 없습니다.");
+}
+
+void StartupTest::openReadmeReportsWhatFails() {
+    QFETCH(QString, file);
+    QFETCH(bool, desktopOpens);
+    QFETCH(QString, reported);
     QTemporaryDir program;
-    writeFile(program.filePath(QStringLiteral("README/README.HTM")), "x");
+    if (!file.isEmpty()) writeFile(program.filePath(file), "x");
     World world;
     world.state.AppPath = program.path();
-    OpenedUrls opened;
-    shell::OpenReadme(world.state);
-    QCOMPARE(
-        opened.urls,
-        QList<QUrl>{QUrl::fromLocalFile(program.filePath(QStringLiteral("README/README.HTM")))});
-    world.state.AppPath = program.filePath(QStringLiteral("nowhere"));
-    shell::OpenReadme(world.state);
-    QCOMPARE(opened.urls.size(), 1);
+    QList<QUrl> opened;
+    shell::setUrlOpener([&](const QUrl& url) {
+        opened.append(url);
+        return desktopOpens;
+    });
+    shell::MessageScript messages;
+    QCOMPARE(shell::OpenReadme(world.state, nullptr), reported.isEmpty());
+    shell::setUrlOpener({});
+    QCOMPARE(opened.size(), file.isEmpty() ? 0 : 1);
+    if (!file.isEmpty()) QCOMPARE(opened.first().toLocalFile(), program.filePath(file));
+    QCOMPARE(messages.shown.size(), reported.isEmpty() ? 0 : 1);
+    if (reported.isEmpty()) return;
+    const shell::MessageRequest& message = messages.shown.first();
+    QCOMPARE(message.text.section(QStringLiteral("\r\n"), 0, 0), reported);
+    QCOMPARE(message.icon, shell::MsgIcon::Warning);
+    // The message says where: the folder looked in, or the file that would not open.
+    QVERIFY2(message.text.contains(QDir::toNativeSeparators(program.path())),
+             qPrintable(message.text));
 }
 
 namespace {

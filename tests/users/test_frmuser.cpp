@@ -126,8 +126,12 @@ void OptionsPanelTest::activationShowsTheCurrentValues() {
     world.host.speedShown = speed;
     world.host.accuracyShown = accuracy;
     world.host.appState.SoundOn = false;
+    world.host.helper = QStringLiteral("the pane before");
     frmUser pane(world.host);
     pane.FormActivate();
+    QCOMPARE(world.host.helper,
+             QStringLiteral(
+                 "사용자 이름, 연습할 언어, 반복 횟수, 소리, 화면 크기와 화면 언어를 정합니다."));
     QCOMPARE(pane.rememberedUser(), qint16(2));
     QCOMPARE(pane.txtUserName->text(), QStringLiteral("kim"));
     QCOMPARE(pane.txtRecur->text(), QStringLiteral("3"));

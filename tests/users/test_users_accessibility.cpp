@@ -60,6 +60,7 @@ private slots:
     void guideAsRead_data();
     void guideAsRead();
     void guidePagesAreReadAsTheyTurn();
+    void turnedPageIsTold();
 };
 
 void UsersAccessibilityTest::optionsAsRead_data() {
@@ -74,12 +75,14 @@ void UsersAccessibilityTest::optionsAsRead_data() {
                            << QStringLiteral("타수") << Tab::Skips << QString();
     QTest::newRow("accuracy") << "lblAccu" << QAccessible::StaticText << QStringLiteral("96%")
                               << QStringLiteral("정확도") << Tab::Skips << QString();
-    QTest::newRow("korean") << "imgLang0" << QAccessible::Button << QStringLiteral("한글")
-                            << QStringLiteral("한글 연습, 선택됨") << Tab::Reaches << press;
-    QTest::newRow("english") << "imgLang1" << QAccessible::Button << QStringLiteral("영문")
+    // The two languages are one choice; which is chosen is their checked state.
+    QTest::newRow("korean") << "imgLang0" << QAccessible::RadioButton << QStringLiteral("한글")
+                            << QStringLiteral("한글 연습") << Tab::Reaches << press;
+    QTest::newRow("english") << "imgLang1" << QAccessible::RadioButton << QStringLiteral("영문")
                              << QStringLiteral("영문 연습") << Tab::Reaches << press;
+    // A count, not text in one language or the other.
     QTest::newRow("repetitions") << "txtRecur" << QAccessible::EditableText
-                                 << QStringLiteral("반복횟수") << QStringLiteral("한글 입력")
+                                 << QStringLiteral("반복횟수") << QStringLiteral("1부터 9999까지")
                                  << Tab::Reaches << QString();
     QTest::newRow("sound") << "chkSound" << QAccessible::CheckBox << QStringLiteral("소리사용")
                            << QString() << Tab::Reaches
@@ -114,13 +117,26 @@ void UsersAccessibilityTest::optionsTabOrderAndLanguageChoice() {
     a11y_testing::verifyTabCycle({pane.txtUserName, pane.imgLang[0], pane.imgLang[1], pane.txtRecur,
                                   pane.chkSound, static_cast<QWidget*>(pane.cboScale),
                                   pane.cboLanguage, pane.Command2, pane.cmdAbout});
-    // The press action of the English picture chooses English, and the descriptions follow.
+    const auto checked = [&pane] {
+        return QList<bool>{a11y_testing::readerOf(pane.imgLang[0])->state().checked != 0,
+                           a11y_testing::readerOf(pane.imgLang[1])->state().checked != 0};
+    };
+    QCOMPARE(checked(), (QList<bool>{true, false}));
+    // The press action of the English picture chooses English, and the check follows.
     a11y_testing::readerOf(pane.imgLang[1])
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
     QTRY_VERIFY(!world.host.appState.IsKorean);
-    QCOMPARE(descriptionOf(pane.imgLang[0]), QStringLiteral("한글 연습"));
-    QCOMPARE(descriptionOf(pane.imgLang[1]), QStringLiteral("영문 연습, 선택됨"));
+    QCOMPARE(checked(), (QList<bool>{false, true}));
+    // Space on the chosen one keeps it chosen; Space on the other chooses that.
+    pane.imgLang[1]->setFocus();
+    QTest::keyClick(pane.imgLang[1], Qt::Key_Space);
+    QVERIFY(!world.host.appState.IsKorean);
+    QCOMPARE(checked(), (QList<bool>{false, true}));
+    pane.imgLang[0]->setFocus();
+    QTest::keyClick(pane.imgLang[0], Qt::Key_Space);
+    QVERIFY(world.host.appState.IsKorean);
+    QCOMPARE(checked(), (QList<bool>{true, false}));
     // The captions are the labels of their boxes.
     QCOMPARE(pane.lblRecur->buddy(), pane.txtRecur);
     QCOMPARE(pane.lblSound->buddy(), pane.chkSound);
@@ -148,27 +164,48 @@ void UsersAccessibilityTest::helpWindowAsRead() {
 void UsersAccessibilityTest::chartAsRead_data() {
     QTest::addColumn<QStringList>("speeds");
     QTest::addColumn<QStringList>("accuracies");  // An empty text leaves the day's value out.
+    QTest::addColumn<QStringList>("days");        // yyyy-MM-dd; empty: the store has none.
     QTest::addColumn<QString>("spoken");
-    QTest::newRow("no record") << QStringList() << QStringList()
+    // Today is 2026-04-14 in the fixture; its "SDate", the newest entry's day, is the 13th.
+    QTest::newRow("no record") << QStringList() << QStringList() << QStringList()
                                << QStringLiteral("기록이 없습니다");
-    QTest::newRow("three days") << QStringList{"100", "200", "300"} << QStringList{"60", "80", "40"}
-                                << QStringLiteral(
-                                       "3일 기록: 속도 100, 200, 300 타/분; 정확도 "
-                                       "60, 80, 40%");
+    QTest::newRow("three days")
+        << QStringList{"100", "200", "300"} << QStringList{"60", "80", "40"}
+        << QStringList{"2026-04-02", "2026-04-09", "2026-04-13"}
+        << QStringLiteral(
+               "3일 기록. 4월 2일: 속도 분당 100타, 정확도 60%. 4월 9일: 속도 분당 "
+               "200타, 정확도 80%. 4월 13일: 속도 분당 300타, 정확도 40%.");
     QTest::newRow("accuracy stops first")
         << QStringList{"150", "180", "210"} << QStringList{"90", "", "95"}
-        << QStringLiteral("2일 기록: 속도 150, 180 타/분; 정확도 90%");
+        << QStringList{"2026-04-11", "2026-04-12", "2026-04-13"}
+        << QStringLiteral(
+               "2일 기록. 4월 11일: 속도 분당 150타, 정확도 90%. 4월 12일: 속도 분당 "
+               "180타.");
+    QTest::newRow("a day of another year")
+        << QStringList{"120"} << QStringList{"88"} << QStringList{"2025-12-30"}
+        << QStringLiteral("1일 기록. 2025년 12월 30일: 속도 분당 120타, 정확도 88%.");
+    // Days recorded before their dates were kept: the chart's day numbers, and the newest day's
+    // date from "SDate".
+    QTest::newRow("days without their dates")
+        << QStringList{"100", "110", "120"} << QStringList{"70", "75", "80"}
+        << QStringList{"", "", ""}
+        << QStringLiteral(
+               "3일 기록. 1번째 날: 속도 분당 100타, 정확도 70%. 2번째 날: 속도 분당 "
+               "110타, 정확도 75%. 4월 13일: 속도 분당 120타, 정확도 80%.");
 }
 
 void UsersAccessibilityTest::chartAsRead() {
     QFETCH(QStringList, speeds);
     QFETCH(QStringList, accuracies);
+    QFETCH(QStringList, days);
     QFETCH(QString, spoken);
     ProgressWorld world;
     world.addUser(1, QStringLiteral("가"));
     world.makeCurrent(1, QStringLiteral("가"));
     for (int day = 0; day < speeds.size(); ++day) {
         world.writeDay(1, day, speeds.at(day), accuracies.at(day));
+        if (!days.at(day).isEmpty())
+            world.writeDate(1, day, QDate::fromString(days.at(day), Qt::ISODate));
     }
     users::frmResult pane(world.host);
     pane.FormActivate();
@@ -187,11 +224,13 @@ void UsersAccessibilityTest::guideAsRead_data() {
                              << Tab::Skips << QString();
     QTest::newRow("title") << "lblTitle" << QAccessible::StaticText << first.title << QString()
                            << Tab::Skips << QString();
-    QTest::newRow("next") << "cmdMove0" << QAccessible::Button << QStringLiteral("다음")
-                          << QString() << Tab::Reaches << press;
+    // The buttons that turn the pages read the page shown.
+    const QString page = (QStringList{first.title} + first.paragraphs).join(u' ');
+    QTest::newRow("next") << "cmdMove0" << QAccessible::Button << QStringLiteral("다음") << page
+                          << Tab::Reaches << press;
     // Disabled on the first page: no action to offer there.
-    QTest::newRow("previous") << "cmdMove1" << QAccessible::Button << QStringLiteral("이전")
-                              << QString() << Tab::Reaches << QString();
+    QTest::newRow("previous") << "cmdMove1" << QAccessible::Button << QStringLiteral("이전") << page
+                              << Tab::Reaches << QString();
 }
 
 void UsersAccessibilityTest::guideAsRead() {
@@ -227,6 +266,35 @@ void UsersAccessibilityTest::guidePagesAreReadAsTheyTurn() {
             ->doAction(QAccessibleActionInterface::pressAction());
         if (page < 3) QTRY_COMPARE(pane.mPage(), qint16(page + 1));
     }
+}
+
+void UsersAccessibilityTest::turnedPageIsTold() {
+    ProgressWorld world;
+    users::frmReady pane(world.host);
+    showActive(pane);
+    pane.FormActivate();
+    QPushButton* next = pane.cmdMove[users::frmReady::Next];
+    QPushButton* previous = pane.cmdMove[users::frmReady::Previous];
+    const auto page = [](int index) {
+        const users::GuidePage shown = users::guidePage(qint16(index));
+        return (QStringList{shown.title} + shown.paragraphs).join(u' ');
+    };
+    a11y_testing::ToldRecorder told;
+    // The button pressed tells the page it turned to.
+    QTest::keyClick(next, Qt::Key_Space);
+    QTest::keyClick(next, Qt::Key_Space);
+    QCOMPARE(told.toldTo(next), (QStringList{page(1), page(2)}));
+    previous->setFocus();
+    QTest::keyClick(previous, Qt::Key_Space);
+    QCOMPARE(told.toldTo(previous), QStringList{page(1)});
+    // Back on the first page "이전" gives the focus to "다음", which reads the page as it takes
+    // the focus: nothing is told over that.
+    told.clear();
+    QTest::keyClick(previous, Qt::Key_Space);
+    QCOMPARE(pane.mPage(), qint16(0));
+    QCOMPARE(QApplication::focusWidget(), next);
+    QCOMPARE(told.count(), 0);
+    QCOMPARE(descriptionOf(next), page(0));
 }
 
 QTEST_MAIN(UsersAccessibilityTest)

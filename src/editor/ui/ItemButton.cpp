@@ -1,7 +1,6 @@
 #include "editor/ui/ItemButton.h"
 
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
 #include "shell/ui/Pixmaps.h"
 
@@ -25,13 +24,8 @@ QString ItemButton::shownPicture() const { return isDown() || held_ ? pressedPic
 
 void ItemButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // The focus is marked around the picture, as on every control (widgets::FocusMark).
     painter.drawPixmap(rect(), shell::pixmap(shownPicture(), size(), devicePixelRatioF()));
-    if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = rect().adjusted(3, 3, -4, -5);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-    }
 }
 
 }  // namespace editor

@@ -7,8 +7,8 @@ namespace editor {
 
 // A picture button of the editor's selection screen: a named bitmap, and its pressed look while
 // the mouse button or the space bar holds it down and while `held` is set (the screen holds it
-// while the dialog it opened is open). A real button: it takes the focus, Space presses it and a
-// screen reader reads its name.
+// while the dialog it opened is open). A real button: it takes the focus, Space (and, in the main
+// window, Enter) presses it and a screen reader reads its name.
 class ItemButton : public QAbstractButton {
     Q_OBJECT
 

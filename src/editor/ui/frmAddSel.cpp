@@ -75,7 +75,7 @@ frmAddSel::frmAddSel(shell::PaneHost& host, practice::LongCatalogue& catalogue, 
 void frmAddSel::FormActivate() {
     host().setHelperSay(tr(kHelperText));
     EditKind = ItemKind::ShortSentence;
-    // Ready for the keyboard: Tab moves between the pictures, Space opens one.
+    // Ready for the keyboard: Tab moves between the pictures, Space or Enter opens one.
     imgSelItem[0]->setFocus();
 }
 

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "shell/ui/Pixmaps.h"
 
@@ -90,11 +91,22 @@ int BattleArea::count() const {
 }
 
 QString BattleArea::words() const {
-    QStringList shown;
+    std::array<const InvaderLabel*, kSlots> shown{};
+    size_t count = 0;
     for (const auto& invader : invaders_) {
-        if (invader) shown << invader->text();
+        if (invader) shown[count++] = invader.get();
     }
-    return shown.join(QLatin1Char(' '));
+    // The lowest foot first; side by side, the lower slot first.
+    std::stable_sort(shown.begin(), shown.begin() + count,
+                     [](const InvaderLabel* a, const InvaderLabel* b) {
+                         return a->geometry().bottom() > b->geometry().bottom();
+                     });
+    QString words;
+    for (size_t i = 0; i < count; ++i) {
+        if (i > 0) words += QStringLiteral(", ");
+        words += shown[i]->text();
+    }
+    return words;
 }
 
 void BattleArea::paintEvent(QPaintEvent* event) {

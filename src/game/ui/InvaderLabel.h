@@ -63,7 +63,7 @@ public:
     void update(int slot, int left, int top, bool bold);
     void remove(int slot);
     int count() const;
-    // The words on screen, for screen readers.
+    // The words on screen, for screen readers: the one nearest the ground first.
     QString words() const;
 
 protected:

@@ -19,6 +19,8 @@
 #include "shell/ui/Helpers.h"
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/Pixmaps.h"
+#include "shell/ui/ScreenReader.h"
+#include "widgets/LevelList.h"
 #include "widgets/PracticeInput.h"
 
 namespace game {
@@ -84,7 +86,7 @@ frmGame::frmGame(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
     picBattleArea->setObjectName(QStringLiteral("picBattleArea"));
     picBattleArea->setGeometry(16, 4, InvaderGame::kBattleWidth, InvaderGame::kBattleHeight);
     picBattleArea->setAccessibleName(tr("전장"));
-    // The words on screen are its description (see showInvader and removeInvader).
+    // The words on screen are its description and the fire box's (see tellWords).
 
     invaderFont_.setFamilies({QStringLiteral("굴림체"), QStringLiteral("NanumGothicCoding"),
                               QStringLiteral("NanumGothic"), QStringLiteral("monospace")});
@@ -97,6 +99,7 @@ frmGame::frmGame(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
     imgBomb = new QLabel(picLife);
     imgBomb->setObjectName(QStringLiteral("imgBomb"));
     imgBomb->setGeometry(kFuseStart, kBombTop, kBombWidth, kBombHeight);
+    shell::hideFromReaders(imgBomb);  // The shield's count tells how far the fuse has burnt.
     pbLife = new QProgressBar(this);
     pbLife->setObjectName(QStringLiteral("pbLife"));
     pbLife->setRange(0, InvaderGame::kFullShield);
@@ -141,7 +144,7 @@ frmGame::frmGame(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
     sayPalette.setColor(QPalette::WindowText, QColor(255, 128, 128));
     lblSay->setPalette(sayPalette);
 
-    lstLevel = new QListWidget(this);
+    lstLevel = new widgets::LevelList(this);
     lstLevel->setObjectName(QStringLiteral("lstLevel"));
     lstLevel->setAccessibleName(tr("단계"));
     lstLevel->setToolTip(tr("단계를 고르면 게임이 그 단계로 진행됩니다"));
@@ -191,9 +194,13 @@ frmGame::frmGame(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
     game_ = std::make_unique<InvaderGame>(static_cast<GameView&>(*this), *state.clock,
                                           *state.random, promoWords);
 
-    connect(tmZergQeen, &QTimer::timeout, this, [this] { game_->GameTick(); });
-    connect(lstLevel, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row < 0) return;
+    connect(tmZergQeen, &QTimer::timeout, this, [this] {
+        game_->GameTick();
+        // The words fall at their own speeds: one may pass another on its way down.
+        tellWords();
+    });
+    // The arrow keys browse the levels; Enter, Space or a click chooses one.
+    connect(lstLevel, &widgets::LevelList::levelChosen, this, [this](int row) {
         if (rowChangedByPress_ == -2) rowChangedByPress_ = row;
         levelClick(row);
     });
@@ -325,10 +332,11 @@ void frmGame::removeInvader(int slot) {
 }
 
 void frmGame::tellWords() {
+    // A screen reader hears them on the box the learner types into, whenever they change.
     const QString words = battle_->words();
-    if (picBattleArea->accessibleDescription() != words) {
-        picBattleArea->setAccessibleDescription(words);
-    }
+    if (words == txtFire->note()) return;
+    picBattleArea->setAccessibleDescription(words);
+    txtFire->tellNote(words);
 }
 
 int frmGame::wordWidth(const QString& word) const {

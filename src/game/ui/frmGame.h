@@ -6,9 +6,9 @@
 
 #include "game/engine/InvaderGame.h"
 #include "shell/ui/Pane.h"
+#include "widgets/LevelList.h"
 
 class QLabel;
-class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QTimer;
@@ -53,7 +53,7 @@ public:
     QLabel* lblLife = nullptr;
     QLabel* lblScore = nullptr;
     QLabel* lblSay = nullptr;
-    QListWidget* lstLevel = nullptr;
+    widgets::LevelList* lstLevel = nullptr;
     QPushButton* cmdStart = nullptr;
     QPushButton* Command1 = nullptr;
     widgets::PracticeInput* txtFire = nullptr;

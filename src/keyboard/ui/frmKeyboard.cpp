@@ -9,7 +9,9 @@
 #include "shell/ui/Helpers.h"
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/Pixmaps.h"
+#include "shell/ui/ScreenReader.h"
 #include "widgets/InputKeys.h"
+#include "widgets/LevelList.h"
 
 namespace keyboard {
 namespace {
@@ -59,20 +61,6 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setGeometry(box);
     return label;
-}
-
-bool isListNavigation(int key) {
-    switch (key) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-        case Qt::Key_Home:
-        case Qt::Key_End:
-            return true;
-        default:
-            return false;
-    }
 }
 
 }  // namespace
@@ -134,6 +122,7 @@ frmKeyboard::frmKeyboard(shell::PaneHost& host, QWidget* parent)
 
     imgChr = new PictureBox(this);
     imgChr->setObjectName(QStringLiteral("imgChr"));
+    shell::hideFromReaders(imgChr);  // The key-cap frame about the character.
     lblChr = makeLabel(this, QStringLiteral("lblChr"), QString(), QRect(204, 10, 81, 35),
                        Qt::AlignCenter, pixelFont(37, true));
     lblChr->setForegroundRole(QPalette::WindowText);
@@ -188,10 +177,11 @@ frmKeyboard::frmKeyboard(shell::PaneHost& host, QWidget* parent)
         marker->setGeometry(QRect(kFingerPlaces[i], kFingerSize));
         marker->setPicture(QStringLiteral("FingerMark"));
         marker->hide();
+        shell::hideFromReaders(marker);  // The hands picture names the finger.
         imgFinger[size_t(i)] = marker;
     }
 
-    lstLevel = new QListWidget(this);
+    lstLevel = new widgets::LevelList(this);
     lstLevel->setObjectName(QStringLiteral("lstLevel"));
     lstLevel->setAccessibleName(tr("단계"));
     lstLevel->setToolTip(tr("단계를 고릅니다"));
@@ -209,9 +199,8 @@ frmKeyboard::frmKeyboard(shell::PaneHost& host, QWidget* parent)
 
     lstLevel->installEventFilter(this);
     lstLevel->viewport()->installEventFilter(this);
-    connect(lstLevel, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) SetLevel(static_cast<qint16>(row));
-    });
+    connect(lstLevel, &widgets::LevelList::levelChosen, this,
+            [this](int row) { SetLevel(static_cast<qint16>(row)); });
     // A click on the entry that is already current starts its level again.
     connect(lstLevel, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         const int row = lstLevel->row(item);
@@ -250,6 +239,7 @@ void frmKeyboard::BuildKeyboard() {
             bump->setGeometry(key.left + (key.width - kBumpSize.width()) / 2, key.top + kBumpTop,
                               kBumpSize.width(), kBumpSize.height());
             bump->setPicture(QStringLiteral("KeyBump"));
+            shell::hideFromReaders(bump);
             bump->raise();
         }
         const QRect labelBox = box.translated(0, kLabelDrop);
@@ -259,12 +249,14 @@ void frmKeyboard::BuildKeyboard() {
         QPalette shadowPalette = parts.lblShadow->palette();
         shadowPalette.setColor(QPalette::WindowText, kShadowText);
         parts.lblShadow->setPalette(shadowPalette);
-        parts.lblShadow->setAccessibleName(QString());
+        shell::hideFromReaders(parts.lblShadow);
         parts.lblKey = makeLabel(this, QStringLiteral("lblKey%1").arg(key.code), QString(),
                                  labelBox, Qt::AlignHCenter | Qt::AlignTop, keyFont);
         QPalette keyPalette = parts.lblKey->palette();
         keyPalette.setColor(QPalette::WindowText, Qt::black);
         parts.lblKey->setPalette(keyPalette);
+        // The key's picture is named after the label.
+        shell::hideFromReaders(parts.lblKey);
         parts.lnLT = new CrossLine(CrossLine::Direction::LeftTop, this);
         parts.lnLT->setObjectName(QStringLiteral("lnLT%1").arg(key.code));
         parts.lnLT->setGeometry(box);
@@ -273,6 +265,9 @@ void frmKeyboard::BuildKeyboard() {
         parts.lnRT->setGeometry(box);
         parts.lnLT->hide();
         parts.lnRT->hide();
+        // The crosses over a wrong key: its sound and the count of wrong keys tell of it.
+        shell::hideFromReaders(parts.lnLT);
+        shell::hideFromReaders(parts.lnRT);
         for (QWidget* part :
              {static_cast<QWidget*>(parts.lblShadow), static_cast<QWidget*>(parts.lblKey),
               static_cast<QWidget*>(parts.lnLT), static_cast<QWidget*>(parts.lnRT)}) {
@@ -332,7 +327,11 @@ void frmKeyboard::SetLevel(qint16 level) {
         const QSignalBlocker blocker(lstLevel);
         lstLevel->setCurrentRow(level);
     }
+    const bool otherEntry = level != mLevel();
     const LevelEnd end = drill_.SetLevel(level);
+    // A list that has the focus gives it to another level's entry, which is read with the target
+    // as it takes it.
+    describeTarget(otherEntry && lstLevel->hasFocus() ? Telling::Quiet : Telling::Aloud);
     refresh();
     afterLevelEnd(end);
 }
@@ -375,6 +374,7 @@ void frmKeyboard::keyDown(QKeyEvent* event) {
         picture->repaint();
     }
     const PressOutcome outcome = drill_.KeyPress(code, modifierMaskOf(event->modifiers()));
+    bool judged = false;
     switch (outcome.result) {
         case PressResult::Ignored:
             break;
@@ -383,12 +383,16 @@ void frmKeyboard::keyDown(QKeyEvent* event) {
             break;
         case PressResult::Right:
             host().PlaySnd(QStringLiteral("sndKey"));
+            judged = true;
             break;
         case PressResult::Wrong:
         case PressResult::WrongShift:
             host().PlaySnd(QStringLiteral("sndWKey"));
+            judged = true;
             break;
     }
+    // After a judged press, right or wrong, the learner hears the next target.
+    if (judged) describeTarget(Telling::Aloud);
     refresh();
     afterLevelEnd(outcome.levelEnd);
 }
@@ -436,15 +440,22 @@ bool frmKeyboard::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lstLevel) {
         switch (event->type()) {
             case QEvent::KeyPress: {
-                // The drill sees every key first; the list still moves with the arrow keys.
+                // The arrow keys browse the levels, and Enter or Space chooses the one browsed
+                // to; every other key, and Enter or Space on the level being drilled, is a key
+                // of the drill.
                 auto* key = static_cast<QKeyEvent*>(event);
+                if (widgets::LevelList::isBrowseKey(*key)) return false;
+                const bool browsed = lstLevel->currentRow() != lstLevel->chosenRow();
+                if (browsed && widgets::LevelList::isChooseKey(*key)) return false;
+                lstLevel->showChosen();
                 keyDown(key);
-                if (isListNavigation(key->key())) return false;
                 return true;
             }
-            case QEvent::KeyRelease:
-                keyUp(static_cast<QKeyEvent*>(event));
+            case QEvent::KeyRelease: {
+                auto* key = static_cast<QKeyEvent*>(event);
+                if (!widgets::LevelList::isBrowseKey(*key)) keyUp(key);
                 return true;
+            }
             case QEvent::FocusIn:
                 shell::SetImeMode(this, false);
                 break;
@@ -497,15 +508,25 @@ void frmKeyboard::refresh() {
     const std::optional<int> finger = drill_.shownFinger();
     const std::optional<int> shiftFinger = drill_.shiftFinger();
     for (int i = 0; i < 10; ++i) imgFinger[size_t(i)]->setVisible(finger == i || shiftFinger == i);
-    // The board is a picture; a screen reader hears the target and the finger from the drill
-    // area itself, and again whenever they change.
-    const QString spoken = spokenTarget();
-    if (accessibleDescription() != spoken) setAccessibleDescription(spoken);
+    describeTarget(Telling::Quiet);
     QString fingerName = finger ? FingerName(*finger) : QString();
     if (shiftFinger) fingerName += QStringLiteral(", Shift ") + FingerName(*shiftFinger);
     if (imgHands->accessibleDescription() != fingerName) {
         imgHands->setAccessibleDescription(fingerName);
     }
+}
+
+void frmKeyboard::describeTarget(Telling telling) {
+    // The board is a picture; a screen reader hears the target and the finger from the drill area
+    // and from the level list, whichever has the focus.
+    const QString spoken = spokenTarget();
+    if (telling == Telling::Aloud) {
+        shell::tellDescription(lstLevel, spoken);
+        shell::tellDescription(this, spoken);
+        return;
+    }
+    shell::setDescription(lstLevel, spoken);
+    if (accessibleDescription() != spoken) setAccessibleDescription(spoken);
 }
 
 QString frmKeyboard::spokenTarget() const {

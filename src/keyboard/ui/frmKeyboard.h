@@ -8,10 +8,10 @@
 #include "keyboard/engine/KeyCodes.h"
 #include "keyboard/engine/KeyDrill.h"
 #include "shell/ui/Pane.h"
+#include "widgets/LevelList.h"
 
 class QKeyEvent;
 class QLabel;
-class QListWidget;
 
 namespace keyboard {
 
@@ -54,7 +54,8 @@ private:
 // The key-position drill: the 58-key board in the practice language, the character to type in a
 // key-cap frame, its key in blue, the finger to use marked on the hands and named, the level list
 // and the counts of right and wrong keys. Every press and release of the screen, also while the
-// level list has the focus, goes to the drill.
+// level list has the focus, goes to the drill; only the list's browsing keys, and Enter or Space
+// on a level browsed to, go to the list.
 class frmKeyboard : public shell::Pane {
     Q_OBJECT
 
@@ -79,7 +80,8 @@ public:
 
     // What a screen reader is told of the target: the character, the Shift to hold and the
     // finger ("누를 글자 ㅁ, 왼손 새끼손가락으로 누르세요."); empty before the first target. It is
-    // the screen's accessible description.
+    // the accessible description of the screen and of its level list, told after every judged
+    // press and at every new level.
     QString spokenTarget() const;
 
     // The per-key elements, by key code (nullptr for a code not on the board).
@@ -100,7 +102,7 @@ public:
     QLabel* lblIndicator = nullptr;
     PictureBox* imgHands = nullptr;
     std::array<PictureBox*, 10> imgFinger{};
-    QListWidget* lstLevel = nullptr;
+    widgets::LevelList* lstLevel = nullptr;
 
 protected:
     bool event(QEvent* event) override;
@@ -120,6 +122,10 @@ private:
     void afterLevelEnd(LevelEnd end);
     // Draws the drill's state: key pictures, crosses, target, counts, finger.
     void refresh();
+    // The target as a screen reader has it (spokenTarget), on the drill area, the level list and
+    // its current entry; aloud, it is told at once, also when it is the same as before.
+    enum class Telling { Quiet, Aloud };
+    void describeTarget(Telling telling);
 
     KeyDrill drill_;
     ScanCodes scanCodes_;

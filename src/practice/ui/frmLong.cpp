@@ -10,6 +10,7 @@
 #include "practice/ui/CheckLabel.h"
 #include "practice/ui/PracticeFont.h"
 #include "practice/ui/PracticeKeys.h"
+#include "practice/ui/SpokenResult.h"
 #include "practice/ui/frmLongSel.h"
 #include "shell/engine/AppState.h"
 #include "shell/engine/InterfaceLanguage.h"
@@ -38,6 +39,7 @@ frmLong::frmLong(shell::PaneHost& host, PracticeState& practice, QWidget* parent
       practice_(practice),
       matcher_(Screen::Long, practice.lineTimer, *host.state().clock) {
     setObjectName(QStringLiteral("frmLong"));
+    setAccessibleName(tr("장문연습"));
 
     picFrame_[0] = new QWidget(this);
     picFrame_[0]->setObjectName(QStringLiteral("picFrame0"));
@@ -83,10 +85,13 @@ frmLong::frmLong(shell::PaneHost& host, PracticeState& practice, QWidget* parent
     picFrame_[1] = new QWidget(this);
     picFrame_[1]->setObjectName(QStringLiteral("picFrame1"));
     picFrame_[1]->setGeometry(kFrameLeft, kFrameTop + kFrameHeight + 6, kFrameWidth, 32);
-    cmdOpen = new QPushButton(tr("다른 글 선택"), picFrame_[1]);
+    // Alt+O from the typing box, where Tab is swallowed; Tab reaches it too. A click leaves the
+    // focus in the box.
+    cmdOpen = new QPushButton(tr("다른 글 선택(&O)"), picFrame_[1]);
     cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
+    cmdOpen->setAccessibleName(tr("다른 글 선택"));
     cmdOpen->setGeometry(kFrameWidth - 124, 3, 120, 26);
-    cmdOpen->setFocusPolicy(Qt::NoFocus);
+    cmdOpen->setFocusPolicy(Qt::TabFocus);
     connect(cmdOpen, &QPushButton::clicked, this, &frmLong::chooseText);
 
     // On load.
@@ -130,6 +135,7 @@ void frmLong::LoadText() {
     QString body = session_.body();
     if (std::optional<QString> loaded = practice::LoadText(TextFile)) body = *loaded;
     session_.open(body, host().state().RecurCount);
+    lineResult_.clear();
     ShowPage();
 }
 
@@ -146,6 +152,7 @@ void frmLong::clearPage() {
         lblView[i]->clear();
         lblCheck[i]->setExample(QString());
         lblCheck[i]->setText(QString());
+        txtInput[i]->setNote(QString());
     }
 }
 
@@ -164,12 +171,23 @@ void frmLong::ShowPage() {
     startLine(0);
 }
 
-// Enables line i alone, gives it the focus and puts up its example.
+// Enables line i alone, gives it the focus and puts up its example. A screen reader reads the
+// box as the focus comes to it, by its example, with the result of the line before.
 void frmLong::startLine(int i) {
-    for (int k = 0; k < kLines; ++k) txtInput[k]->setEnabled(k == i);
+    for (int k = 0; k < kLines; ++k) {
+        txtInput[k]->setEnabled(k == i);
+        if (k != i) txtInput[k]->setNote(QString());
+    }
     currentLine_ = i;
     matcher_.beginLine(lblView[i]->text());
-    txtInput[i]->setFocus();
+    if (txtInput[i]->hasFocus()) {
+        // The next page begins in the box that had the last line: nothing moves to be read.
+        txtInput[i]->tellNote(lineResult_);
+    } else {
+        txtInput[i]->setNote(lineResult_);
+        txtInput[i]->setFocus();
+    }
+    lineResult_.clear();
     clearInput(i);
 }
 
@@ -184,6 +202,8 @@ void frmLong::inputChanged(int i, const QString& typed) {
 void frmLong::ScoreLine(int i, const ChangeOutcome& outcome) {
     if (outcome.speed) host().ShowSpeed(*outcome.speed);
     if (outcome.accuracy) host().ShowAccuracy(*outcome.accuracy);
+    lineResult_ = spokenLineResult(host().lblToolText(shell::PaneHost::Speed),
+                                   host().lblToolText(shell::PaneHost::Accuracy), QString());
     matcher_.waitForFirstKey();
     txtInput[i]->setEnabled(false);
     currentLine_ = -1;
@@ -215,6 +235,7 @@ QString speedShown(const QString& strokesPerMinute) {
 
 void frmLong::EndOfText() {
     shell::PaneHost& window = host();
+    lineResult_.clear();  // The results window tells them.
     shell::Messages::show(this,
                           tr("속  도 : %1\r\n정확도 : %2")
                               .arg(speedShown(window.lblToolText(shell::PaneHost::Speed)),

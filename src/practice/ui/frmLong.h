@@ -66,6 +66,7 @@ private:
     QString TextFile;
     int currentLine_ = -1;        // The line being typed, whose box is enabled.
     bool programChange_ = false;  // The program, not the learner, is changing an input box.
+    QString lineResult_;          // The figures of the line just scored, for the next box.
 };
 
 }  // namespace practice

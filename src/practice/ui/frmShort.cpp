@@ -10,9 +10,11 @@
 #include "practice/ui/CheckLabel.h"
 #include "practice/ui/PracticeFont.h"
 #include "practice/ui/PracticeKeys.h"
+#include "practice/ui/SpokenResult.h"
 #include "shell/engine/AppState.h"
 #include "shell/ui/Helpers.h"
 #include "shell/ui/MessageBoxes.h"
+#include "widgets/LevelList.h"
 #include "widgets/PracticeInput.h"
 
 namespace practice {
@@ -36,12 +38,13 @@ frmShort::frmShort(shell::PaneHost& host, PracticeState& practice, QWidget* pare
       matcher_(Screen::Short, practice.lineTimer, *host.state().clock),
       session_(*host.state().clock) {
     setObjectName(QStringLiteral("frmShort"));
+    setAccessibleName(tr("단문연습"));
     pauseTimer_ = new QTimer(this);
     pauseTimer_->setSingleShot(true);
     pauseTimer_->setTimerType(Qt::PreciseTimer);
     connect(pauseTimer_, &QTimer::timeout, this, &frmShort::endPause);
 
-    lstLevel = new QListWidget(this);
+    lstLevel = new widgets::LevelList(this);
     lstLevel->setObjectName(QStringLiteral("lstLevel"));
     lstLevel->setAccessibleName(tr("단계"));
     lstLevel->setToolTip(tr("단계를 조절합니다"));
@@ -103,8 +106,9 @@ frmShort::frmShort(shell::PaneHost& host, PracticeState& practice, QWidget* pare
 
     installPracticeKeys(txtInput, matcher_, [this] { return dropKeyWhilePaused(); });
     connect(txtInput, &widgets::PracticeInput::typedTextChanged, this, &frmShort::inputChanged);
-    connect(lstLevel, &QListWidget::currentRowChanged, this, &frmShort::levelChange);
-    // A click or double click on the level already loaded only puts the focus into the box.
+    // The arrow keys browse the levels; Enter, Space or a click chooses one. A click or double
+    // click on the level already loaded only puts the focus into the box.
+    connect(lstLevel, &widgets::LevelList::levelChosen, this, &frmShort::levelChange);
     connect(lstLevel, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { levelChange(lstLevel->row(item)); });
     connect(lstLevel, &QListWidget::itemDoubleClicked, this,
@@ -149,6 +153,7 @@ void frmShort::levelChange(int position) {
     LevelFile = dataFilePath(state.DataPath,
                              shortLevelFileName(position, lstLevel->count(), state.LangTag()));
     pauseTimer_->stop();
+    forgetLineResult();
     session_.startLevel(position, lstLevel->count(), languageOf(state.IsKorean), state.RecurCount);
     LoadSentences();
     matcher_.waitForFirstKey();
@@ -243,8 +248,17 @@ void frmShort::showNextExample() {
                 break;
         }
     }
-    showExample(trimBlanks(example));
+    const QString shown = trimBlanks(example);
+    showExample(shown);
+    // The box keeps the focus: a screen reader is told how the line went and what comes next.
+    if (lineScored_) txtInput->tellNote(spokenLineResult(lineSpeed_, lineAccuracy_, shown));
+    lineScored_ = false;
     if (isVisible()) txtInput->setFocus();
+}
+
+void frmShort::forgetLineResult() {
+    lineScored_ = false;
+    txtInput->setNote(QString());
 }
 
 bool frmShort::dropKeyWhilePaused() {
@@ -268,6 +282,9 @@ void frmShort::showExample(const QString& text) {
 void frmShort::ScoreSentence(const ChangeOutcome& outcome) {
     if (outcome.speed) host().ShowSpeed(*outcome.speed);
     if (outcome.accuracy) host().ShowAccuracy(*outcome.accuracy);
+    lineScored_ = true;
+    lineSpeed_ = host().lblToolText(shell::PaneHost::Speed);
+    lineAccuracy_ = host().lblToolText(shell::PaneHost::Accuracy);
     NextSentence();
 }
 
@@ -313,6 +330,7 @@ void frmShort::Form_Deactivate() {
     matcher_.waitForFirstKey();
     pauseTimer_->stop();
     session_.reset();
+    forgetLineResult();
     showExample(QString());
     lblCheck->setText(QString());
     clearInput();

@@ -7,10 +7,10 @@
 #include "practice/engine/PracticeState.h"
 #include "practice/engine/ShortSession.h"
 #include "shell/ui/Pane.h"
+#include "widgets/LevelList.h"
 
 class QLabel;
 class QTimer;
-class QListWidget;
 class QWidget;
 
 namespace widgets {
@@ -39,7 +39,7 @@ public:
     qint16 mLevel = -1;
 
     // Controls, for the program and its tests.
-    QListWidget* lstLevel = nullptr;
+    widgets::LevelList* lstLevel = nullptr;
     QLabel* lblExm = nullptr;
     CheckLabel* lblCheck = nullptr;
     widgets::PracticeInput* txtInput = nullptr;
@@ -66,6 +66,7 @@ private:
     void placeExample(int left);
     void showExample(const QString& text);
     void clearInput();
+    void forgetLineResult();
 
     QWidget* picFrame_[2] = {nullptr, nullptr};
     QWidget* exampleView_ = nullptr;  // Clips the example inside the frame's border.
@@ -75,6 +76,10 @@ private:
     ShortSession::Step pending_;    // The example that the pause leads to.
     QString LevelFile;
     bool programChange_ = false;  // The program, not the learner, is changing the input.
+    // The figures of the line just scored, told with the example that follows it.
+    bool lineScored_ = false;
+    QString lineSpeed_;
+    QString lineAccuracy_;
 };
 
 }  // namespace practice

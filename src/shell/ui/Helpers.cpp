@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFrame>
@@ -21,6 +22,7 @@
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/Pane.h"
 #include "shell/ui/Pixmaps.h"
+#include "shell/ui/ScreenReader.h"
 #include "widgets/PracticeInput.h"
 
 namespace shell {
@@ -172,6 +174,7 @@ void DrawShadow(Pane* pane, bool withFrames) {
     for (QWidget* part : {static_cast<QWidget*>(lineTop), static_cast<QWidget*>(lineLeft),
                           static_cast<QWidget*>(bottom), static_cast<QWidget*>(right)}) {
         part->setAttribute(Qt::WA_TransparentForMouseEvents);
+        hideFromReaders(part);
         part->show();
         part->raise();
     }
@@ -281,15 +284,30 @@ bool openExternal(const QUrl& url) {
 
 void setUrlOpener(UrlOpener opener) { urlOpener() = std::move(opener); }
 
-void OpenReadme(const AppState& state) {
+bool OpenReadme(const AppState& state, QWidget* parent) {
     // The English interface shows the English page where the installation has one.
     QString path;
     if (language::current() == language::Interface::English)
         path = findCaseInsensitive(state.AppPath, QStringLiteral("README/README-en.htm"));
     if (path.isEmpty())
         path = findCaseInsensitive(state.AppPath, QStringLiteral("README/README.htm"));
-    if (path.isEmpty()) return;
-    openExternal(QUrl::fromLocalFile(path));
+    QString failure;
+    if (path.isEmpty()) {
+        failure = QCoreApplication::translate("shell::Helpers",
+                                              "README 파일이 없습니다.\r\n\r\n찾아본 곳: %1")
+                      .arg(QDir::toNativeSeparators(
+                          QDir(state.AppPath).filePath(QStringLiteral("README"))));
+    } else if (!openExternal(QUrl::fromLocalFile(path))) {
+        failure = QCoreApplication::translate(
+                      "shell::Helpers",
+                      "README 파일을 열 수 없습니다.\r\n문서를 여는 프로그램이 없거나 "
+                      "열지 못했습니다.\r\n\r\n파일: %1")
+                      .arg(QDir::toNativeSeparators(path));
+    }
+    if (failure.isEmpty()) return true;
+    Messages::show(parent, failure, MsgIcon::Warning, MsgButtons::Ok,
+                   QStringLiteral("Kerovan README"));
+    return false;
 }
 
 QString PromoText(qint16 n) { return stringTable().value(n); }

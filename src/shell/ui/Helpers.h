@@ -49,9 +49,10 @@ QRect paneBody(const QSize& paneSize);
 void DrawPracticeFrames(Pane* pane);
 
 // Opens README/README.htm of the program folder (README-en.htm in the English interface, where
-// there is one; letter case ignored) with the desktop's handler
-// for documents. Failures are ignored.
-void OpenReadme(const AppState& state);
+// there is one; letter case ignored) with the desktop's handler for documents. A file that is
+// missing, or that the desktop cannot open, is reported in a message over parent. Returns whether
+// the document was handed to the desktop.
+bool OpenReadme(const AppState& state, QWidget* parent);
 
 // Entry n (1 to 7) of the string table's promotional sentences, and entry n + 10, the short
 // words. Empty for an entry the table does not have.

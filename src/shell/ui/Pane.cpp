@@ -3,10 +3,12 @@
 #include <QHideEvent>
 
 #include "shell/engine/Chrome.h"
+#include "shell/ui/ScreenReader.h"
 
 namespace shell {
 
 Pane::Pane(PaneHost& host, QWidget* parent) : QWidget(parent), host_(host) {
+    installReaderSupport();
     setFixedSize(chrome::kPaneSize);
 }
 

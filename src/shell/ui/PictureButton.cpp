@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "shell/ui/Pixmaps.h"
+#include "widgets/FocusMark.h"
 
 namespace shell {
 
@@ -21,6 +22,8 @@ PictureButton::PictureButton(QWidget* parent) : QAbstractButton(parent) {
     setMouseTracking(true);
     // Tab reaches the button; a click leaves the focus where it was (in the typing box).
     setFocusPolicy(Qt::TabFocus);
+    // Its frame (below) suits the blue and black strips it sits on.
+    widgets::FocusMark::drawnByControl(this);
 }
 
 void PictureButton::setPicture(const QString& name) {

@@ -1,11 +1,14 @@
 #include "shell/ui/StatusPanel.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 
 #include "shell/engine/InterfaceLanguage.h"
 #include "shell/engine/ShellText.h"
+#include "shell/ui/ScreenReader.h"
 #include "shell/ui/mdiMainParts.h"
 
 namespace shell {
@@ -56,6 +59,29 @@ const StatusCell kStatusCells[8] = {
      QT_TRANSLATE_NOOP("shell::StatusPanel", "이번 실행에서 친 글쇠 전체의 정확도")},
 };
 
+const char* const kClock = "kerovanClock";
+
+bool isClock(int index) { return index == 0 || index == 3; }
+bool isClockCaption(int index) { return index == 4 || index == 5; }
+
+// A clock goes on every second: a screen reader knows it by a name that stays and reads the time
+// as its description, when it is asked, rather than hearing of a new name every second.
+class ClockAccessible final : public QAccessibleWidget {
+public:
+    explicit ClockAccessible(QLabel* clock) : QAccessibleWidget(clock, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description || t == QAccessible::Value)
+            return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* clockFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String("QLabel") || !object->property(kClock).toBool()) return nullptr;
+    return new ClockAccessible(static_cast<QLabel*>(object));
+}
+
 }  // namespace
 
 StatusPanel::StatusPanel(QWidget* parent) : QWidget(parent) {
@@ -63,16 +89,27 @@ StatusPanel::StatusPanel(QWidget* parent) : QWidget(parent) {
     resize(kSize);
     fillBackground(this, Qt::black);
     const QFont statusFont = pixelFont(QStringLiteral("NanumGothicCoding"), 12);
+    static const bool clocksInstalled = [] {
+        QAccessible::installFactory(clockFactory);
+        return true;
+    }();
+    Q_UNUSED(clocksInstalled);
     for (const StatusCell& cell : kStatusCells) {
-        auto* label = new QLabel(cell.caption[0] != '\0' ? tr(cell.caption) : QString(), this);
+        // The interface of a clock is chosen by its mark, given before Qt makes one for a text.
+        auto* label = new QLabel(this);
+        if (isClock(cell.index)) label->setProperty(kClock, true);
+        if (cell.caption[0] != '\0') label->setText(tr(cell.caption));
         label->setObjectName(QStringLiteral("lblTool%1").arg(cell.index));
         label->setGeometry(cell.geometry);
         label->setAlignment(Qt::AlignCenter);
         label->setFont(statusFont);
         label->setToolTip(tr(cell.tooltip));
         // A caption reads as what it stands for; a value reads as itself, with the tooltip as
-        // its description.
-        if (cell.caption[0] != '\0') label->setAccessibleName(tr(cell.tooltip));
+        // its description. A clock is named what it stands for (a label with a name of its own
+        // does not tell of each new text), and its caption would only say that again.
+        if (cell.caption[0] != '\0' || isClock(cell.index))
+            label->setAccessibleName(tr(cell.tooltip));
+        if (isClockCaption(cell.index)) hideFromReaders(label);
         setTextColour(label, kHelperGreen);
         lblTool_[static_cast<size_t>(cell.index)] = label;
     }
@@ -84,7 +121,8 @@ StatusPanel::StatusPanel(QWidget* parent) : QWidget(parent) {
         lblWordsPerMinute_->setGeometry(kSize.width(), 0, kWordsColumn, 13);
         lblWordsPerMinute_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         lblWordsPerMinute_->setFont(statusFont);
-        lblWordsPerMinute_->setToolTip(QStringLiteral("Words per minute: five keystrokes make a word"));
+        lblWordsPerMinute_->setToolTip(
+            QStringLiteral("Words per minute: five keystrokes make a word"));
         setTextColour(lblWordsPerMinute_, kHelperGreen);
         resize(kSize.width() + kWordsColumn, kSize.height());
     }
@@ -116,8 +154,7 @@ void StatusPanel::setCourseTime(qint64 elapsedMs) {
 void StatusPanel::setSpeed(qint16 strokesPerMinute) {
     lblTool_[1]->setText(speedText(strokesPerMinute));
     if (lblWordsPerMinute_) {
-        lblWordsPerMinute_->setText(
-            QStringLiteral("%1 WPM").arg(wordsPerMinute(strokesPerMinute)));
+        lblWordsPerMinute_->setText(QStringLiteral("%1 WPM").arg(wordsPerMinute(strokesPerMinute)));
     }
 }
 

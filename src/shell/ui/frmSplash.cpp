@@ -14,6 +14,8 @@
 #include "shell/engine/ShellText.h"
 #include "shell/engine/UserRecords.h"
 #include "shell/ui/Pixmaps.h"
+#include "shell/ui/ScreenReader.h"
+#include "widgets/FocusMark.h"
 
 namespace shell {
 
@@ -33,12 +35,25 @@ frmSplash::frmSplash(AppState& state, QWidget* parent, const QString& loginName)
     setWindowTitle(tr("Kerovan 시작"));
     setModal(true);
     setFixedSize(397, 275);
+    // The chooser is the program's first window: the focus is marked from here on.
+    widgets::FocusMark::install();
 
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(false);
-    // On Linux a screen reader names a drop-down list by its chosen entry; this tells what it is.
+    // On Linux a screen reader names a drop-down list by its chosen entry and says nothing when
+    // it changes; the description tells what the list is and whom it has chosen, anew each time
+    // the learner chooses another.
     Combo1->setAccessibleDescription(tr("이용자 선택"));
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] {
+        const QString name = Combo1->currentText();
+        const QString chosen = name.isEmpty() ? tr("이용자 선택") : tr("이용자 선택: %1").arg(name);
+        if (Combo1->hasFocus()) {
+            tellDescription(Combo1, chosen);
+        } else {
+            Combo1->setAccessibleDescription(chosen);
+        }
+    });
     Combo1->setGeometry(269, 207, 121, 20);
 
     Command2 = new QPushButton(tr("확인(Enter)"), this);
@@ -120,8 +135,19 @@ void frmSplash::keyPressEvent(QKeyEvent* event) {
 }
 
 bool frmSplash::eventFilter(QObject* watched, QEvent* event) {
-    // The window sees the keys before its controls.
-    if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent*>(event))) return true;
+    // The window sees the keys before its controls; but Enter and Space on a focused
+    // "이용자 관리" press it, as on any button.
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool press = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                           key->key() == Qt::Key_Space;
+        if (watched == Command1 && press &&
+            !(key->modifiers() & (Qt::AltModifier | Qt::ControlModifier))) {
+            manageUsers();
+            return true;
+        }
+        if (handleKey(key)) return true;
+    }
     return QDialog::eventFilter(watched, event);
 }
 

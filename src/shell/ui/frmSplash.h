@@ -16,7 +16,8 @@ QString currentLoginName();
 
 // The start-up chooser: the program's picture with the list of users at its lower right. Enter,
 // Space or Esc anywhere, a click on the picture, or "확인(Enter)" confirm the selected user;
-// "이용자 관리(&U)" leaves the choice to the user dialog. On a fresh store it first creates user 1,
+// "이용자 관리(&U)" (also Enter or Space while it has the focus) leaves the choice to the user
+// dialog. On a fresh store it first creates user 1,
 // named after the login.
 class frmSplash final : public QDialog {
     Q_OBJECT

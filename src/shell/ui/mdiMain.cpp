@@ -23,6 +23,7 @@
 #include "shell/ui/StatusPanel.h"
 #include "shell/ui/frmSplash.h"
 #include "shell/ui/mdiMainParts.h"
+#include "widgets/FocusMark.h"
 
 namespace shell {
 
@@ -40,6 +41,8 @@ mdiMain::mdiMain(AppState& state, MainWindowParts parts, QWidget* parent)
     sound_ = parts_.sound ? parts_.sound : new Sound(state_, this);
 
     buildWidgets();
+    installKeys();
+    widgets::FocusMark::install();
     applyBorder(true);
     resize(chrome::kMinimumWindow);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -13,6 +13,7 @@
 #include "shell/ui/PaneHost.h"
 #include "shell/ui/frmSplash.h"
 
+class QKeyEvent;
 class QLabel;
 class QWindow;
 
@@ -43,9 +44,11 @@ struct MainWindowParts {
     // The start-up chooser, run while the window loads. Empty: the chooser frmSplash, which
     // sets CurUserName / CurUserNo and calls GotUserInfo, or opens the user dialog.
     std::function<void(mdiMain&)> startupChooser;
-    // The user dialog of a double-click on the name and of the chooser's user management; the
-    // application gives the real one. Empty: no dialog, nothing chosen.
+    // The user dialog of a double-click on the name (or Enter on it) and of the chooser's user
+    // management; the application gives the real one. Empty: no dialog, nothing chosen.
     UserDialog userDialog;
+    // The program's help, opened over the window by F1 from every pane. Empty: F1 does nothing.
+    std::function<void(QWidget* parent)> showHelp;
     // The program's sound output when it was made before the window (it must outlive the
     // window); empty: the window makes its own.
     Sound* sound = nullptr;
@@ -71,6 +74,12 @@ frmSplash::Choice StartBeforeMainWindow(AppState& state, Sound& sound);
 // where one pane at a time is shown, the helper line and the status panel with its two clocks.
 // Frameless with a sizing border of its own; dragged through the window system's move, snapped to
 // the work area, and shrinkable to a 32 x 32 miniature.
+//
+// The keyboard reaches all of it. The window sees every key before the pane does: Ctrl+Tab,
+// Ctrl+Shift+Tab and F6 (with or without Shift) move the focus between the tool bar and the pane,
+// also out of a pane that takes every key as practice; F1 opens the help. On the tool bar the
+// arrow keys move along its controls (the pane buttons, the user's name, the two window buttons);
+// Enter presses every button of a pane.
 class mdiMain final : public QWidget, public PaneHost {
     Q_OBJECT
 
@@ -121,8 +130,11 @@ public:
     void enterMiniature();  // The miniature button.
     void leaveMiniature();  // Double-click on the miniature.
 
-    // The user change of a double-click on the name.
+    // The user change of a double-click on the name, or of Enter or Space on it.
     void lblUserName_DblClick();
+
+    // The tool bar's controls in the order the arrow keys walk them.
+    QList<QWidget*> toolBarControls() const;
 
     // State for the screens and tests.
     qint16 currentPane() const { return CurPane; }
@@ -171,6 +183,14 @@ private:
     void cancelSystemMove();
     Qt::Edges bordersAt(const QPoint& position) const;
     void saveOnClose();
+    // Has the application hand every key press to routeKey before the control with the focus.
+    void installKeys();
+    // The keys the window takes before the control with the focus (see the class comment); true
+    // when the key was used.
+    bool routeKey(QObject* receiver, QKeyEvent* key);
+    void switchRegion();
+    void focusToolBar();
+    bool focusPane();
 
     AppState& state_;
     MainWindowParts parts_;
@@ -221,6 +241,8 @@ private:
     QLabel* lblHelperSay = nullptr;
     StatusPanel* picStatus = nullptr;
     QTimer tmrLTime;
+    QObject* keyRouter_ = nullptr;  // The application's filter that hands keys to routeKey.
+    friend class KeyRouter;
 };
 
 }  // namespace shell

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEventLoop>
@@ -312,9 +313,18 @@ void mdiMain::leaveMiniature() {
     setGeometry(NormalRect);
     layoutClient();
     show();
+    raise();
+    activateWindow();
     if (focusBeforeMiniature_ && focusBeforeMiniature_->isVisible())
         focusBeforeMiniature_->setFocus(Qt::OtherFocusReason);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Hiding the window made it inactive, but the window system may hand it the keyboard back
+    // before Qt has noticed it ever lost it: the window then stays inactive, no key reaches it and
+    // a screen reader hears no focus. It is the active window again as soon as it has the
+    // keyboard.
+    if (QGuiApplication::focusWindow() == windowHandle() && !isActiveWindow()) {
+        QApplication::setActiveWindow(this);
+    }
 }
 
 }  // namespace shell

@@ -4,7 +4,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QSize>
 #include <QWidget>
 
@@ -23,6 +25,10 @@ const QColor kPaneBlue(33, 106, 180);
 const QColor kWorkAreaGrey(247, 247, 247);
 const QColor kHelperGreen(128, 255, 128);
 const QColor kBorderColour(21, 68, 114);
+// The focus mark of the tool bar's controls: the helper line's green, which stands out on the
+// blue pane and the black title strip alike.
+const QColor kToolBarFocus(128, 255, 128);
+constexpr int kToolBarFocusWidth = 2;
 
 inline void fillBackground(QWidget* widget, const QColor& colour) {
     widget->setAutoFillBackground(true);
@@ -44,11 +50,37 @@ inline QFont pixelFont(const QString& family, int pixelSize, bool bold = false) 
     return font;
 }
 
+// The user's name at the right of the tool bar. It is a button too: Tab and the tool bar's arrows
+// reach it, and Enter or Space on it changes the user (as a double-click does, which the window
+// watches). Its focus mark is drawn by the pane behind it, around the name.
+class UserNameLabel final : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit UserNameLabel(QWidget* parent);
+    // As Enter on the name; the accessible press action comes here.
+    void press() { emit activated(); }
+
+signals:
+    void activated();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
 // The top pane picPans: blue, with the eight-line bevel along its edges (the title strip covers
-// its top lines).
+// its top lines), and the focus mark of the user's name.
 class BevelPane final : public QWidget {
 public:
     explicit BevelPane(QWidget* parent) : QWidget(parent) {}
+
+    // The child whose focus the pane marks around it, 3 px out.
+    void markFocusOf(QWidget* child) { focusMarked_ = child; }
+    QRect focusMarkRect() const {
+        return focusMarked_ ? focusMarked_->geometry().adjusted(-3, -3, 3, 3) : QRect();
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -75,7 +107,17 @@ protected:
             painter.setPen(line.colour);
             painter.drawLine(line.x1, line.y1, line.x2, line.y2);
         }
+        if (focusMarked_ && focusMarked_->hasFocus()) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(kToolBarFocus, kToolBarFocusWidth));
+            const qreal half = kToolBarFocusWidth / 2.0;
+            painter.drawRoundedRect(QRectF(focusMarkRect()).adjusted(half, half, -half, -half), 3,
+                                    3);
+        }
     }
+
+private:
+    QPointer<QWidget> focusMarked_;
 };
 
 }  // namespace shell::mainwindow

@@ -125,6 +125,9 @@ void mdiMain::GotUserInfo() {
     state_.TodayAccuracy = today.accuracy;
     const QString shown = firstCharacters(state_.CurUserName, 8);
     for (QLabel* label : lblUserName) label->setText(shown);
+    lblUserName[0]->setAccessibleName(state_.CurUserName.isEmpty()
+                                          ? tr("사용자 바꾸기")
+                                          : tr("사용자 바꾸기: %1").arg(state_.CurUserName));
     layoutTopPane();
 }
 

@@ -1,6 +1,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QToolTip>
@@ -8,9 +9,11 @@
 #include "shell/engine/Chrome.h"
 #include "shell/ui/PictureButton.h"
 #include "shell/ui/Pixmaps.h"
+#include "shell/ui/ScreenReader.h"
 #include "shell/ui/StatusPanel.h"
 #include "shell/ui/mdiMain.h"
 #include "shell/ui/mdiMainParts.h"
+#include "widgets/FocusMark.h"
 
 // The main window's parts: the top pane with its title strip, picture buttons, captions and user
 // name, the work area, and the helper line with the status panel; and their layout.
@@ -63,15 +66,76 @@ const PaneButtonText kPaneButtons[9] = {
 const char* const kWinButtonNames[2] = {QT_TRANSLATE_NOOP("shell::mdiMain", "닫기"),
                                         QT_TRANSLATE_NOOP("shell::mdiMain", "작게 보이기")};
 
+// The user's name is read as the button it is, pressed by the press action as by Enter.
+class UserNameAccessible final : public QAccessibleWidget {
+public:
+    explicit UserNameAccessible(UserNameLabel* label)
+        : QAccessibleWidget(label, QAccessible::Button) {}
+
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) {
+            static_cast<UserNameLabel*>(widget())->press();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+};
+
 // The main window has no title bar of the window system's: without this, assistive technology
 // sees a plain panel instead of the program's window.
 QAccessibleInterface* mainWindowAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String(UserNameLabel::staticMetaObject.className())) {
+        auto* label = qobject_cast<UserNameLabel*>(object);
+        return label ? new UserNameAccessible(label) : nullptr;
+    }
     if (className != QLatin1String(mdiMain::staticMetaObject.className())) return nullptr;
     auto* window = qobject_cast<mdiMain*>(object);
     return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
 }
 
+bool isPressKey(const QKeyEvent& key) {
+    switch (key.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            return (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
+
+namespace mainwindow {
+
+UserNameLabel::UserNameLabel(QWidget* parent) : QLabel(parent) {
+    // Tab reaches it; a click does not take the focus (a double-click is what the mouse does).
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void UserNameLabel::keyPressEvent(QKeyEvent* event) {
+    if (isPressKey(*event)) {
+        event->accept();
+        if (!event->isAutoRepeat()) emit activated();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void UserNameLabel::focusInEvent(QFocusEvent* event) {
+    QLabel::focusInEvent(event);
+    if (auto* pane = dynamic_cast<BevelPane*>(parentWidget())) pane->update(pane->focusMarkRect());
+}
+
+void UserNameLabel::focusOutEvent(QFocusEvent* event) {
+    QLabel::focusOutEvent(event);
+    if (auto* pane = dynamic_cast<BevelPane*>(parentWidget())) pane->update(pane->focusMarkRect());
+}
+
+}  // namespace mainwindow
 
 void mdiMain::buildWidgets() {
     static const bool accessibleInstalled = [] {
@@ -79,6 +143,7 @@ void mdiMain::buildWidgets() {
         return true;
     }();
     Q_UNUSED(accessibleInstalled);
+    installReaderSupport();
 
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
@@ -96,6 +161,8 @@ void mdiMain::buildWidgets() {
     imgTitle->setGeometry(2, 3, 16, 16);
     imgTitle->setScaledContents(true);
     imgTitle->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The window's name is read from the window itself.
+    hideFromReaders(imgTitle);
 
     lblTitle = new QLabel(QStringLiteral("Kerovan"), picTitleBar);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
@@ -154,7 +221,9 @@ void mdiMain::buildWidgets() {
     nameFont.setPointSize(12);
     nameFont.setBold(true);
     for (int i = 0; i < 2; ++i) {
-        auto* label = new QLabel(tr("사용자"), picPans);
+        // The name is the control; its shadow copy is only a picture.
+        auto* label = i == 0 ? new UserNameLabel(picPans) : new QLabel(picPans);
+        label->setText(tr("사용자"));
         label->setObjectName(QStringLiteral("lblUserName%1").arg(i));
         label->setFont(nameFont);
         label->setToolTip(tr("두 번 눌러 이용자를 바꿉니다."));
@@ -164,6 +233,13 @@ void mdiMain::buildWidgets() {
         lblUserName[static_cast<size_t>(i)] = label;
     }
     lblUserName[1]->raise();
+    auto* name = static_cast<UserNameLabel*>(lblUserName[0]);
+    name->setAccessibleName(tr("사용자 바꾸기"));
+    connect(name, &UserNameLabel::activated, this, &mdiMain::lblUserName_DblClick);
+    static_cast<BevelPane*>(picPans)->markFocusOf(name);
+    widgets::FocusMark::drawnByControl(name);
+    // The grey copy under the name is its shadow.
+    hideFromReaders(lblUserName[1]);
 
     picMiniature = new PictureButton(picPans);
     picMiniature->setObjectName(QStringLiteral("picMiniature"));
@@ -203,9 +279,11 @@ void mdiMain::buildWidgets() {
     connect(picMiniature, &PictureButton::doubleClicked, this, restore);
     connect(picMiniature, &PictureButton::clicked, this, restore);
 
-    // Tab goes along the pane buttons first, then to the title strip's buttons in their
-    // left-to-right order: the first focus of the window is never the close button.
-    setTabOrder(imgSelPan[8], picWinButton[1]);
+    // Tab goes along the pane buttons and the user's name first, then to the title strip's
+    // buttons in their left-to-right order: the first focus of the window is never the close
+    // button.
+    setTabOrder(imgSelPan[8], lblUserName[0]);
+    setTabOrder(lblUserName[0], picWinButton[1]);
     setTabOrder(picWinButton[1], picWinButton[0]);
     setTabOrder(picWinButton[0], picMiniature);
 

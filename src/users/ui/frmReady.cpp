@@ -8,6 +8,7 @@
 #include "shell/ui/Helpers.h"
 #include "shell/ui/PictureButton.h"
 #include "shell/ui/Pixmaps.h"
+#include "shell/ui/ScreenReader.h"
 #include "users/ui/GuideText.h"
 
 namespace users {
@@ -119,9 +120,18 @@ void frmReady::showPage() {
     ImgTutor->setPicture(page.picture);
     ImgTutor->setAccessibleName(page.title);
     const bool back = paging_.canGoBack();
+    // The buttons that turn the pages read the page: the one pressed tells the new one at once,
+    // and a button the focus moves to reads it as it takes the focus.
+    const QString spoken = (QStringList{page.title} + page.paragraphs).join(QLatin1Char(' '));
+    for (QPushButton* button : cmdMove) button->setAccessibleDescription(spoken);
     // Keep the focus on a button when "이전" is disabled under it.
-    if (!back && cmdMove[Previous]->hasFocus()) cmdMove[Next]->setFocus();
+    const bool focusMoves = !back && cmdMove[Previous]->hasFocus();
+    if (focusMoves) cmdMove[Next]->setFocus();
     cmdMove[Previous]->setEnabled(back);
+    if (focusMoves) return;
+    for (QPushButton* button : cmdMove) {
+        if (button->hasFocus()) shell::tellDescription(button, spoken);
+    }
 }
 
 }  // namespace users

@@ -1,12 +1,15 @@
 #include "users/ui/frmResult.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStringList>
 
 #include "shell/engine/AppState.h"
+#include "shell/engine/InterfaceLanguage.h"
 #include "shell/ui/Pixmaps.h"
+#include "shell/ui/ScreenReader.h"
 
 namespace users {
 
@@ -40,31 +43,47 @@ void drawSeries(QPainter& painter, const QList<ChartPoint>& points, const QColor
     }
 }
 
-// "3일 기록: 속도 100, 200, 300 타/분; 정확도 60, 80, 40%". The accuracy line may stop a day
-// earlier than the speed line; only the values drawn are told.
-QString spokenChart(const ChartPlot& plot) {
-    if (plot.isEmpty()) return QCoreApplication::translate("users::frmResult", "기록이 없습니다");
-    const auto values = [](const QList<ChartPoint>& points) {
-        QStringList texts;
-        for (const ChartPoint& point : points) texts << QString::number(point.value);
-        return texts.join(QStringLiteral(", "));
-    };
-    QString spoken = QCoreApplication::translate("users::frmResult", "%1일 기록: 속도 %2 타/분")
-                         .arg(plot.speed.size())
-                         .arg(values(plot.speed));
-    if (!plot.accuracy.isEmpty()) {
-        spoken += QCoreApplication::translate("users::frmResult", "; 정확도 %1%")
-                      .arg(values(plot.accuracy));
+// The day of entry `entry` as a screen reader tells it: "3월 15일", with the year when it is not
+// this year's; a day the store does not know by the chart's own day number, "2번째 날".
+QString spokenDay(const QDate& date, int entry, const QDate& today) {
+    if (!date.isValid())
+        return QCoreApplication::translate("users::frmResult", "%1번째 날").arg(entry + 1);
+    if (shell::language::current() == shell::language::Interface::English) {
+        // "March 15", "March 15, 2026": the month's name, as English says a date.
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        return english.toString(date, date.year() == today.year() ? QStringLiteral("MMMM d")
+                                                                  : QStringLiteral("MMMM d, yyyy"));
     }
-    return spoken;
+    const QString day = QStringLiteral("%1월 %2일").arg(date.month()).arg(date.day());
+    if (date.year() == today.year()) return day;
+    return QStringLiteral("%1년 ").arg(date.year()) + day;
 }
 
 }  // namespace
+
+QString spokenChart(const ChartPlot& plot, const QList<DayTexts>& days, const QDate& today) {
+    if (plot.isEmpty()) return QCoreApplication::translate("users::frmResult", "기록이 없습니다");
+    QStringList spoken{QCoreApplication::translate("users::frmResult", "%n일 기록.", nullptr,
+                                                   int(plot.speed.size()))};
+    for (qsizetype i = 0; i < plot.speed.size(); ++i) {
+        QString day = QCoreApplication::translate("users::frmResult", "%1: 속도 분당 %2타")
+                          .arg(spokenDay(days.value(i).date, int(i), today))
+                          .arg(plot.speed.at(i).value);
+        if (i < plot.accuracy.size()) {
+            day += QCoreApplication::translate("users::frmResult", ", 정확도 %1%")
+                       .arg(plot.accuracy.at(i).value);
+        }
+        spoken << day + QLatin1Char('.');
+    }
+    return spoken.join(QLatin1Char(' '));
+}
 
 frmResult::frmResult(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, parent) {
     setObjectName(QStringLiteral("frmResult"));
     setAccessibleName(tr("학습상황"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The chart takes the focus, so that the keyboard reaches it and a screen reader reads it.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 QColor frmResult::foreColor() { return QColor(0, 0, 192); }
@@ -75,10 +94,19 @@ void frmResult::FormActivate() {
     plot_ = {};
     host().SaveDayRecord();
     const shell::AppState& state = host().state();
-    if (state.store) plot_ = plotDays(readHistory(*state.store, state.CurUserNo));
-    // A screen reader reads the chart as its values, day by day from the oldest.
-    setAccessibleDescription(spokenChart(plot_));
+    QList<DayTexts> days;
+    if (state.store) days = readHistory(*state.store, state.CurUserNo);
+    plot_ = plotDays(days);
+    // A screen reader reads the chart as its values, day by day from the oldest, each with its
+    // day; the chart tells them anew when it has the focus as it opens.
+    const QString spoken = spokenChart(plot_, days, state.today ? state.today() : QDate());
+    if (hasFocus()) {
+        shell::tellDescription(this, spoken);
+    } else {
+        setAccessibleDescription(spoken);
+    }
     update();
+    if (isVisible()) setFocus(Qt::OtherFocusReason);
 }
 
 void frmResult::paintEvent(QPaintEvent* event) {

@@ -32,4 +32,10 @@ private:
     ChartPlot plot_;
 };
 
+// The chart as a screen reader reads it, day by day from the oldest, each day with its date (the
+// year only when it is not today's) or, when the store does not know it, its number on the chart:
+// "3일 기록. 3월 13일: 속도 분당 100타, 정확도 60%. ...". Only the values drawn are told; the
+// accuracy line may stop a day earlier than the speed line.
+QString spokenChart(const ChartPlot& plot, const QList<DayTexts>& days, const QDate& today);
+
 }  // namespace users

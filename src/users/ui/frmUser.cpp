@@ -1,5 +1,7 @@
 #include "users/ui/frmUser.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -33,6 +35,9 @@ namespace {
 
 const char* const kScaleNote =
     QT_TRANSLATE_NOOP("users::frmUser", "다음에 시작할 때부터 적용됩니다.");
+const char* const kHelperText = QT_TRANSLATE_NOOP(
+    "users::frmUser",
+    "사용자 이름, 연습할 언어, 반복 횟수, 소리, 화면 크기와 화면 언어를 정합니다.");
 
 const QColor kBoxBackground(255, 255, 233);
 constexpr QSize kLanguageSize(38, 38);
@@ -64,9 +69,55 @@ void giveBoxBackground(QWidget* box) {
     box->setPalette(palette);
 }
 
+// The two language pictures are one choice: a screen reader reads each as a radio button, checked
+// when its language is the one practised, and can press it.
+class LanguagePictureAccessible final : public QAccessibleWidget {
+public:
+    explicit LanguagePictureAccessible(LanguagePicture* picture)
+        : QAccessibleWidget(picture, QAccessible::RadioButton) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = picture()->isChecked();
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (picture()->isEnabled()) names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& actionName) override {
+        if (actionName == pressAction()) {
+            if (picture()->isEnabled()) picture()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(actionName);
+    }
+
+private:
+    LanguagePicture* picture() const { return static_cast<LanguagePicture*>(widget()); }
+};
+
+QAccessibleInterface* languagePictureFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String(LanguagePicture::staticMetaObject.className())) return nullptr;
+    auto* picture = qobject_cast<LanguagePicture*>(object);
+    return picture ? new LanguagePictureAccessible(picture) : nullptr;
+}
+
 }  // namespace
 
 LanguagePicture::LanguagePicture(QWidget* parent) : QAbstractButton(parent) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(languagePictureFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    // One of two: the chosen language is the checked one. The panel keeps one of them checked;
+    // Tab reaches both, as it does the other controls.
+    setCheckable(true);
     setFixedSize(kLanguageSize);
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
@@ -80,13 +131,8 @@ void LanguagePicture::setPicture(const QString& name) {
 void LanguagePicture::paintEvent(QPaintEvent* event) {
     Q_UNUSED(event);
     QPainter painter(this);
+    // The focus is marked around the picture, as on every control (widgets::FocusMark).
     painter.drawPixmap(0, 0, shell::pixmap(picture_, size(), devicePixelRatioF()));
-    if (hasFocus()) {
-        // The keyboard focus: a thin dotted ring inside the button's square.
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
-        painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-    }
 }
 
 frmUser::frmUser(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, parent) {
@@ -145,6 +191,9 @@ frmUser::frmUser(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
     txtRecur = new widgets::PracticeInput(mode, this);
     txtRecur->setObjectName(QStringLiteral("txtRecur"));
     txtRecur->setAccessibleName(tr("반복횟수"));
+    // A count: which letters the keys would give is nothing to it.
+    txtRecur->setModeDescribed(false);
+    txtRecur->setAccessibleDescription(tr("1부터 %1까지").arg(shell::store::kMaxRecur));
     placeBox(txtRecur, {100, 208, 29, 19}, QStringLiteral("9999"), 80);
     lblRecur->setBuddy(txtRecur);
 
@@ -239,11 +288,13 @@ frmUser::frmUser(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
     connect(cboScale, &QComboBox::activated, this, &frmUser::scaleChosen);
     connect(cboLanguage, &QComboBox::activated, this, &frmUser::languageChosen);
     connect(cmdAbout, &QPushButton::clicked, this,
-            [this] { shell::OpenReadme(this->host().state()); });
+            [this] { shell::OpenReadme(this->host().state(), this); });
 }
 
 void frmUser::FormActivate() {
     shell::AppState& state = host().state();
+    // The pane's own line, not the one of the pane opened before it.
+    host().setHelperSay(tr(kHelperText));
     RememberedUser = state.CurUserNo;
     txtRecur->setText(QString::number(state.RecurCount));
     chkSound->setChecked(state.SoundOn);
@@ -308,12 +359,9 @@ void frmUser::showLanguagePictures() {
     const bool korean = host().state().IsKorean;
     imgLang[0]->setPicture(korean ? QStringLiteral("Kor") : QStringLiteral("KorD"));
     imgLang[1]->setPicture(korean ? QStringLiteral("EngD") : QStringLiteral("Eng"));
-    // What the picture's looks show: which language is chosen.
-    for (int i = 0; i < 2; ++i) {
-        const bool chosen = (i == 0) == korean;
-        imgLang[size_t(i)]->setAccessibleDescription(imgLang[size_t(i)]->toolTip() +
-                                                     (chosen ? tr(", 선택됨") : QString()));
-    }
+    // What the pictures' looks show: which language is chosen.
+    imgLang[0]->setChecked(korean);
+    imgLang[1]->setChecked(!korean);
 }
 
 void frmUser::languageReleased(Language language) {
