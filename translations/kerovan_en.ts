@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>왼손 윗줄 단문 연습</source>
-        <translation>Left hand, top row</translation>
+        <translation>Left top row</translation>
     </message>
     <message>
         <source>검지자리 단문 연습</source>
@@ -17,15 +17,15 @@
     </message>
     <message>
         <source>오른손 윗줄 단문 연습</source>
-        <translation>Right hand, top row</translation>
+        <translation>Right top row</translation>
     </message>
     <message>
         <source>왼손 아랫줄 단문 연습</source>
-        <translation>Left hand, bottom row</translation>
+        <translation>Left bottom row</translation>
     </message>
     <message>
         <source>오른손 아랫줄 단문 연습</source>
-        <translation>Right hand, bottom row</translation>
+        <translation>Right bottom row</translation>
     </message>
     <message>
         <source>왼손 쌍자음 단문 연습</source>
@@ -443,7 +443,7 @@ Each level is harder than the one before.</translation>
     </message>
     <message>
         <source>왼손 윗줄 익히기</source>
-        <translation>Left hand, top row</translation>
+        <translation>Left top row</translation>
     </message>
     <message>
         <source>검지자리 익히기</source>
@@ -451,15 +451,15 @@ Each level is harder than the one before.</translation>
     </message>
     <message>
         <source>오른손 윗줄 익히기</source>
-        <translation>Right hand, top row</translation>
+        <translation>Right top row</translation>
     </message>
     <message>
         <source>왼손 아랫줄 익히기</source>
-        <translation>Left hand, bottom row</translation>
+        <translation>Left bottom row</translation>
     </message>
     <message>
         <source>오른손 아랫줄 익히기</source>
-        <translation>Right hand, bottom row</translation>
+        <translation>Right bottom row</translation>
     </message>
     <message>
         <source>왼손 쌍자음 익히기</source>
@@ -682,7 +682,7 @@ Each level is harder than the one before.</translation>
     </message>
     <message>
         <source>왼손 윗줄 단문 연습</source>
-        <translation>Left hand, top row</translation>
+        <translation>Left top row</translation>
     </message>
     <message>
         <source>검지자리 단문 연습</source>
@@ -690,15 +690,15 @@ Each level is harder than the one before.</translation>
     </message>
     <message>
         <source>오른손 윗줄 단문 연습</source>
-        <translation>Right hand, top row</translation>
+        <translation>Right top row</translation>
     </message>
     <message>
         <source>왼손 아랫줄 단문 연습</source>
-        <translation>Left hand, bottom row</translation>
+        <translation>Left bottom row</translation>
     </message>
     <message>
         <source>오른손 아랫줄 단문 연습</source>
-        <translation>Right hand, bottom row</translation>
+        <translation>Right bottom row</translation>
     </message>
     <message>
         <source>왼손 쌍자음 단문 연습</source>
@@ -1365,11 +1365,11 @@ File: %1</translation>
     </message>
     <message>
         <source>한/영을</source>
-        <translation>above to choose</translation>
+        <translation>above to switch</translation>
     </message>
     <message>
         <source>전환하십시오.</source>
-        <translation>what you practice.</translation>
+        <translation>between them.</translation>
     </message>
     <message>
         <source>반복횟수</source>
@@ -1397,7 +1397,7 @@ File: %1</translation>
     </message>
     <message>
         <source>자동 (%1%)</source>
-        <translation>Auto (%1%)</translation>
+        <translation>Auto %1%</translation>
     </message>
     <message>
         <source>화면 언어</source>
