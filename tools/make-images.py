@@ -936,7 +936,7 @@ def chart_text(x, y, text, size=11, anchor="end", weight="normal", color=CHART_T
             f'font-weight="{weight}" text-anchor="{anchor}" fill="{color}">{text}</text>')
 
 
-def chart_area(top, bottom, zero, scale, caption, unit):
+def chart_area(top, bottom, zero, scale, caption, unit, caption_width=None):
     """One plot area: the fill rows top..bottom, the 2 px base line below them, the scale up the
     left side and the day numbers underneath. The chart draws the scale's top value on row top
     and 0 on row zero, so the ticks sit where the chart puts those values."""
@@ -958,12 +958,17 @@ def chart_area(top, bottom, zero, scale, caption, unit):
         body += path(f"M{fmt(x)},{bottom + 3} V{bottom + 6}", "none", "#000000", 1)
         body += chart_text(x, bottom + 17, str(day + 1), 10, "middle")
     body += chart_text(left + width, top - 6, caption, 12.5, "end", "bold", TEAL)
-    body += chart_text(left + width - 42 - 9 * (len(caption) - 2), top - 6, unit, 10, "end",
+    # The unit ends a little left of the caption: Hangul captions are measured by their
+    # syllables, Latin ones are given their width.
+    unit_end = (left + width - 42 - 9 * (len(caption) - 2) if caption_width is None
+                else left + width - caption_width - 8)
+    body += chart_text(unit_end, top - 6, unit, 10, "end",
                        "normal", "#6b8c8c")
     return body
 
 
-def result_background():
+def result_background(english=False):
+    """The progress chart's background; english=True labels it for the English interface."""
     w, h = 576, 329
     defs = linear("rdown", 0, 320, 0, 329, SHADOW_STOPS)
     defs += radial("rleft", 8, 320, 9, SHADOW_STOPS)
@@ -976,6 +981,12 @@ def result_background():
     body += rect(8, 320, 560, 9, "url(#rdown)") + rect(0, 320, 8, 9, "url(#rleft)")
     body += rect(568, 320, 8, 9, "url(#rcorner)")
     body += rect(568, 8, 8, 312, "url(#rright)") + rect(568, 0, 8, 8, "url(#rtop)")
+    if english:
+        body += chart_area(28, 130, 133, ("0", "100", "200", "300", "400"), "Speed",
+                           "(keystrokes per minute)", 40)
+        body += chart_area(172, 277, 277, ("0", "25", "50", "75", "100"), "Accuracy", "(%)", 58)
+        body += chart_text(30, 312, "Day by day, oldest first", 10, "start", "normal", "#6b8c8c")
+        return svg(w, h, body, defs)
     body += chart_area(28, 130, 133, ("0", "100", "200", "300", "400"), "속도", "(타/분)")
     body += chart_area(172, 277, 277, ("0", "25", "50", "75", "100"), "정확도", "(%)")
     body += chart_text(30, 312, "날짜 순서 (가장 오래된 날부터)", 10, "start", "normal", "#6b8c8c")
@@ -1153,6 +1164,7 @@ def main():
     files["Hands"] = hands()
     files["FingerMark"] = finger_mark()
     files["Result"] = result_background()
+    files["ResultEn"] = result_background(english=True)
     for lang in ("Kor", "Eng"):
         for look in ("", "D", "P"):
             files[lang + look] = lang_button(lang, look)

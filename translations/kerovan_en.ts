@@ -277,8 +277,8 @@ Score: %1</translation>
     <message>
         <source>게임을 통해서 자판을 보다 재미있게 익힐 수 있습니다.
 각 단계별로 난이도가 높아집니다.</source>
-        <translation>Learn the keyboard the fun way: shoot the invaders by typing their words.
-Each level is harder than the one before.</translation>
+        <translation>Learn the keys the fun way: type the falling words.
+Each level is harder than the last.</translation>
     </message>
     <message>
         <source>게임</source>

@@ -113,7 +113,11 @@ void frmResult::paintEvent(QPaintEvent* event) {
     Q_UNUSED(event);
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    painter.drawPixmap(0, 0, shell::pixmap(QStringLiteral("Result"), size(), devicePixelRatioF()));
+    // The background carries the chart's captions, in the interface's language.
+    const QString background = shell::language::current() == shell::language::Interface::English
+                                   ? QStringLiteral("ResultEn")
+                                   : QStringLiteral("Result");
+    painter.drawPixmap(0, 0, shell::pixmap(background, size(), devicePixelRatioF()));
     painter.setFont(font());
     drawSeries(painter, plot_.speed, foreColor());
     drawSeries(painter, plot_.accuracy, foreColor());
