@@ -849,7 +849,7 @@ Starts Kerovan, the typing tutor for Korean (two-set Hangul) and English.
       --version  show the version and exit
       --scale SIZE   window size for this run: 100, 125, 150, 175, 200 (%) or auto
       --lang ko|en   interface language for this run: Korean (ko) or English (en);
-                 without it, the language chosen in Settings, or the desktop&apos;s when that is Automatic
+                 without it, the one chosen in Settings (Automatic: the desktop&apos;s)
       --export-stats FILE [--user NAME]
                  write the key record as CSV (FILE - for standard output), without a window
 
