@@ -16,17 +16,17 @@ using shell::Pane;
 using shell::PaneHost;
 
 std::array<shell::PaneFactory, 8> paneFactories(practice::PracticeState& practice,
-                                                learning::LearnerSession* /*learners*/) {
+                                                learning::LearnerSession* learners) {
     return {
         [](PaneHost& host, QWidget* parent) -> Pane* { return new users::frmReady(host, parent); },
-        [](PaneHost& host, QWidget* parent) -> Pane* {
-            return new keyboard::frmKeyboard(host, parent);
+        [learners](PaneHost& host, QWidget* parent) -> Pane* {
+            return new keyboard::frmKeyboard(host, parent, learners);
         },
-        [&practice](PaneHost& host, QWidget* parent) -> Pane* {
-            return new practice::frmShort(host, practice, parent);
+        [&practice, learners](PaneHost& host, QWidget* parent) -> Pane* {
+            return new practice::frmShort(host, practice, parent, learners);
         },
-        [&practice](PaneHost& host, QWidget* parent) -> Pane* {
-            return new practice::frmLong(host, practice, parent);
+        [&practice, learners](PaneHost& host, QWidget* parent) -> Pane* {
+            return new practice::frmLong(host, practice, parent, learners);
         },
         [](PaneHost& host, QWidget* parent) -> Pane* { return new game::frmGame(host, parent); },
         [](PaneHost& host, QWidget* parent) -> Pane* { return new users::frmResult(host, parent); },

@@ -38,6 +38,9 @@ constexpr QPoint kFingerPlaces[10] = {{3, 58},   {19, 37},  {37, 30},  {62, 39},
 constexpr QSize kFingerSize(14, 13);
 constexpr QSize kBumpSize(10, 3);
 constexpr int kBumpTop = 22;  // On the home-row caps, below the label.
+// The drill has no lines: the key record is written at the end of each level, when the pane is
+// left and after this many judged presses.
+constexpr int kPressesPerSave = 50;
 
 QFont pixelFont(int pixels, bool bold = false) {
     QFont font(kFontFamily);
@@ -121,9 +124,11 @@ void CrossLine::paintEvent(QPaintEvent* event) {
     }
 }
 
-frmKeyboard::frmKeyboard(shell::PaneHost& host, QWidget* parent)
+frmKeyboard::frmKeyboard(shell::PaneHost& host, QWidget* parent,
+                         learning::LearnerSession* learners)
     : shell::Pane(host, parent),
       drill_(*host.state().random, [&state = host.state()] { return state.RecurCount; }),
+      feed_(learners, host.state()),
       scanCodes_(widgets::platformScanCodes()) {
     setObjectName(QStringLiteral("frmKeyboard"));
     setAccessibleName(QStringLiteral("키보드 익히기"));
@@ -304,6 +309,7 @@ void frmKeyboard::setKeyLabels() {
 
 void frmKeyboard::FormActivate() {
     shell::AppState& state = host().state();
+    feed_.activate(this);
     drill_.BuildKeyTables(languageOf(state.IsKorean));
     setKeyLabels();
     {
@@ -332,6 +338,7 @@ void frmKeyboard::SetLevel(qint16 level) {
         lstLevel->setCurrentRow(level);
     }
     const LevelEnd end = drill_.SetLevel(level);
+    feed_.timing().restart();
     refresh();
     afterLevelEnd(end);
 }
@@ -374,7 +381,11 @@ void frmKeyboard::keyDown(QKeyEvent* event) {
         picture->setPicture(drill_.board().picture(code));
         picture->repaint();
     }
-    const PressOutcome outcome = drill_.KeyPress(code, modifierMaskOf(event->modifiers()));
+    // The target the press is judged against; a right press moves the drill on to the next one.
+    const qint16 target = drill_.targetKey();
+    const ShiftNeed shift = drill_.needShift();
+    const ModifierMask modifiers = modifierMaskOf(event->modifiers());
+    const PressOutcome outcome = drill_.KeyPress(code, modifiers);
     switch (outcome.result) {
         case PressResult::Ignored:
             break;
@@ -389,7 +400,16 @@ void frmKeyboard::keyDown(QKeyEvent* event) {
             host().PlaySnd(QStringLiteral("sndWKey"));
             break;
     }
+    const bool judged = outcome.result == PressResult::Right ||
+                        outcome.result == PressResult::Wrong ||
+                        outcome.result == PressResult::WrongShift;
+    if (judged && target != 0) {
+        feed_.press(learning::judgeDrillPress(drill_.tables().language, target, shift, code,
+                                              modifiers, feed_.timing().press(feed_.nowMs())));
+        ++unsavedPresses_;
+    }
     refresh();
+    if (outcome.levelEnd != LevelEnd::None || unsavedPresses_ >= kPressesPerSave) saveRecord();
     afterLevelEnd(outcome.levelEnd);
 }
 
@@ -471,7 +491,15 @@ void frmKeyboard::Form_Deactivate() {
     refresh();
 }
 
-void frmKeyboard::leftByMainWindow() { Form_Deactivate(); }
+void frmKeyboard::leftByMainWindow() {
+    Form_Deactivate();
+    saveRecord();
+}
+
+void frmKeyboard::saveRecord() {
+    unsavedPresses_ = 0;
+    feed_.save(this);
+}
 
 void frmKeyboard::refresh() {
     const Board& board = drill_.board();

@@ -7,6 +7,7 @@
 
 #include "keyboard/engine/KeyCodes.h"
 #include "keyboard/engine/KeyDrill.h"
+#include "learning/ui/KeyFeed.h"
 #include "shell/ui/Pane.h"
 
 class QKeyEvent;
@@ -54,12 +55,14 @@ private:
 // The key-position drill: the 58-key board in the practice language, the character to type in a
 // key-cap frame, its key in blue, the finger to use marked on the hands and named, the level list
 // and the counts of right and wrong keys. Every press and release of the screen, also while the
-// level list has the focus, goes to the drill.
+// level list has the focus, goes to the drill; each judged press also goes to the learner's key
+// record (in learners; none kept without).
 class frmKeyboard : public shell::Pane {
     Q_OBJECT
 
 public:
-    explicit frmKeyboard(shell::PaneHost& host, QWidget* parent = nullptr);
+    explicit frmKeyboard(shell::PaneHost& host, QWidget* parent = nullptr,
+                         learning::LearnerSession* learners = nullptr);
     ~frmKeyboard() override;
 
     void FormActivate() override;
@@ -118,10 +121,13 @@ private:
     void keyUp(QKeyEvent* event);
     qint16 keyCodeOfEvent(const QKeyEvent* event) const;
     void afterLevelEnd(LevelEnd end);
+    void saveRecord();
     // Draws the drill's state: key pictures, crosses, target, counts, finger.
     void refresh();
 
     KeyDrill drill_;
+    learning::KeyFeed feed_;
+    int unsavedPresses_ = 0;
     ScanCodes scanCodes_;
     QHash<qint16, KeyParts> keys_;
     int rowAtPress_ = -1;  // The level list's current row when a mouse button went down on it.

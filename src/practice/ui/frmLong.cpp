@@ -30,10 +30,12 @@ const QString kHelperText = QStringLiteral("하나의 완성된 글을 입력합
 
 }  // namespace
 
-frmLong::frmLong(shell::PaneHost& host, PracticeState& practice, QWidget* parent)
+frmLong::frmLong(shell::PaneHost& host, PracticeState& practice, QWidget* parent,
+                 learning::LearnerSession* learners)
     : shell::Pane(host, parent),
       practice_(practice),
-      matcher_(Screen::Long, practice.lineTimer, *host.state().clock) {
+      matcher_(Screen::Long, practice.lineTimer, *host.state().clock),
+      feed_(learners, host.state()) {
     setObjectName(QStringLiteral("frmLong"));
 
     picFrame_[0] = new QWidget(this);
@@ -72,7 +74,8 @@ frmLong::frmLong(shell::PaneHost& host, PracticeState& practice, QWidget* parent
         check->setTypingBox(box);
         lblCheck[i] = check;
 
-        installPracticeKeys(box, matcher_);
+        installPracticeKeys(box, matcher_, {},
+                            [this](const QKeyEvent& key) { feed_.keyDown(key); });
         connect(box, &widgets::PracticeInput::typedTextChanged, this,
                 [this, i](const QString& typed) { inputChanged(i, typed); });
     }
@@ -101,6 +104,7 @@ QWidget* frmLong::picFrame(int index) const {
 }
 
 void frmLong::FormActivate() {
+    feed_.activate(this);
     host().setHelperSay(kHelperText);
     const bool korean = host().state().IsKorean;
     for (widgets::PracticeInput* box : txtInput) shell::SetImeMode(box, korean);
@@ -166,12 +170,16 @@ void frmLong::startLine(int i) {
     for (int k = 0; k < kLines; ++k) txtInput[k]->setEnabled(k == i);
     currentLine_ = i;
     matcher_.beginLine(lblView[i]->text());
+    feed_.beginLine(lblView[i]->text(), host().state().IsKorean ? learning::Language::Korean
+                                                                : learning::Language::English);
     txtInput[i]->setFocus();
     clearInput(i);
 }
 
 void frmLong::inputChanged(int i, const QString& typed) {
     if (i != currentLine_) return;
+    // Before the matcher: a finished line empties the box.
+    feed_.textChanged(typed, txtInput[i]->cursorPosition());
     const ChangeOutcome outcome = matcher_.textChanged(typed);
     lblCheck[i]->setText(matcher_.checkLine());
     if (outcome.wrongKey) host().PlaySnd(QStringLiteral("sndWKey"));
@@ -181,6 +189,7 @@ void frmLong::inputChanged(int i, const QString& typed) {
 void frmLong::ScoreLine(int i, const ChangeOutcome& outcome) {
     if (outcome.speed) host().ShowSpeed(*outcome.speed);
     if (outcome.accuracy) host().ShowAccuracy(*outcome.accuracy);
+    feed_.save(this);
     matcher_.waitForFirstKey();
     txtInput[i]->setEnabled(false);
     currentLine_ = -1;
@@ -238,7 +247,10 @@ void frmLong::Form_Deactivate() {
     session_.close();
 }
 
-void frmLong::leftByMainWindow() { Form_Deactivate(); }
+void frmLong::leftByMainWindow() {
+    Form_Deactivate();
+    feed_.save(this);
+}
 
 bool frmLong::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
