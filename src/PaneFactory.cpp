@@ -3,6 +3,7 @@
 #include "editor/ui/frmAddSel.h"
 #include "game/ui/frmGame.h"
 #include "keyboard/ui/frmKeyboard.h"
+#include "learning/ui/frmCourse.h"
 #include "practice/ui/frmLong.h"
 #include "practice/ui/frmShort.h"
 #include "users/ui/frmReady.h"
@@ -15,8 +16,8 @@ namespace app {
 using shell::Pane;
 using shell::PaneHost;
 
-std::array<shell::PaneFactory, 8> paneFactories(practice::PracticeState& practice,
-                                                learning::LearnerSession* learners) {
+shell::PaneFactories paneFactories(practice::PracticeState& practice,
+                                   learning::LearnerSession* learners) {
     return {
         [](PaneHost& host, QWidget* parent) -> Pane* { return new users::frmReady(host, parent); },
         [learners](PaneHost& host, QWidget* parent) -> Pane* {
@@ -29,10 +30,15 @@ std::array<shell::PaneFactory, 8> paneFactories(practice::PracticeState& practic
             return new practice::frmLong(host, practice, parent, learners);
         },
         [](PaneHost& host, QWidget* parent) -> Pane* { return new game::frmGame(host, parent); },
-        [](PaneHost& host, QWidget* parent) -> Pane* { return new users::frmResult(host, parent); },
+        [learners](PaneHost& host, QWidget* parent) -> Pane* {
+            return new users::frmResult(host, parent, learners);
+        },
         [](PaneHost& host, QWidget* parent) -> Pane* { return new users::frmUser(host, parent); },
         [&practice](PaneHost& host, QWidget* parent) -> Pane* {
             return new editor::frmAddSel(host, practice.LongTexts, parent);
+        },
+        [&practice, learners](PaneHost& host, QWidget* parent) -> Pane* {
+            return new learning::frmCourse(host, practice, parent, learners);
         },
     };
 }

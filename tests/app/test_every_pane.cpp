@@ -108,7 +108,7 @@ void EveryPaneTest::noTextIsCut() {
     QStringList cut;
     ModalChecker modals(cut);
     for (const QString& text : apptest::cutTexts(program.window.get())) cut << text;
-    for (qint16 pane = 0; pane < 8; ++pane) {
+    for (qint16 pane = 0; pane < qint16(shell::kPaneFactoryCount); ++pane) {
         program.window->imgSelPan_Click(pane);
         QTest::qWait(50);
         if (shell::Pane* shown = program.window->pane(pane)) {

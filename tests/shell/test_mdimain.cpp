@@ -277,7 +277,7 @@ void MainWindowTest::quittingWritesTheStore() {
         world.clock.advance(61 * kSecond);
         started.window->tmrLTime_Timer();
         world.state.IsKorean = false;
-        click(started.window->paneButton(8));
+        click(started.window->paneButton(shell::mdiMain::kExitPane));
         QVERIFY(!started.window->isVisible());
         QCOMPARE(started.log.closed[1], 1);
         QCOMPARE(started.log.closed[0], 1);

@@ -12,9 +12,13 @@
 
 class QKeyEvent;
 class QLabel;
+class QComboBox;
 class QListWidget;
 
 namespace keyboard {
+
+class HeatLayer;
+class HeatLegend;
 
 // A picture of the program drawn at the widget's own device pixel ratio, so it stays sharp at 2x.
 class PictureBox : public QWidget {
@@ -104,6 +108,12 @@ public:
     PictureBox* imgHands = nullptr;
     std::array<PictureBox*, 10> imgFinger{};
     QListWidget* lstLevel = nullptr;
+    // The heat map of the learner's key record over the board: off, by accuracy or by speed.
+    // Shown only where learners keep their own files.
+    QLabel* lblHeat = nullptr;
+    QComboBox* cboHeat = nullptr;
+    HeatLegend* heatLegend = nullptr;
+    HeatLayer* heatLayer() const { return heatLayer_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -122,12 +132,15 @@ private:
     qint16 keyCodeOfEvent(const QKeyEvent* event) const;
     void afterLevelEnd(LevelEnd end);
     void saveRecord();
+    void showHeat();
+    void showKeyHeat(qint16 code);
     // Draws the drill's state: key pictures, crosses, target, counts, finger.
     void refresh();
 
     KeyDrill drill_;
     learning::KeyFeed feed_;
     int unsavedPresses_ = 0;
+    HeatLayer* heatLayer_ = nullptr;
     ScanCodes scanCodes_;
     QHash<qint16, KeyParts> keys_;
     int rowAtPress_ = -1;  // The level list's current row when a mouse button went down on it.

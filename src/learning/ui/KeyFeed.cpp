@@ -26,7 +26,10 @@ void KeyFeed::activate(QWidget* parent) {
     if (!message.isEmpty()) shell::Messages::show(parent, message, shell::MsgIcon::Warning);
 }
 
-LearnerRecord* KeyFeed::record() const { return learners_ ? learners_->current() : nullptr; }
+LearnerRecord* KeyFeed::record() const {
+    LearnerRecord* held = learners_ ? learners_->current() : nullptr;
+    return held ? held : fallback_;
+}
 
 qint64 KeyFeed::nowMs() const { return state_.nowMs(); }
 
@@ -40,17 +43,17 @@ Day KeyFeed::today() {
 }
 
 void KeyFeed::beginLine(QStringView target, Language practice) {
-    if (!learners_) return;
+    if (!feeds()) return;
     judge_.beginLine(target, practice);
 }
 
 void KeyFeed::keyDown(const QKeyEvent& event) {
-    if (!learners_) return;
+    if (!feeds()) return;
     judge_.keyDown(event.key(), nowMs());
 }
 
 void KeyFeed::textChanged(QStringView typed, qsizetype caret) {
-    if (!learners_) return;
+    if (!feeds()) return;
     const std::optional<JudgedPress> judged = judge_.textChanged(typed, caret);
     if (judged) press(*judged);
 }

@@ -18,8 +18,9 @@ namespace learning {
 
 // What a practice screen hands to the current learner's key record: the presses it sees, judged
 // by the engine, and a save after each line. Without a learner session (no learner files are
-// kept) every call does nothing. The record is looked up anew at every press, never held, so a
-// learner put away by another screen or deleted in the user dialog is never written to.
+// kept) or a current learner, the presses go to the fallback record when one is given, and are
+// dropped otherwise. The record is looked up anew at every press, never held, so a learner put
+// away by another screen or deleted in the user dialog is never written to.
 class KeyFeed {
 public:
     KeyFeed(LearnerSession* learners, shell::AppState& state);
@@ -30,6 +31,8 @@ public:
     // The record fed, nullptr when there is none.
     LearnerRecord* record() const;
     bool keepsRecords() const { return learners_ != nullptr; }
+    // Where presses go while no learner's record is held; never saved.
+    void setFallback(LearnerRecord* record) { fallback_ = record; }
 
     // Text practice: a new line to type in the practice language.
     void beginLine(QStringView target, Language practice);
@@ -37,6 +40,10 @@ public:
     void keyDown(const QKeyEvent& event);
     // The box's text after a change, with its caret; before the screen empties the box.
     void textChanged(QStringView typed, qsizetype caret);
+    // The key of the line to press next after typed (see TargetKeys::nextKey).
+    std::optional<TargetKeys::Next> nextKey(QStringView typed, qsizetype caret) const {
+        return judge_.target().nextKey(typed, caret);
+    }
 
     // The key drill: a judged press; the interval since the drill's previous judged press comes
     // from timing().
@@ -51,7 +58,10 @@ public:
 private:
     Day today();
 
+    bool feeds() const { return learners_ || fallback_; }
+
     LearnerSession* learners_;
+    LearnerRecord* fallback_ = nullptr;
     shell::AppState& state_;
     TextPressJudge judge_;
     PressTiming timing_;

@@ -19,6 +19,9 @@ namespace shell {
 
 using namespace mainwindow;
 
+static_assert(mdiMain::kPaneCount == chrome::kPaneButtonCount);
+static_assert(kPaneFactoryCount == size_t(mdiMain::kExitPane));
+
 namespace {
 
 struct PaneButtonText {
@@ -26,10 +29,11 @@ struct PaneButtonText {
     const char* caption;
 };
 
-const PaneButtonText kPaneButtons[9] = {
+const PaneButtonText kPaneButtons[mdiMain::kPaneCount] = {
     {"시작하기 전에", "준비"},    {"키보드익히기", "키보드연습"}, {"단문연습", "단문연습"},
     {"장문연습", "장문연습"},     {"타자게임", "게임"},           {"학습상황", "학습상황"},
-    {"사용자설정", "사용자설정"}, {"추가하기", "추가하기"},       {"종료", "종료"},
+    {"사용자설정", "사용자설정"}, {"추가하기", "추가하기"},       {"맞춤 연습", "맞춤연습"},
+    {"종료", "종료"},
 };
 
 const char* const kWinButtonNames[2] = {"닫기", "작게 보이기"};
@@ -175,7 +179,7 @@ void mdiMain::buildWidgets() {
 
     // Tab goes along the pane buttons first, then to the title strip's buttons in their
     // left-to-right order: the first focus of the window is never the close button.
-    setTabOrder(imgSelPan[8], picWinButton[1]);
+    setTabOrder(imgSelPan[kExitPane], picWinButton[1]);
     setTabOrder(picWinButton[1], picWinButton[0]);
     setTabOrder(picWinButton[0], picMiniature);
 
@@ -234,12 +238,12 @@ void mdiMain::layoutTopPane() {
     picMiniature->move(width - 38, picMiniature->y());
     picPans->update();
 
-    std::array<int, 9> captionWidths{};
-    for (size_t i = 0; i < 9; ++i) captionWidths[i] = lblSelPan[i]->width();
+    std::array<int, chrome::kPaneButtonCount> captionWidths{};
+    for (size_t i = 0; i < captionWidths.size(); ++i) captionWidths[i] = lblSelPan[i]->width();
     const chrome::ButtonSpread spread =
         chrome::spreadPaneButtons(lblUserName[0]->x(), captionWidths, kPaneButtonSize);
     const int buttonTop = kTitleHeight + 3;
-    for (size_t i = 0; i < 9; ++i) {
+    for (size_t i = 0; i < captionWidths.size(); ++i) {
         imgSelPan[i]->move(spread.buttonLeft[i], buttonTop);
         lblSelPan[i]->move(spread.captionLeft[i], buttonTop + kPaneButtonSize);
     }

@@ -4,8 +4,10 @@
 #include <QPainter>
 #include <QStringList>
 
+#include "learning/ui/KeyStatsPage.h"
 #include "shell/engine/AppState.h"
 #include "shell/ui/Pixmaps.h"
+#include "users/ui/PageTabs.h"
 
 namespace users {
 
@@ -57,10 +59,17 @@ QString spokenChart(const ChartPlot& plot) {
 
 }  // namespace
 
-frmResult::frmResult(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, parent) {
+frmResult::frmResult(shell::PaneHost& host, QWidget* parent, learning::LearnerSession* learners)
+    : shell::Pane(host, parent) {
     setObjectName(QStringLiteral("frmResult"));
     setAccessibleName(QStringLiteral("학습상황"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    tabs_ = new PageTabs(this, QStringLiteral("14일 기록"));
+    connect(tabs_, &QTabBar::currentChanged, this, [this] { update(); });
+    if (learners) {
+        keyStats_ = new learning::KeyStatsPage(learners, host.state());
+        tabs_->addPage(QStringLiteral("글쇠 통계"), keyStats_);
+    }
 }
 
 QColor frmResult::foreColor() { return QColor(0, 0, 192); }
@@ -75,6 +84,8 @@ void frmResult::FormActivate() {
     // A screen reader reads the chart as its values, day by day from the oldest.
     setAccessibleDescription(spokenChart(plot_));
     update();
+    if (keyStats_) keyStats_->activate();
+    if (isVisible()) tabs_->setFocus(Qt::OtherFocusReason);
 }
 
 void frmResult::paintEvent(QPaintEvent* event) {
@@ -82,6 +93,12 @@ void frmResult::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     painter.drawPixmap(0, 0, shell::pixmap(QStringLiteral("Result"), size(), devicePixelRatioF()));
+    if (tabs_->currentIndex() != 0) {
+        // Another page lies over the chart; the strip of the tabs above it stays plain.
+        const QRect area = PageTabs::pageArea();
+        painter.fillRect(QRect(area.left(), 1, area.width(), area.top() - 1), Qt::white);
+        return;
+    }
     painter.setFont(font());
     drawSeries(painter, plot_.speed, foreColor());
     drawSeries(painter, plot_.accuracy, foreColor());
