@@ -33,7 +33,9 @@ shell::PaneFactories paneFactories(practice::PracticeState& practice,
         [learners](PaneHost& host, QWidget* parent) -> Pane* {
             return new users::frmResult(host, parent, learners);
         },
-        [](PaneHost& host, QWidget* parent) -> Pane* { return new users::frmUser(host, parent); },
+        [learners](PaneHost& host, QWidget* parent) -> Pane* {
+            return new users::frmUser(host, parent, learners);
+        },
         [&practice](PaneHost& host, QWidget* parent) -> Pane* {
             return new editor::frmAddSel(host, practice.LongTexts, parent);
         },

@@ -11,12 +11,16 @@
 
 #include "PaneFactory.h"
 #include "TextFit.h"
+#include "learning/engine/LearnerSession.h"
+#include "learning/ui/frmCourse.h"
 #include "practice/engine/PracticeState.h"
 #include "shell/ShellTestSupport.h"
 #include "shell/engine/StoreLayout.h"
 #include "shell/engine/UserRecords.h"
 #include "shell/ui/Pane.h"
 #include "shell/ui/mdiMain.h"
+#include "users/ui/PageTabs.h"
+#include "users/ui/frmResult.h"
 
 namespace {
 
@@ -32,11 +36,13 @@ void copyDelivered(const QString& to) {
     }
 }
 
-// The program's main window with every real screen, a learner chosen, as it starts.
+// The program's main window with every real screen and learner files, a learner chosen, as it
+// starts.
 struct Program {
     QTemporaryDir data;
     shelltest::World world;
     practice::PracticeState practice;
+    std::unique_ptr<learning::LearnerSession> learners;
     std::unique_ptr<shell::mdiMain> window;
 
     explicit Program(bool korean) {
@@ -45,7 +51,9 @@ struct Program {
         world.state.RecurCount = 1;
         practice.LongTexts = practice::LoadLongCatalogue(data.path());
         shell::InitUserSettings(world.store, 1, QStringLiteral("kim"), korean);
-        shell::MainWindowParts parts = app::mainWindowParts(practice);
+        learners = std::make_unique<learning::LearnerSession>(
+            QDir(data.path()).filePath(QStringLiteral("learners")));
+        shell::MainWindowParts parts = app::mainWindowParts(practice, learners.get());
         parts.startupChooser = [](shell::mdiMain& main) {
             main.state().CurUserName = QStringLiteral("kim");
             main.state().CurUserNo = 1;
@@ -111,9 +119,19 @@ void EveryPaneTest::noTextIsCut() {
     for (qint16 pane = 0; pane < qint16(shell::kPaneFactoryCount); ++pane) {
         program.window->imgSelPan_Click(pane);
         QTest::qWait(50);
-        if (shell::Pane* shown = program.window->pane(pane)) {
-            for (const QString& text : apptest::cutTexts(shown))
-                cut << shown->objectName() + QStringLiteral(" > ") + text;
+        shell::Pane* shown = program.window->pane(pane);
+        if (!shown) continue;
+        if (auto* course = qobject_cast<learning::frmCourse*>(shown))
+            QTRY_VERIFY_WITH_TIMEOUT(course->ready(), 60'000);
+        for (const QString& text : apptest::cutTexts(shown))
+            cut << shown->objectName() + QStringLiteral(" > ") + text;
+        // Every further page of a pane too.
+        if (auto* result = qobject_cast<users::frmResult*>(shown)) {
+            for (int page = 1; page < result->pages()->count(); ++page) {
+                result->pages()->setCurrentIndex(page);
+                for (const QString& text : apptest::cutTexts(result->pages()->page(page)))
+                    cut << shown->objectName() + QStringLiteral(" > ") + text;
+            }
         }
     }
     // The long-text chooser at least opened over its pane, and was checked too.

@@ -5,8 +5,7 @@
 namespace learning {
 
 int targetSpeedOf(const LearnerFile& file, Language language) {
-    const int speed = file.course.of(language).targetSpeed;
-    return speed > 0 ? speed : defaultTargetSpeed(language);
+    return targetSpeedOf(file.course.of(language), language);
 }
 
 double targetMsOf(const LearnerFile& file, Language language) {
