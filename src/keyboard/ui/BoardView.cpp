@@ -281,10 +281,18 @@ void HeatLayer::setHeat(BoardHeat heat) {
 }
 
 void HeatLayer::setKeyHeat(qint16 code, const KeyHeat& heat) {
-    const KeyDef* key = findKey(code);
-    if (!key) return;
     heat_.insert(code, heat);
-    update(snapped(capOf(*key)));
+    updateKey(code);
+}
+
+void HeatLayer::setUntinted(QList<qint16> codes) {
+    if (codes == untinted_) return;
+    for (qint16 code : untinted_ + codes) updateKey(code);
+    untinted_ = std::move(codes);
+}
+
+void HeatLayer::updateKey(qint16 code) {
+    if (const KeyDef* key = findKey(code)) update(snapped(capOf(*key)));
 }
 
 QRectF HeatLayer::capOf(const KeyDef& key) const {
@@ -295,7 +303,7 @@ void HeatLayer::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     for (const KeyDef& key : keyTable()) {
         const auto heat = heat_.constFind(key.code);
-        if (heat == heat_.constEnd()) continue;
+        if (heat == heat_.constEnd() || untinted_.contains(key.code)) continue;
         const QRectF cap = capOf(key);
         if (event->rect().intersects(snapped(cap))) paintKeyHeat(painter, cap, *heat);
     }

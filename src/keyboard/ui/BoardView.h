@@ -65,13 +65,17 @@ public:
     // One key's figures changed.
     void setKeyHeat(qint16 code, const KeyHeat& heat);
     const BoardHeat& heat() const { return heat_; }
+    // Keys left untinted, so that their own look shows: the key to press and its Shift.
+    void setUntinted(QList<qint16> codes);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QRectF capOf(const KeyDef& key) const;
+    void updateKey(qint16 code);
     BoardHeat heat_;
+    QList<qint16> untinted_;
 };
 
 // The drill's 58-key board drawn in one widget, scaled to fit it: the key caps and their labels

@@ -612,6 +612,11 @@ void frmKeyboard::refresh() {
         --pixels;
     }
     if (lblIndicator->font().pixelSize() != pixels) lblIndicator->setFont(pixelFont(pixels, true));
+    // The key to press keeps its blue over the heat map.
+    QList<qint16> untinted{drill_.targetKey()};
+    if (drill_.needShift() == ShiftNeed::Left) untinted.append(keys::LeftShift);
+    if (drill_.needShift() == ShiftNeed::Right) untinted.append(keys::RightShift);
+    heatLayer_->setUntinted(std::move(untinted));
     const std::optional<int> finger = drill_.shownFinger();
     const std::optional<int> shiftFinger = drill_.shiftFinger();
     for (int i = 0; i < 10; ++i) imgFinger[size_t(i)]->setVisible(finger == i || shiftFinger == i);

@@ -65,8 +65,11 @@ QString trendWords(const QList<double>& values) {
     }
     if (known.isEmpty()) return QStringLiteral("14일 동안 기록 없음");
     if (known.size() == 1) return QStringLiteral("14일 동안 하루: %1").arg(percent(known.first()));
-    return QStringLiteral("14일 동안 %1에서 %2(으)로")
-        .arg(percent(known.first()), percent(known.last()));
+    const QString first = percent(known.first());
+    const QString last = percent(known.last());
+    // 퍼센트 takes 로.
+    if (first == last) return QStringLiteral("14일 동안 %1 그대로").arg(last);
+    return QStringLiteral("14일 동안 %1에서 %2로").arg(first, last);
 }
 
 // The trend as a small line: each day with presses a point, 80 % or less at the bottom and
@@ -174,11 +177,19 @@ KeyStatsPage::KeyStatsPage(LearnerSession* learners, shell::AppState& state, QWi
     lstWeak->setHeaderLabels({QStringLiteral("글쇠"), QStringLiteral("정확도"),
                               QStringLiteral("평균"), QStringLiteral("14일")});
     lstWeak->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lstWeak->header()->setStretchLastSection(true);
     lstWeak->header()->setSectionsMovable(false);
-    lstWeak->setColumnWidth(0, 34);
-    lstWeak->setColumnWidth(1, 44);
-    lstWeak->setColumnWidth(2, 44);
+    lstWeak->header()->setStretchLastSection(false);
+    lstWeak->setColumnWidth(0, 30);
+    lstWeak->setColumnWidth(1, 42);
+    lstWeak->setColumnWidth(2, 46);
+    // The keys are ordered by how they went lately: the accuracy shown is that of the last
+    // presses.
+    lstWeak->headerItem()->setToolTip(
+        1, QStringLiteral("최근 %1번 가운데 맞게 누른 몫").arg(kRecentPresses));
+    lstWeak->headerItem()->setToolTip(2, QStringLiteral("앞 글쇠에서 이 글쇠까지 걸린 평균 시간"));
+    lstWeak->headerItem()->setToolTip(3, QStringLiteral("14일 동안 날마다의 정확도"));
+    lstWeak->header()->setSectionResizeMode(QHeaderView::Fixed);
+    lstWeak->header()->setSectionResizeMode(kTrendColumn, QHeaderView::Stretch);
     lstWeak->setItemDelegateForColumn(kTrendColumn, new TrendDelegate(lstWeak));
     lblWeak->setBuddy(lstWeak);
     lblWeakEmpty = caption(this, QStringLiteral("lblWeakEmpty"), QString(),
@@ -246,7 +257,7 @@ void KeyStatsPage::refresh() {
         const KeyStats& stats = keys.stats(lang, key);
         auto* item = new QTreeWidgetItem(lstWeak);
         item->setText(0, keyLabel(key, lang));
-        item->setText(1, percent(stats.accuracy().value_or(0)));
+        item->setText(1, percent(stats.recentAccuracy().value_or(0)));
         item->setText(2, seconds(stats.meanTimeMs()));
         const QList<double> trend = trendOf(keys, lang, key, today);
         QVariantList values;
@@ -256,7 +267,8 @@ void KeyStatsPage::refresh() {
         item->setData(kTrendColumn, Qt::AccessibleTextRole, words);
         item->setToolTip(kTrendColumn, words);
         item->setData(0, Qt::AccessibleTextRole,
-                      keyDescription(keys, lang, key) + QStringLiteral("; ") + words);
+                      QStringLiteral("%1: 최근 정확도 %2, 평균 %3; %4")
+                          .arg(keyLabel(key, lang), item->text(1), item->text(2), words));
     }
     lblWeakEmpty->setText(
         QStringLiteral("아직 글쇠마다 %1번 넘게 친 기록이 없습니다. 연습할수록 약한 글쇠가 "
