@@ -72,8 +72,8 @@ inline QStringList cutTexts(QWidget* root) {
             }
         } else if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
             // Each cell's text beside the style's margins, and the header's captions.
-            const int margin = tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr,
-                                                          tree) * 2 + 2;
+            const int margin =
+                tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) * 2 + 2;
             for (int column = 0; column < tree->columnCount(); ++column) {
                 const int has = tree->columnWidth(column) - margin;
                 report(tree, tree->headerItem()->text(column),

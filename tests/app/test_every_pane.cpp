@@ -62,8 +62,8 @@ struct Program {
             const learning::Language language = learning::languageOfCharacter(
                 QString::fromUtf8(c).at(0), learning::Language::Korean);
             for (int i = 0; i < 40; ++i) {
-                record.keys().press(language, key, i % 3 ? key : learning::KeyId(key ^ 2),
-                                    1999, world.state.today().toJulianDay() - i % 14);
+                record.keys().press(language, key, i % 3 ? key : learning::KeyId(key ^ 2), 1999,
+                                    world.state.today().toJulianDay() - i % 14);
             }
         }
         QVERIFY(record.save() == learning::SaveResult::Saved);

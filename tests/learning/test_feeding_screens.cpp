@@ -115,9 +115,9 @@ void FeedingScreensTest::textPracticeFeedsTheKeysTyped() {
     QCOMPARE(fed.stats("ㄱ").presses, 1u);
     QCOMPARE(fed.stats("ㄴ").presses, 1u);
     QCOMPARE(fed.stats("ㄴ").misses, 1u);
-    QCOMPARE(fed.learners.current()->keys().confusionCount(Language::Korean, keyOf("ㄴ"),
-                                                            keyOf("ㅇ")),
-             1u);
+    QCOMPARE(
+        fed.learners.current()->keys().confusionCount(Language::Korean, keyOf("ㄴ"), keyOf("ㅇ")),
+        1u);
     QCOMPARE(fed.stats("ㅏ").presses, 3u);
     QCOMPARE(fed.stats("ㅏ").misses, 0u);
     // ㄷ was judged twice: the ㄱ typed in its place, then the ㄷ after the correction.

@@ -81,8 +81,7 @@ struct LearningWorld {
     std::unique_ptr<learning::frmCourse> openCourse(const QString& dictionaryPath = {}) {
         const QString path = dictionaryPath.isEmpty() ? dictionary : dictionaryPath;
         auto pane = std::make_unique<learning::frmCourse>(
-            world.host, world.practice, nullptr, &learners,
-            [path](Language) { return path; });
+            world.host, world.practice, nullptr, &learners, [path](Language) { return path; });
         pane->show();
         pane->FormActivate();
         return pane;
@@ -92,8 +91,7 @@ struct LearningWorld {
 
 // Types the pane's line, key for key, with `wrong` typed in place of every `right`, and the
 // blank that ends it.
-void typeLine(learning::frmCourse& pane, PracticeWorld& world, QChar right = {},
-              QChar wrong = {}) {
+void typeLine(learning::frmCourse& pane, PracticeWorld& world, QChar right = {}, QChar wrong = {}) {
     QString keys = keysOf(pane.lblExm->text());
     if (!right.isNull()) keys.replace(right, wrong);
     typeKeys(pane.txtInput, keys + u' ', world.clock, 150);
@@ -223,8 +221,8 @@ void LearningScreensTest::aKeyAlwaysWrongBecomesWeakestFocusAndRed() {
     QCOMPARE(drill.keyParts(81).imgKey->accessibleDescription(),
              QStringLiteral("ㅂ: 아직 기록이 적음"));
     const QImage board = drill.grab().toImage();
-    QVERIFY(reddish(board.pixel(drill.keyParts(70).imgKey->geometry().bottomLeft() +
-                                QPoint(4, -6))));
+    QVERIFY(
+        reddish(board.pixel(drill.keyParts(70).imgKey->geometry().bottomLeft() + QPoint(4, -6))));
     drill.cboHeat->setCurrentIndex(0);
     QVERIFY(!drill.heatLayer()->isVisible());
     QCOMPARE(drill.keyParts(70).imgKey->accessibleDescription(), QString());

@@ -137,7 +137,7 @@ struct NextCase {
     const char* name;
     const char* target;
     const char* typed;
-    int caret;  // -1: at the end
+    int caret;         // -1: at the end
     const char* next;  // the key's label, "-" for none
     Language language = Language::Korean;
 };
@@ -171,8 +171,8 @@ TEST_P(Next, KeyToPressAfterWhatIsTyped) {
     const NextCase& c = GetParam();
     const learning::TargetKeys target(QString::fromUtf8(c.target), c.language);
     const auto next = target.nextKey(QString::fromUtf8(c.typed), c.caret);
-    const std::string got = next ? learning::keyLabel(next->key, next->language).toStdString()
-                                 : std::string("-");
+    const std::string got =
+        next ? learning::keyLabel(next->key, next->language).toStdString() : std::string("-");
     EXPECT_EQ(got, c.next);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, Next, testing::ValuesIn(kNextCases),

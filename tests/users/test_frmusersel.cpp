@@ -6,10 +6,10 @@
 #include "core/Clock.h"
 #include "core/IniSettingsStore.h"
 #include "core/SettingsStore.h"
+#include "learning/engine/LearnerFile.h"
 #include "shell/engine/AppState.h"
 #include "shell/engine/UserRecords.h"
 #include "shell/ui/MessageBoxes.h"
-#include "learning/engine/LearnerFile.h"
 #include "users/engine/UserList.h"
 #include "users/ui/frmUserSel.h"
 

@@ -60,9 +60,7 @@ public:
 
     bool isValid() const override { return !view_.isNull(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        return view_ ? view_->window()->windowHandle() : nullptr;
-    }
+    QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override {
         return view_ ? QAccessible::queryAccessibleInterface(view_.data()) : nullptr;
@@ -219,8 +217,8 @@ void HeatLegend::setEnds(const QString& worst, const QString& best) {
     best_ = best;
     // What the colours mean, for a screen reader.
     setAccessibleName(QStringLiteral("색 설명"));
-    setAccessibleDescription(QStringLiteral("빗금: 기록이 적음, 빨강 %1부터 초록 %2까지")
-                                 .arg(worst_, best_));
+    setAccessibleDescription(
+        QStringLiteral("빗금: 기록이 적음, 빨강 %1부터 초록 %2까지").arg(worst_, best_));
     updateGeometry();
     update();
 }
@@ -453,8 +451,7 @@ bool BoardView::event(QEvent* event) {
         auto* help = static_cast<QHelpEvent*>(event);
         const qint16 code = keyAt(help->pos());
         if (code) {
-            QToolTip::showText(help->globalPos(), keyText(code), this,
-                               snapped(keyRect(code)));
+            QToolTip::showText(help->globalPos(), keyText(code), this, snapped(keyRect(code)));
         } else {
             QToolTip::hideText();
             event->ignore();
@@ -472,7 +469,7 @@ qint16 BoardView::neighbour(qint16 from, int qtKey) const {
     switch (qtKey) {
         case Qt::Key_Left:
             return at > 0 && keys[size_t(at - 1)].row == here.row ? keys[size_t(at - 1)].code
-                                                                   : from;
+                                                                  : from;
         case Qt::Key_Right:
             return size_t(at + 1) < keys.size() && keys[size_t(at + 1)].row == here.row
                        ? keys[size_t(at + 1)].code
@@ -570,8 +567,8 @@ void HandsView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const qreal dpr = devicePixelRatioF();
     // The picture scaled to fit the widget, from its top left.
-    const qreal s = std::min(qreal(width()) / handsSize().width(),
-                             qreal(height()) / handsSize().height());
+    const qreal s =
+        std::min(qreal(width()) / handsSize().width(), qreal(height()) / handsSize().height());
     const QSize drawn = (QSizeF(handsSize()) * s).toSize();
     painter.drawPixmap(0, 0, shell::pixmap(QStringLiteral("Hands"), drawn, dpr));
     const QSize mark = (QSizeF(kFingerSize) * s).toSize();

@@ -163,9 +163,8 @@ private:
 
 // Top-left corners of the finger markers on the hands picture (239 x 111), left little finger
 // to right.
-inline constexpr QPoint kFingerPlaces[10] = {{3, 58},   {19, 37},  {37, 30},  {62, 39},
-                                             {84, 68},  {133, 68}, {155, 39}, {181, 31},
-                                             {198, 42}, {215, 59}};
+inline constexpr QPoint kFingerPlaces[10] = {{3, 58},   {19, 37},  {37, 30},  {62, 39},  {84, 68},
+                                             {133, 68}, {155, 39}, {181, 31}, {198, 42}, {215, 59}};
 inline constexpr QSize kFingerSize(14, 13);
 
 }  // namespace keyboard

@@ -125,8 +125,7 @@ void CrossLine::paintEvent(QPaintEvent* event) {
     }
 }
 
-frmKeyboard::frmKeyboard(shell::PaneHost& host, QWidget* parent,
-                         learning::LearnerSession* learners)
+frmKeyboard::frmKeyboard(shell::PaneHost& host, QWidget* parent, learning::LearnerSession* learners)
     : shell::Pane(host, parent),
       drill_(*host.state().random, [&state = host.state()] { return state.RecurCount; }),
       feed_(learners, host.state()),

@@ -192,8 +192,8 @@ KeyStatsPage::KeyStatsPage(LearnerSession* learners, shell::AppState& state, QWi
     lstWeak->header()->setSectionResizeMode(kTrendColumn, QHeaderView::Stretch);
     lstWeak->setItemDelegateForColumn(kTrendColumn, new TrendDelegate(lstWeak));
     lblWeak->setBuddy(lstWeak);
-    lblWeakEmpty = caption(this, QStringLiteral("lblWeakEmpty"), QString(),
-                           QRect(398, 56, 156, 90));
+    lblWeakEmpty =
+        caption(this, QStringLiteral("lblWeakEmpty"), QString(), QRect(398, 56, 156, 90));
     lblWeakEmpty->setWordWrap(true);
     lblWeakEmpty->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -311,11 +311,10 @@ void KeyStatsPage::exportStats() {
             this, QStringLiteral("글쇠 기록을 %1에 썼습니다.").arg(QDir::toNativeSeparators(path)),
             shell::MsgIcon::Information);
     } else {
-        shell::Messages::show(
-            this,
-            QStringLiteral("%1에 쓸 수 없습니다. 다른 곳을 고르십시오.")
-                .arg(QDir::toNativeSeparators(path)),
-            shell::MsgIcon::Warning);
+        shell::Messages::show(this,
+                              QStringLiteral("%1에 쓸 수 없습니다. 다른 곳을 고르십시오.")
+                                  .arg(QDir::toNativeSeparators(path)),
+                              shell::MsgIcon::Warning);
     }
 }
 

@@ -337,8 +337,7 @@ void frmCourse::loadStock(Language language) {
                 WordStock::build(language, {}, false, readProgramTexts(dataPath, language)));
         }
         QMetaObject::invokeMethod(
-            this, [this, language, words] { stockLoaded(language, words); },
-            Qt::QueuedConnection);
+            this, [this, language, words] { stockLoaded(language, words); }, Qt::QueuedConnection);
     });
 }
 
@@ -426,9 +425,8 @@ void frmCourse::lineDone(const practice::ChangeOutcome& outcome) {
 
 void frmCourse::showNextKey() {
     const std::optional<TargetKeys::Next> next =
-        lblExm->text().isEmpty()
-            ? std::nullopt
-            : feed_.nextKey(txtInput->typedText(), txtInput->cursorPosition());
+        lblExm->text().isEmpty() ? std::nullopt
+                                 : feed_.nextKey(txtInput->typedText(), txtInput->cursorPosition());
     if (!next) {
         board->setTarget(0);
         hands->setFingers(std::nullopt);

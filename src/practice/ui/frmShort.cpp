@@ -268,8 +268,8 @@ void frmShort::showExample(const QString& text) {
     lblExm->resize(width, lblExm->height());
     lblCheck->resize(width, lblExm->height());
     matcher_.beginLine(text);
-    feed_.beginLine(text, host().state().IsKorean ? learning::Language::Korean
-                                                  : learning::Language::English);
+    feed_.beginLine(
+        text, host().state().IsKorean ? learning::Language::Korean : learning::Language::English);
 }
 
 void frmShort::ScoreSentence(const ChangeOutcome& outcome) {

@@ -277,7 +277,8 @@ void frmUser::showTarget() {
     const bool korean = host().state().IsKorean;
     const learning::Language language =
         korean ? learning::Language::Korean : learning::Language::English;
-    const QString name = korean ? QStringLiteral("한글 목표 속도") : QStringLiteral("영문 목표 속도");
+    const QString name =
+        korean ? QStringLiteral("한글 목표 속도") : QStringLiteral("영문 목표 속도");
     lblTarget->setText(name);
     lblTarget->adjustSize();
     spnTarget->setAccessibleName(name);
