@@ -290,9 +290,11 @@ void LearningScreensTest::theStatisticsPageIsTurnedToAndExports() {
     QCOMPARE(result.pages()->tabText(0), QStringLiteral("14일 기록"));
     QCOMPARE(result.pages()->tabText(1), QStringLiteral("글쇠 통계"));
     QVERIFY(!result.keyStats()->isVisible());
+    const QString chartHelp = w.world.host.helper;
     QTest::keyClick(result.pages(), Qt::Key_Right);
     learning::KeyStatsPage* page = result.keyStats();
     QVERIFY(page->isVisible());
+    QCOMPARE(w.world.host.helper, learning::KeyStatsPage::helperText());
     QVERIFY(page->lblWeakEmpty->isVisible());
     // The keys of the map are walked with the arrows, each read in words.
     page->board->setFocus();
@@ -332,6 +334,7 @@ void LearningScreensTest::theStatisticsPageIsTurnedToAndExports() {
     // Back to the chart.
     QTest::keyClick(result.pages(), Qt::Key_Left);
     QVERIFY(!page->isVisible());
+    QCOMPARE(w.world.host.helper, chartHelp);
 }
 
 void LearningScreensTest::targetSpeedAndResetInTheOptions() {

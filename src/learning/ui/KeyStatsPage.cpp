@@ -112,6 +112,12 @@ public:
 
 void KeyStatsPage::setSaveDialog(SaveDialog dialog) { saveDialog() = std::move(dialog); }
 
+QString KeyStatsPage::helperText() {
+    return QStringLiteral(
+        "글쇠마다의 정확도와 빠르기를 색으로 보여 줍니다. 자판에서 방향키로 글쇠를 고르면 그 "
+        "글쇠의 기록이 나옵니다.");
+}
+
 KeyStatsPage::KeyStatsPage(LearnerSession* learners, shell::AppState& state, QWidget* parent)
     : QWidget(parent), feed_(learners, state), state_(state) {
     setObjectName(QStringLiteral("keyStatsPage"));

@@ -43,6 +43,9 @@ public:
     Language language() const;
     HeatKind heatKind() const;
 
+    // What the helper line says while the page is shown.
+    static QString helperText();
+
     // Controls, for the program and its tests.
     QComboBox* cboLanguage = nullptr;
     QLabel* lblHeat = nullptr;

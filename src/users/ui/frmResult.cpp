@@ -65,7 +65,15 @@ frmResult::frmResult(shell::PaneHost& host, QWidget* parent, learning::LearnerSe
     setAccessibleName(QStringLiteral("학습상황"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     tabs_ = new PageTabs(this, QStringLiteral("14일 기록"));
-    connect(tabs_, &QTabBar::currentChanged, this, [this] { update(); });
+    connect(tabs_, &QTabBar::currentChanged, this, [this] {
+        update();
+        // The helper line explains the page shown.
+        if (tabs_->currentPage() == keyStats_ && keyStats_) {
+            this->host().setHelperSay(learning::KeyStatsPage::helperText());
+        } else if (tabs_->currentIndex() == 0) {
+            this->host().setHelperSay(kHelperText);
+        }
+    });
     if (learners) {
         keyStats_ = new learning::KeyStatsPage(learners, host.state());
         tabs_->addPage(QStringLiteral("글쇠 통계"), keyStats_);
@@ -85,6 +93,8 @@ void frmResult::FormActivate() {
     setAccessibleDescription(spokenChart(plot_));
     update();
     if (keyStats_) keyStats_->activate();
+    if (keyStats_ && tabs_->currentPage() == keyStats_)
+        host().setHelperSay(learning::KeyStatsPage::helperText());
     if (isVisible()) tabs_->setFocus(Qt::OtherFocusReason);
 }
 
