@@ -239,12 +239,28 @@ void mdiMain::layoutTopPane() {
     picMiniature->move(width - 38, picMiniature->y());
     picPans->update();
 
-    std::array<int, chrome::kPaneButtonCount> captionWidths{};
-    for (size_t i = 0; i < captionWidths.size(); ++i) captionWidths[i] = lblSelPan[i]->width();
-    const chrome::ButtonSpread spread =
-        chrome::spreadPaneButtons(lblUserName[0]->x(), captionWidths, kPaneButtonSize);
+    // Under a long name the ten captions come close together: they then take a smaller size, so
+    // that each stays clear of the next.
+    chrome::ButtonSpread spread;
+    for (const int pixels : {11, 10}) {
+        std::array<int, chrome::kPaneButtonCount> captionWidths{};
+        for (size_t i = 0; i < captionWidths.size(); ++i) {
+            if (lblSelPan[i]->font().pixelSize() != pixels) {
+                lblSelPan[i]->setFont(pixelFont(QStringLiteral("NanumGothic"), pixels));
+                lblSelPan[i]->adjustSize();
+            }
+            captionWidths[i] = lblSelPan[i]->width();
+        }
+        spread = chrome::spreadPaneButtons(lblUserName[0]->x(), captionWidths, kPaneButtonSize);
+        bool clear = true;
+        for (size_t i = 1; i < captionWidths.size(); ++i) {
+            clear = clear && spread.captionLeft[i - 1] + captionWidths[i - 1] + kCaptionGap <=
+                                 spread.captionLeft[i];
+        }
+        if (clear) break;
+    }
     const int buttonTop = kTitleHeight + 3;
-    for (size_t i = 0; i < captionWidths.size(); ++i) {
+    for (size_t i = 0; i < spread.buttonLeft.size(); ++i) {
         imgSelPan[i]->move(spread.buttonLeft[i], buttonTop);
         lblSelPan[i]->move(spread.captionLeft[i], buttonTop + kPaneButtonSize);
     }
