@@ -107,6 +107,7 @@ class LearningScreensTest : public QObject {
 private slots:
     void theCourseReadsItsWordsAwayAndSaysSo();
     void aMissingDictionaryIsSaid();
+    void englishLinesAreTypedInLatin();
     void aKeyAlwaysWrongBecomesWeakestFocusAndRed();
     void aNewKeyIsShownAndTold();
     void theDrillsHeatMapIsSwitchedFromTheKeyboard();
@@ -164,6 +165,29 @@ void LearningScreensTest::aMissingDictionaryIsSaid() {
     QCOMPARE(pane->lblNote->text(), learning::dictionaryMissingText(Language::Korean));
     // Without a word that fits, the focus key's own character still makes a line to type.
     QVERIFY(!pane->lblExm->text().isEmpty());
+}
+
+void LearningScreensTest::englishLinesAreTypedInLatin() {
+    LearningWorld w;
+    w.world.host.appState.IsKorean = false;
+    const QString dictionary = w.world.dir.filePath(QStringLiteral("en.dic"));
+    {
+        QFile file(dictionary);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("5\nask/S\nsad\nlad\nfalls\nzoo\n");
+    }
+    std::unique_ptr<learning::frmCourse> pane = w.openCourse(dictionary);
+    QTRY_VERIFY(pane->ready());
+    QVERIFY(!pane->txtInput->hangulMode());
+    QCOMPARE(pane->board->language(), Language::English);
+    const QString line = pane->lblExm->text();
+    QVERIFY2(!line.contains(QStringLiteral("zoo")), qPrintable(line));
+    QCOMPARE(pane->keyBars->keys().size(), learning::kHomeRowKeys);
+    typeLine(*pane, w.world);
+    QCOMPARE(w.world.host.accuracyShown, QStringLiteral("100%"));
+    QCOMPARE(w.record().keys().totalPresses(Language::English), quint64(line.size()));
+    QCOMPARE(w.record().keys().totalPresses(Language::Korean), 0u);
+    QCOMPARE(pane->course().targetSpeed(), 150);
 }
 
 void LearningScreensTest::aKeyAlwaysWrongBecomesWeakestFocusAndRed() {
