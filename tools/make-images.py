@@ -245,9 +245,9 @@ def icon_course():
     """Three keys with bars of how well each is known; the least known one lit."""
     s = rect(4.5, 4.5, 27, 27, WHITE, OUTLINE, 2.5)
     s += line("M8,26.5 H28", "#d7e6f4", 1, None)
-    for x, top, lit in ((10, 10, False), (18, 19, True), (26, 7.5, False)):
-        s += rect(x - 2, top, 4, 23 - top, GREEN if lit else TEAL, OUTLINE if lit else None, 0.8)
-        s += rect(x - 3, 24.5, 6, 4, GREEN if lit else BEVEL_LIGHT, OUTLINE, 1)
+    for x, top, lit in ((10, 11, False), (18, 16, True), (26, 7.5, False)):
+        s += rect(x - 2.5, top, 5, 22.5 - top, GREEN if lit else TEAL, OUTLINE, 0.8)
+        s += rect(x - 3.5, 24, 7, 4.5, GREEN if lit else BEVEL_LIGHT, OUTLINE, 1)
     return s
 
 
