@@ -3,6 +3,7 @@
 #include "editor/ui/frmAddSel.h"
 #include "game/ui/frmGame.h"
 #include "keyboard/ui/frmKeyboard.h"
+#include "learning/ui/frmCourse.h"
 #include "practice/ui/frmLong.h"
 #include "practice/ui/frmShort.h"
 #include "users/ui/frmHelp.h"
@@ -16,24 +17,31 @@ namespace app {
 using shell::Pane;
 using shell::PaneHost;
 
-std::array<shell::PaneFactory, 8> paneFactories(practice::PracticeState& practice,
-                                                learning::LearnerSession* /*learners*/) {
+shell::PaneFactories paneFactories(practice::PracticeState& practice,
+                                   learning::LearnerSession* learners) {
     return {
         [](PaneHost& host, QWidget* parent) -> Pane* { return new users::frmReady(host, parent); },
-        [](PaneHost& host, QWidget* parent) -> Pane* {
-            return new keyboard::frmKeyboard(host, parent);
+        [learners](PaneHost& host, QWidget* parent) -> Pane* {
+            return new keyboard::frmKeyboard(host, parent, learners);
         },
-        [&practice](PaneHost& host, QWidget* parent) -> Pane* {
-            return new practice::frmShort(host, practice, parent);
+        [&practice, learners](PaneHost& host, QWidget* parent) -> Pane* {
+            return new practice::frmShort(host, practice, parent, learners);
         },
-        [&practice](PaneHost& host, QWidget* parent) -> Pane* {
-            return new practice::frmLong(host, practice, parent);
+        [&practice, learners](PaneHost& host, QWidget* parent) -> Pane* {
+            return new practice::frmLong(host, practice, parent, learners);
         },
         [](PaneHost& host, QWidget* parent) -> Pane* { return new game::frmGame(host, parent); },
-        [](PaneHost& host, QWidget* parent) -> Pane* { return new users::frmResult(host, parent); },
-        [](PaneHost& host, QWidget* parent) -> Pane* { return new users::frmUser(host, parent); },
+        [learners](PaneHost& host, QWidget* parent) -> Pane* {
+            return new users::frmResult(host, parent, learners);
+        },
+        [learners](PaneHost& host, QWidget* parent) -> Pane* {
+            return new users::frmUser(host, parent, learners);
+        },
         [&practice](PaneHost& host, QWidget* parent) -> Pane* {
             return new editor::frmAddSel(host, practice.LongTexts, parent);
+        },
+        [&practice, learners](PaneHost& host, QWidget* parent) -> Pane* {
+            return new learning::frmCourse(host, practice, parent, learners);
         },
     };
 }

@@ -10,12 +10,12 @@
 // The application level: the one place that knows every screen.
 namespace app {
 
-// The eight screens in button order (준비, 키보드연습, 단문연습, 장문연습, 게임, 학습상황,
-// 사용자설정, 추가하기). The text practice screens and the editor share practice; the screens
-// that read or feed the learner's own file share learners (none: no learner file is kept). Both
-// must outlive every pane made.
-std::array<shell::PaneFactory, 8> paneFactories(practice::PracticeState& practice,
-                                                learning::LearnerSession* learners = nullptr);
+// The nine screens in button order (준비, 키보드연습, 단문연습, 장문연습, 게임, 학습상황,
+// 사용자설정, 추가하기, 맞춤 연습). The text practice screens and the editor share practice; the
+// screens that read or feed the learner's own file share learners (none: no learner file is
+// kept). Both must outlive every pane made.
+shell::PaneFactories paneFactories(practice::PracticeState& practice,
+                                   learning::LearnerSession* learners = nullptr);
 
 // The user dialog frmUserSel, where learners keep no file of their own.
 shell::UserDialogAnswer runUserDialog(shell::AppState& state, QWidget* parent);

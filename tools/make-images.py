@@ -241,6 +241,16 @@ def icon_add():
     return s
 
 
+def icon_course():
+    """Three keys with bars of how well each is known; the least known one lit."""
+    s = rect(4.5, 4.5, 27, 27, WHITE, OUTLINE, 2.5)
+    s += line("M8,26.5 H28", "#d7e6f4", 1, None)
+    for x, top, lit in ((10, 11, False), (18, 16, True), (26, 7.5, False)):
+        s += rect(x - 2.5, top, 5, 22.5 - top, GREEN if lit else TEAL, OUTLINE, 0.8)
+        s += rect(x - 3.5, 24, 7, 4.5, GREEN if lit else BEVEL_LIGHT, OUTLINE, 1)
+    return s
+
+
 def icon_exit():
     """A door with an arrow out."""
     s = ""
@@ -255,7 +265,7 @@ def icon_exit():
 
 
 ICONS = [icon_ready, icon_keyboard, icon_short, icon_long, icon_game, icon_chart, icon_user,
-         icon_add, icon_exit]
+         icon_add, icon_course, icon_exit]
 
 # Tile looks: gradient top and bottom, outline, highlight strength, shadow, icon offset.
 LOOKS = {
@@ -1140,7 +1150,7 @@ def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "resources", "images")
     os.makedirs(out, exist_ok=True)
     files = {}
-    for i in range(9):
+    for i in range(len(ICONS)):
         for look in ("", "U", "P"):
             files[f"Button{i}{look}"] = button(i, look)
     files["WinTitle"] = mark(16)

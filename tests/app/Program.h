@@ -12,6 +12,8 @@
 #include <memory>
 
 #include "PaneFactory.h"
+#include "learning/engine/Keys.h"
+#include "learning/engine/LearnerSession.h"
 #include "practice/engine/PracticeState.h"
 #include "shell/ShellTestSupport.h"
 #include "shell/engine/StoreLayout.h"
@@ -33,10 +35,13 @@ inline void copyDelivered(const QString& to) {
     }
 }
 
+// Learners keep their own files, and learner 1 has figures for the statistics page, as long as
+// they come: slow keys, one often wrong.
 struct Program {
     QTemporaryDir data;
     shelltest::World world;
     practice::PracticeState practice;
+    std::unique_ptr<learning::LearnerSession> learners;
     std::unique_ptr<shell::mdiMain> window;
 
     explicit Program(bool korean) {
@@ -46,7 +51,22 @@ struct Program {
         world.state.RecurCount = 1;
         practice.LongTexts = practice::LoadLongCatalogue(data.path());
         shell::InitUserSettings(world.store, 1, QStringLiteral("kim"), korean);
-        shell::MainWindowParts parts = app::mainWindowParts(practice);
+        const QString folder = QDir(data.path()).filePath(QStringLiteral("learners"));
+        learners = std::make_unique<learning::LearnerSession>(folder);
+        learning::LearnerRecord record(learning::recordFilePath(
+            folder, learning::ensureRecordId(world.store, 1, world.random)));
+        record.load();
+        for (const char* c : {"ㅂ", "ㅃ", "w", "W"}) {
+            const learning::KeyId key = learning::keyOfCharacter(QString::fromUtf8(c).at(0));
+            const learning::Language language = learning::languageOfCharacter(
+                QString::fromUtf8(c).at(0), learning::Language::Korean);
+            for (int i = 0; i < 40; ++i) {
+                record.keys().press(language, key, i % 3 ? key : learning::KeyId(key ^ 2), 1999,
+                                    world.state.today().toJulianDay() - i % 14);
+            }
+        }
+        QVERIFY(record.save() == learning::SaveResult::Saved);
+        shell::MainWindowParts parts = app::mainWindowParts(practice, learners.get());
         parts.startupChooser = [](shell::mdiMain& main) {
             main.state().CurUserName = QStringLiteral("kim");
             main.state().CurUserNo = 1;

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QStringList>
 #include <QStyle>
+#include <QTreeWidget>
 #include <QWidget>
 
 namespace apptest {
@@ -68,6 +69,19 @@ inline QStringList cutTexts(QWidget* root) {
                     std::min(list->visualItemRect(item).width(), list->viewport()->width()) -
                     2 * margin;
                 report(list, item->text(), widestLine(metrics, item->text()), has);
+            }
+        } else if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
+            // Each cell's text beside the style's margins, and the header's captions.
+            const int margin =
+                tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) * 2 + 2;
+            for (int column = 0; column < tree->columnCount(); ++column) {
+                const int has = tree->columnWidth(column) - margin;
+                report(tree, tree->headerItem()->text(column),
+                       widestLine(metrics, tree->headerItem()->text(column)), has);
+                for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+                    const QString text = tree->topLevelItem(row)->text(column);
+                    if (!text.isEmpty()) report(tree, text, widestLine(metrics, text), has);
+                }
             }
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
             // The combo's own sizeHint fits its widest entry with the arrow beside it.

@@ -14,9 +14,12 @@
 
 #include "Program.h"
 #include "TextFit.h"
+#include "learning/ui/frmCourse.h"
 #include "shell/engine/InterfaceLanguage.h"
 #include "shell/ui/Pane.h"
 #include "shell/ui/mdiMain.h"
+#include "users/ui/PageTabs.h"
+#include "users/ui/frmResult.h"
 
 namespace {
 
@@ -105,12 +108,22 @@ void EveryPaneTest::noTextIsCut() {
     QStringList cut;
     ModalChecker modals(cut);
     for (const QString& text : apptest::cutTexts(program.window.get())) cut << text;
-    for (qint16 pane = 0; pane < 8; ++pane) {
+    for (qint16 pane = 0; pane < qint16(shell::kPaneFactoryCount); ++pane) {
         program.window->imgSelPan_Click(pane);
         QTest::qWait(50);
-        if (shell::Pane* shown = program.window->pane(pane)) {
-            for (const QString& text : apptest::cutTexts(shown))
-                cut << shown->objectName() + QStringLiteral(" > ") + text;
+        shell::Pane* shown = program.window->pane(pane);
+        if (!shown) continue;
+        if (auto* course = qobject_cast<learning::frmCourse*>(shown))
+            QTRY_VERIFY_WITH_TIMEOUT(course->ready(), 60'000);
+        for (const QString& text : apptest::cutTexts(shown))
+            cut << shown->objectName() + QStringLiteral(" > ") + text;
+        // Every further page of a pane too.
+        if (auto* result = qobject_cast<users::frmResult*>(shown)) {
+            for (int page = 1; page < result->pages()->count(); ++page) {
+                result->pages()->setCurrentIndex(page);
+                for (const QString& text : apptest::cutTexts(result->pages()->page(page)))
+                    cut << shown->objectName() + QStringLiteral(" > ") + text;
+            }
         }
     }
     // The long-text chooser at least opened over its pane, and was checked too.

@@ -57,7 +57,7 @@ struct Program {
         parts.panes[kGuide] = [](shell::PaneHost& host, QWidget* parent) -> shell::Pane* {
             return new users::frmReady(host, parent);
         };
-        const std::array<shell::PaneFactory, 8> program = app::paneFactories(practice);
+        const shell::PaneFactories program = app::paneFactories(practice);
         for (const int pane : {kShort, kLong, kEditor}) parts.panes[pane] = program[pane];
         parts.startupChooser = [](mdiMain& main) {
             main.state().CurUserName = QStringLiteral("kim");

@@ -273,16 +273,20 @@ TEST(KeyTables, EveryLevelCharacterHasAKeyAndAFinger) {
               QStringLiteral("숫자/기호글쇠 익히기"));
 }
 
-// The shifted character takes the Shift of the other hand.
+// The shifted character takes the Shift of the other hand, as shiftFor says.
 TEST(KeyTables, ShiftOfTheOtherHand) {
     const KeyTables tables = BuildKeyTables(Language::Korean);
-    for (qsizetype i = 0; i < tables.SymbolKeys.size(); ++i) {
-        const DrillTarget t = decodeDrillCode(tables.SymbolCodes.at(i));
+    QList<qint16> shifted = tables.ShiftJamoCodes;
+    shifted.append(tables.SymbolCodes);
+    for (qint16 code : shifted) {
+        const DrillTarget t = decodeDrillCode(code);
         if (t.shift == ShiftNeed::None) continue;
         const int finger = *FingerOf(t.key);
-        EXPECT_EQ(t.shift, finger <= 4 ? ShiftNeed::Right : ShiftNeed::Left)
-            << QString(tables.SymbolKeys.at(i)).toStdString();
+        EXPECT_EQ(t.shift, finger <= 4 ? ShiftNeed::Right : ShiftNeed::Left) << code;
+        EXPECT_EQ(shiftFor(t.key), t.shift) << code;
     }
+    EXPECT_EQ(shiftFor(keys::Space), ShiftNeed::None);
+    EXPECT_EQ(shiftFor(keys::Enter), ShiftNeed::None);
 }
 
 struct PictureCase {

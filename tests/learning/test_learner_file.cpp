@@ -190,13 +190,15 @@ TEST(LearnerRecord, RoundTripThroughTheDisk) {
     EXPECT_EQ(again.file().otherSections, record.file().otherSections);
     EXPECT_EQ(again.save(), SaveResult::Unchanged);
 
-    // Resetting forgets the keys and the course, and keeps the rest.
+    // Resetting forgets the keys and the course, and keeps the target speeds and the rest.
     again.resetKeys();
     EXPECT_EQ(again.save(), SaveResult::Saved);
     LearnerRecord third(path);
     third.load();
     EXPECT_EQ(third.keys().totalPresses(Language::Korean), 0u);
-    EXPECT_EQ(third.file().course, learning::CourseProgress{});
+    learning::CourseProgress fresh;
+    fresh.of(Language::Korean).targetSpeed = 220;
+    EXPECT_EQ(third.file().course, fresh);
     EXPECT_EQ(third.file().section(QStringLiteral("Lessons.Korean")).size(), 3);
 }
 

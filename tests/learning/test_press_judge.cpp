@@ -133,6 +133,51 @@ TEST(Align, TheRecordLanguageFollowsTheTargetCharacter) {
 }
 
 // Keys with their times; '#' is Shift alone, 'E' Enter, '<' Backspace.
+struct NextCase {
+    const char* name;
+    const char* target;
+    const char* typed;
+    int caret;         // -1: at the end
+    const char* next;  // the key's label, "-" for none
+    Language language = Language::Korean;
+};
+
+const NextCase kNextCases[] = {
+    {"first_key", "가나", "", -1, "ㄱ"},
+    {"vowel_of_the_syllable", "가나", "ㄱ", -1, "ㅏ"},
+    {"next_syllable", "가나", "가", -1, "ㄴ"},
+    {"final_consonant", "간자", "가", -1, "ㄴ"},
+    {"after_the_final", "간자", "간", -1, "ㅈ"},
+    {"second_part_of_a_compound_final", "앉자", "안", -1, "ㅈ"},
+    {"second_part_of_a_compound_vowel", "과", "고", -1, "ㅏ"},
+    // 간 typed for 가나: its ㄴ becomes 나's when the ㅏ comes.
+    {"final_that_moves_on", "가나", "간", -1, "ㅏ"},
+    {"after_a_wrong_syllable", "가나", "고", -1, "ㄴ"},
+    {"blank_between_words", "가 나", "가", -1, "SPACE"},
+    {"after_the_blank", "가 나", "가 ", -1, "ㄴ"},
+    {"the_blank_ends_the_line", "가나", "가나", -1, "SPACE"},
+    {"past_the_end", "가", "가나", -1, "-"},
+    {"caret_inside", "가나", "가나", 1, "ㄴ"},
+    {"shift_jamo", "빠", "", -1, "ㅃ"},
+    {"english_capital", "Hi", "", -1, "H", Language::English},
+    {"english_letter", "Hi", "H", -1, "i", Language::English},
+};
+
+void PrintTo(const NextCase& c, std::ostream* os) { *os << c.name; }
+
+class Next : public testing::TestWithParam<NextCase> {};
+
+TEST_P(Next, KeyToPressAfterWhatIsTyped) {
+    const NextCase& c = GetParam();
+    const learning::TargetKeys target(QString::fromUtf8(c.target), c.language);
+    const auto next = target.nextKey(QString::fromUtf8(c.typed), c.caret);
+    const std::string got =
+        next ? learning::keyLabel(next->key, next->language).toStdString() : std::string("-");
+    EXPECT_EQ(got, c.next);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, Next, testing::ValuesIn(kNextCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct TimingCase {
     const char* name;
     const char* keys;

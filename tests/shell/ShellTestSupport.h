@@ -35,10 +35,10 @@ struct World {
 
 // What the main window did to the recording panes.
 struct PaneLog {
-    int created[8] = {};
-    int activated[8] = {};
-    int deactivated[8] = {};
-    int closed[8] = {};
+    int created[shell::kPaneFactoryCount] = {};
+    int activated[shell::kPaneFactoryCount] = {};
+    int deactivated[shell::kPaneFactoryCount] = {};
+    int closed[shell::kPaneFactoryCount] = {};
     QList<QString> events;  // "activate 2", "hide 4", "deactivate 4", ...
 };
 
@@ -88,9 +88,9 @@ private:
     int index_;
 };
 
-inline std::array<shell::PaneFactory, 8> recordingPanes(PaneLog& log) {
-    std::array<shell::PaneFactory, 8> factories;
-    for (int i = 0; i < 8; ++i) {
+inline shell::PaneFactories recordingPanes(PaneLog& log) {
+    shell::PaneFactories factories;
+    for (int i = 0; i < int(factories.size()); ++i) {
         factories[static_cast<size_t>(i)] = [&log, i](shell::PaneHost& host, QWidget* parent) {
             return new RecordingPane(host, parent, log, i);
         };

@@ -118,9 +118,9 @@ void AccessibilityTest::buttonsAreNamedButtons_data() {
     QTest::addColumn<Which>("which");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("name");
-    const char* const captions[9] = {"준비",     "키보드연습", "단문연습", "장문연습", "게임",
-                                     "학습상황", "사용자설정", "추가하기", "종료"};
-    for (int i = 0; i < 9; ++i) {
+    const char* const captions[10] = {"준비",     "키보드연습", "단문연습", "장문연습", "게임",
+                                      "학습상황", "사용자설정", "추가하기", "맞춤연습", "종료"};
+    for (int i = 0; i < 10; ++i) {
         QTest::addRow("pane %d", i) << Which::Pane << i << QString::fromUtf8(captions[i]);
     }
     QTest::newRow("close") << Which::Title << 0 << QStringLiteral("닫기");
@@ -155,7 +155,7 @@ void AccessibilityTest::keysAndThePressActionClick_data() {
     QTest::newRow("shrink by Space") << Which::Title << 1 << How::Space;
     QTest::newRow("shrink by the press action") << Which::Title << 1 << How::PressAction;
     QTest::newRow("close by Enter") << Which::Title << 0 << How::Enter;
-    QTest::newRow("exit pane by the press action") << Which::Pane << 8 << How::PressAction;
+    QTest::newRow("exit pane by the press action") << Which::Pane << 9 << How::PressAction;
 }
 
 void AccessibilityTest::keysAndThePressActionClick() {
@@ -187,7 +187,7 @@ void AccessibilityTest::tabWalksTheButtonsAndClickedPanesTakeTheFocus() {
     QCOMPARE(QApplication::focusWidget(), window.paneButton(0));
 
     QList<QWidget*> expected;
-    for (int i = 0; i < 9; ++i) expected.append(window.paneButton(i));
+    for (int i = 0; i < mdiMain::kPaneCount; ++i) expected.append(window.paneButton(i));
     expected << window.userNameLabel(0) << window.winButton(1) << window.winButton(0);
     expected.first()->setFocus(Qt::TabFocusReason);
     for (QWidget* button : expected) {

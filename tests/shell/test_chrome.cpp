@@ -114,23 +114,23 @@ TEST_P(CentreTest, HalfTheSpareRoom) {
 INSTANTIATE_TEST_SUITE_P(Rules, CentreTest, testing::ValuesIn(kCentreCases));
 
 TEST(ButtonSpread, EvenlyLeftOfTheUserName) {
-    std::array<int, 9> captions{};
+    std::array<int, 10> captions{};
     captions.fill(36);  // Captions as wide as a button: c = 0.
     const ButtonSpread spread = spreadPaneButtons(560, captions);
-    // a = 540, so the buttons stand 60 px apart from 20 px.
-    for (int i = 0; i < 9; ++i) {
-        EXPECT_EQ(spread.buttonLeft[static_cast<size_t>(i)], 20 + 60 * i);
-        EXPECT_EQ(spread.captionLeft[static_cast<size_t>(i)], 22 + 60 * i);
+    // a = 540, so the ten buttons stand 54 px apart from 20 px.
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(spread.buttonLeft[static_cast<size_t>(i)], 20 + 54 * i);
+        EXPECT_EQ(spread.captionLeft[static_cast<size_t>(i)], 22 + 54 * i);
     }
 }
 
 TEST(ButtonSpread, CaptionsCentredUnderTheirButtons) {
-    const std::array<int, 9> captions = {22, 56, 46, 46, 22, 46, 56, 46, 22};
-    const ButtonSpread spread = spreadPaneButtons(49, captions);  // a = 29: steps of 3.22 px.
+    const std::array<int, 10> captions = {22, 56, 46, 46, 22, 46, 56, 46, 46, 22};
+    const ButtonSpread spread = spreadPaneButtons(49, captions);  // a = 29: steps of 2.9 px.
     EXPECT_EQ(spread.buttonLeft[0], 20);
-    EXPECT_EQ(spread.buttonLeft[8], 46);   // 20 + 8 * 29 / 9 = 45.78.
+    EXPECT_EQ(spread.buttonLeft[9], 46);   // 20 + 9 * 29 / 10 = 46.1.
     EXPECT_EQ(spread.captionLeft[0], 29);  // 20 + (36 - 22) / 2 + 2.
-    EXPECT_EQ(spread.captionLeft[1], 15);  // 23.22 + (36 - 56) / 2 + 2 = 15.22.
+    EXPECT_EQ(spread.captionLeft[1], 15);  // 22.9 + (36 - 56) / 2 + 2 = 14.9.
 }
 
 TEST(Miniature, NineStepsTowardsTheCorner) {

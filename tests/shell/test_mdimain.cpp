@@ -236,6 +236,15 @@ void MainWindowTest::tenCharacterNameShowsEight() {
     QCOMPARE(shadow->pos(), name->pos() + QPoint(2, 2));
     QCOMPARE(name->x() + name->width() + 10, name->parentWidget()->width());
     QCOMPARE(name->y(), 28);
+    // The buttons' captions stay apart, the last button clear of the name.
+    const auto caption = [&](int i) {
+        return started.window->findChild<QLabel*>(QStringLiteral("lblSelPan%1").arg(i));
+    };
+    for (int i = 1; i < mdiMain::kPaneCount; ++i) {
+        QVERIFY2(caption(i - 1)->geometry().right() + 4 <= caption(i)->x(),
+                 qPrintable(caption(i - 1)->text() + QLatin1Char(' ') + caption(i)->text()));
+    }
+    QVERIFY(started.window->paneButton(mdiMain::kExitPane)->geometry().right() < name->x());
 }
 
 void MainWindowTest::noUserChosenUsesUser0() {
@@ -277,7 +286,7 @@ void MainWindowTest::quittingWritesTheStore() {
         world.clock.advance(61 * kSecond);
         started.window->tmrLTime_Timer();
         world.state.IsKorean = false;
-        click(started.window->paneButton(8));
+        click(started.window->paneButton(shell::mdiMain::kExitPane));
         QVERIFY(!started.window->isVisible());
         QCOMPARE(started.log.closed[1], 1);
         QCOMPARE(started.log.closed[0], 1);

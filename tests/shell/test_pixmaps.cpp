@@ -26,6 +26,7 @@ const Picture kPictures[] = {
     {"Button6", 36, 36},   {"Button6U", 36, 36},       {"Button6P", 36, 36},
     {"Button7", 36, 36},   {"Button7U", 36, 36},       {"Button7P", 36, 36},
     {"Button8", 36, 36},   {"Button8U", 36, 36},       {"Button8P", 36, 36},
+    {"Button9", 36, 36},   {"Button9U", 36, 36},       {"Button9P", 36, 36},
     {"WinTitle", 16, 16},  {"WinClose", 16, 16},       {"WinMiniature", 16, 16},
     {"Miniature", 32, 32}, {"ShadowWidth", 576, 9},    {"ShadowHeight", 8, 321},
     {"Kerovan", 397, 275}, {"KEROVANSMALL", 318, 220},
@@ -202,7 +203,7 @@ private slots:
 
     // The hover and pressed looks must differ from the plain look, or a click would not show.
     void threeLooksDiffer() {
-        for (int i = 0; i < 9; ++i) {
+        for (int i = 0; i < 10; ++i) {
             const QString base = QStringLiteral("Button%1").arg(i);
             const QImage plain = shell::pixmap(base).toImage();
             const QImage hover = shell::pixmap(base + 'U').toImage();

@@ -56,7 +56,7 @@ QString longTyped(Pane* pane) {
 }
 QString gameTyped(Pane* pane) { return qobject_cast<game::frmGame*>(pane)->txtFire->text(); }
 
-// Panes 6 and 7 are never stored; a store that holds them opens the guide.
+// Panes 6, 7 and 8 are never stored; a store that holds them opens the guide.
 const RestoreCase kCases[] = {
     {"guide", 0, 0, Qt::Key_Space, guidePage},
     {"key drill", 1, 1, Qt::Key_A, drillCounts},
@@ -66,6 +66,7 @@ const RestoreCase kCases[] = {
     {"progress chart", 5, 5, Qt::Key_unknown, {}},
     {"options, never stored", 6, 0, Qt::Key_Space, guidePage},
     {"editor, never stored", 7, 0, Qt::Key_Space, guidePage},
+    {"adaptive course, never stored", 8, 0, Qt::Key_Space, guidePage},
 };
 
 }  // namespace

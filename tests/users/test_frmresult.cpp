@@ -4,6 +4,7 @@
 
 #include "shell/ui/Pixmaps.h"
 #include "users/ProgressFixture.h"
+#include "users/ui/PageTabs.h"
 #include "users/ui/frmResult.h"
 
 using progress_testing::ProgressWorld;
@@ -25,6 +26,12 @@ QImage backgroundOnly(const QSize& size) {
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.drawPixmap(0, 0, shell::pixmap(QStringLiteral("Result"), size));
+    return image;
+}
+
+// The image without the tabs of the pages over it.
+QImage withoutTabs(QImage image, const frmResult& pane) {
+    QPainter(&image).fillRect(pane.pages()->geometry(), Qt::white);
     return image;
 }
 
@@ -94,7 +101,7 @@ void ResultChartTest::aNewUserSeesOnlyTheBackground() {
     pane.FormActivate();
     QVERIFY(pane.plot().isEmpty());
     const QImage image = rendered(pane);
-    QCOMPARE(image, backgroundOnly(pane.size()));
+    QCOMPARE(withoutTabs(image, pane), withoutTabs(backgroundOnly(pane.size()), pane));
     QCOMPARE(inkIn(image, image.rect()), 0);
 }
 

@@ -6,6 +6,7 @@
 #include "core/Clock.h"
 #include "core/IniSettingsStore.h"
 #include "core/SettingsStore.h"
+#include "learning/engine/LearnerFile.h"
 #include "shell/engine/AppState.h"
 #include "shell/engine/UserRecords.h"
 #include "shell/ui/MessageBoxes.h"
@@ -63,6 +64,7 @@ private slots:
     void aNewUserStartsWithoutAnEarlierHistory();
     void deleteRenumbersTheLaterUsers();
     void deleteTheLastUser();
+    void deletingALearnerDeletesTheirOwnFileOnly();
     void deleteCancelledChangesNothing();
     void deleteWithoutSelection();
     void deleteFromAnEmptyList();
@@ -284,6 +286,43 @@ void UserDialogTest::aNewUserStartsWithoutAnEarlierHistory() {
     QCOMPARE(world.value(2, "Accur0"), QString());
     QCOMPARE(world.value(2, "SDate"), QString());
     QCOMPARE(world.value(2, "SelPan"), QString());
+}
+
+void UserDialogTest::deletingALearnerDeletesTheirOwnFileOnly() {
+    World world;
+    QTemporaryDir folder;
+    core::SeededRandom random(3);
+    QStringList files;
+    for (qint16 number = 1; number <= 3; ++number) {
+        world.addUser(number, QString(QChar(0xAC00 + 588 * number)));
+        const QString path = learning::recordFilePath(
+            folder.path(), learning::ensureRecordId(world.store, number, random));
+        learning::LearnerRecord record(path);
+        record.load();
+        record.keys().press(learning::Language::Korean, learning::KeyId(number),
+                            learning::KeyId(number), 300, 2460000);
+        QCOMPARE(record.save(), learning::SaveResult::Saved);
+        files << path;
+    }
+    world.state.CurUserNo = 1;
+    frmUserSel dialog(world.state, nullptr, folder.path());
+    dialog.show();
+    dialog.lstUser->setCurrentRow(1);
+    world.messages.answers = {MsgAnswer::Ok};
+    click(dialog.cmdDelUser);
+    QCOMPARE(listed(dialog).size(), 2);
+    QVERIFY(QFile::exists(files.at(0)));
+    QVERIFY(!QFile::exists(files.at(1)));
+    QVERIFY(QFile::exists(files.at(2)));
+    // The learner renumbered to 2 keeps their own file; nobody takes over the one deleted.
+    QCOMPARE(learning::recordFilePath(folder.path(), learning::recordIdOf(world.store, 2)),
+             files.at(2));
+    QVERIFY(learning::recordIdOf(world.store, 3).isEmpty());
+    // Cancelled: nothing goes.
+    dialog.lstUser->setCurrentRow(0);
+    world.messages.answers = {MsgAnswer::Cancel};
+    click(dialog.cmdDelUser);
+    QVERIFY(QFile::exists(files.at(0)));
 }
 
 void UserDialogTest::deleteRenumbersTheLaterUsers() {

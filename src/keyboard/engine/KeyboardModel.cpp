@@ -300,6 +300,12 @@ std::optional<int> FingerOf(qint16 code) {
     return key->finger;
 }
 
+ShiftNeed shiftFor(qint16 code) {
+    const std::optional<int> finger = FingerOf(code);
+    if (!finger) return ShiftNeed::None;
+    return *finger <= 4 ? ShiftNeed::Right : ShiftNeed::Left;
+}
+
 QString FingerName(int finger) {
     if (finger < 0 || finger >= 10) return {};
     return QCoreApplication::translate("keyboard::KeyboardModel", kFingerNames[finger]);

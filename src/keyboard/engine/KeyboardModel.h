@@ -109,6 +109,10 @@ qint16 DrillCodeOf(const KeyTables& tables, QChar character);
 // presses a key, or nullopt for a key with no finger of its own.
 std::optional<int> FingerOf(qint16 code);
 
+// The Shift to hold for a key's shifted character: that of the other hand (Right for a key of
+// the left hand). None for a key with no finger of its own.
+ShiftNeed shiftFor(qint16 code);
+
 // The finger's name, "왼손 새끼손가락" to "오른손 새끼손가락"; empty outside 0 to 9.
 QString FingerName(int finger);
 

@@ -1,10 +1,15 @@
 #include "keyboard/ui/frmKeyboard.h"
 
+#include <QComboBox>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QToolTip>
 
+#include "keyboard/ui/BoardView.h"
+#include "learning/ui/HeatMap.h"
 #include "shell/engine/AppState.h"
 #include "shell/ui/Helpers.h"
 #include "shell/ui/MessageBoxes.h"
@@ -35,12 +40,11 @@ constexpr int kListRowGap = 4;
 
 constexpr QPoint kHandsPlace(147, 232);
 constexpr QSize kHandsSize(239, 111);
-// Top-left corners of the finger markers on the hands picture, left little finger to right.
-constexpr QPoint kFingerPlaces[10] = {{3, 58},   {19, 37},  {37, 30},  {62, 39},  {84, 68},
-                                      {133, 68}, {155, 39}, {181, 31}, {198, 42}, {215, 59}};
-constexpr QSize kFingerSize(14, 13);
 constexpr QSize kBumpSize(10, 3);
 constexpr int kBumpTop = 22;  // On the home-row caps, below the label.
+// The drill has no lines: the key record is written at the end of each level, when the pane is
+// left and after this many judged presses.
+constexpr int kPressesPerSave = 50;
 
 QFont pixelFont(int pixels, bool bold = false) {
     QFont font(kFontFamily);
@@ -110,9 +114,10 @@ void CrossLine::paintEvent(QPaintEvent* event) {
     }
 }
 
-frmKeyboard::frmKeyboard(shell::PaneHost& host, QWidget* parent)
+frmKeyboard::frmKeyboard(shell::PaneHost& host, QWidget* parent, learning::LearnerSession* learners)
     : shell::Pane(host, parent),
       drill_(*host.state().random, [&state = host.state()] { return state.RecurCount; }),
+      feed_(learners, host.state()),
       scanCodes_(widgets::platformScanCodes()) {
     setObjectName(QStringLiteral("frmKeyboard"));
     setAccessibleName(tr("키보드 익히기"));
@@ -193,10 +198,29 @@ frmKeyboard::frmKeyboard(shell::PaneHost& host, QWidget* parent)
     lstLevel->setUniformItemSizes(true);
     lstLevel->setAttribute(Qt::WA_InputMethodEnabled, false);
 
+    // The heat map's switch and legend in the free corner above the board's left half.
+    lblHeat = makeLabel(this, QStringLiteral("lblHeat"), QStringLiteral("글쇠 색(&H)"),
+                        QRect(12, 14, 64, 16), Qt::AlignLeft | Qt::AlignVCenter, pixelFont(12));
+    lblHeat->setTextFormat(Qt::AutoText);
+    cboHeat = new QComboBox(this);
+    cboHeat->setObjectName(QStringLiteral("cboHeat"));
+    cboHeat->setAccessibleName(QStringLiteral("글쇠 색"));
+    cboHeat->setToolTip(QStringLiteral("글쇠마다 정확도나 빠르기를 색으로 보여 줍니다"));
+    cboHeat->addItems({QStringLiteral("끄기"), QStringLiteral("정확도"), QStringLiteral("속도")});
+    cboHeat->setGeometry(78, 11, 96, 22);
+    cboHeat->setAttribute(Qt::WA_InputMethodEnabled, false);
+    lblHeat->setBuddy(cboHeat);
+    heatLegend = new HeatLegend(this);
+    heatLegend->setObjectName(QStringLiteral("heatLegend"));
+    heatLegend->setGeometry(12, 38, 184, 18);
+    heatLegend->hide();
+
     // Screen load: the shadow, then the board.
     shell::DrawShadow(this, false);
     BuildKeyboard();
 
+    cboHeat->installEventFilter(this);
+    connect(cboHeat, &QComboBox::currentIndexChanged, this, [this] { showHeat(); });
     lstLevel->installEventFilter(this);
     lstLevel->viewport()->installEventFilter(this);
     connect(lstLevel, &widgets::LevelList::levelChosen, this,
@@ -213,6 +237,8 @@ frmKeyboard::frmKeyboard(shell::PaneHost& host, QWidget* parent)
 frmKeyboard::~frmKeyboard() = default;
 
 void frmKeyboard::BuildKeyboard() {
+    // Over the caps, under the labels and crosses made below.
+    heatLayer_ = new HeatLayer(this);
     QPalette listPalette = lstLevel->palette();
     listPalette.setColor(QPalette::Base, kListBack);
     lstLevel->setPalette(listPalette);
@@ -300,6 +326,7 @@ void frmKeyboard::setKeyLabels() {
 
 void frmKeyboard::FormActivate() {
     shell::AppState& state = host().state();
+    feed_.activate(this);
     drill_.BuildKeyTables(languageOf(state.IsKorean));
     setKeyLabels();
     {
@@ -317,6 +344,9 @@ void frmKeyboard::FormActivate() {
     SetLevel(0);
     shell::SetImeMode(this, false);
     host().setHelperSay(tr(kHelperText));
+    lblHeat->setVisible(feed_.keepsRecords());
+    cboHeat->setVisible(feed_.keepsRecords());
+    showHeat();
     // Also while the main window loads, not shown yet: the list has the focus when it shows.
     if (isVisibleTo(window())) lstLevel->setFocus();
 }
@@ -332,6 +362,7 @@ void frmKeyboard::SetLevel(qint16 level) {
     // A list that has the focus gives it to another level's entry, which is read with the target
     // as it takes it.
     describeTarget(otherEntry && lstLevel->hasFocus() ? Telling::Quiet : Telling::Aloud);
+    feed_.timing().restart();
     refresh();
     afterLevelEnd(end);
 }
@@ -373,7 +404,11 @@ void frmKeyboard::keyDown(QKeyEvent* event) {
         picture->setPicture(drill_.board().picture(code));
         picture->repaint();
     }
-    const PressOutcome outcome = drill_.KeyPress(code, modifierMaskOf(event->modifiers()));
+    // The target the press is judged against; a right press moves the drill on to the next one.
+    const qint16 target = drill_.targetKey();
+    const ShiftNeed shift = drill_.needShift();
+    const ModifierMask modifiers = modifierMaskOf(event->modifiers());
+    const PressOutcome outcome = drill_.KeyPress(code, modifiers);
     bool judged = false;
     switch (outcome.result) {
         case PressResult::Ignored:
@@ -391,9 +426,16 @@ void frmKeyboard::keyDown(QKeyEvent* event) {
             judged = true;
             break;
     }
+    if (judged && target != 0) {
+        feed_.press(learning::judgeDrillPress(drill_.tables().language, target, shift, code,
+                                              modifiers, feed_.timing().press(feed_.nowMs())));
+        ++unsavedPresses_;
+        showKeyHeat(target);
+    }
     // After a judged press, right or wrong, the learner hears the next target.
     if (judged) describeTarget(Telling::Aloud);
     refresh();
+    if (outcome.levelEnd != LevelEnd::None || unsavedPresses_ >= kPressesPerSave) saveRecord();
     afterLevelEnd(outcome.levelEnd);
 }
 
@@ -405,6 +447,20 @@ void frmKeyboard::keyUp(QKeyEvent* event) {
 }
 
 bool frmKeyboard::event(QEvent* event) {
+    // With the heat map on, a key's tooltip gives its figures in words.
+    if (event->type() == QEvent::ToolTip && heatLayer_->isVisible()) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        for (const KeyDef& key : keyTable()) {
+            const QRect cap(key.left, key.top, key.width, key.height);
+            if (!cap.contains(help->pos())) continue;
+            const QString words = heatLayer_->heat().value(key.code).description;
+            if (words.isEmpty()) break;
+            QToolTip::showText(help->globalPos(), words, this, cap);
+            return true;
+        }
+        QToolTip::hideText();
+        return true;
+    }
     // Tab is a key of the board: it is judged, and never moves the focus away from the drill.
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -437,6 +493,15 @@ QVariant frmKeyboard::inputMethodQuery(Qt::InputMethodQuery query) const {
 }
 
 bool frmKeyboard::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cboHeat && event->type() == QEvent::KeyPress) {
+        // Enter or Esc on the closed switch goes back to the drill.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool back = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
+        if (back && !cboHeat->view()->isVisible()) {
+            lstLevel->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
     if (watched == lstLevel) {
         switch (event->type()) {
             case QEvent::KeyPress: {
@@ -482,7 +547,56 @@ void frmKeyboard::Form_Deactivate() {
     refresh();
 }
 
-void frmKeyboard::leftByMainWindow() { Form_Deactivate(); }
+void frmKeyboard::leftByMainWindow() {
+    Form_Deactivate();
+    saveRecord();
+}
+
+namespace {
+
+std::optional<learning::HeatKind> heatKindAt(int index) {
+    if (index == 1) return learning::HeatKind::Accuracy;
+    if (index == 2) return learning::HeatKind::Speed;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void frmKeyboard::showHeat() {
+    const learning::LearnerRecord* record = feed_.record();
+    const std::optional<learning::HeatKind> kind = heatKindAt(cboHeat->currentIndex());
+    BoardHeat heat;
+    if (record && kind) {
+        const Language language = drill_.tables().language;
+        const int speed = learning::targetSpeedOf(record->file(), language);
+        heat = learning::boardHeat(record->keys(), language, *kind, learning::msPerKey(speed));
+        heatLegend->setEnds(learning::heatWorstText(*kind, speed),
+                            learning::heatBestText(*kind, speed));
+    }
+    heatLegend->setVisible(!heat.isEmpty());
+    for (const KeyDef& key : keyTable()) {
+        keys_[key.code].imgKey->setAccessibleDescription(heat.value(key.code).description);
+    }
+    heatLayer_->setHeat(std::move(heat));
+}
+
+void frmKeyboard::showKeyHeat(qint16 code) {
+    const learning::LearnerRecord* record = feed_.record();
+    const std::optional<learning::HeatKind> kind = heatKindAt(cboHeat->currentIndex());
+    if (!record || !kind || !heatLayer_->isVisible()) return;
+    const Language language = drill_.tables().language;
+    const std::optional<KeyHeat> heat = learning::keyHeat(
+        record->keys(), language, code, *kind, learning::targetMsOf(record->file(), language));
+    if (!heat) return;
+    heatLayer_->setKeyHeat(code, *heat);
+    if (PictureBox* picture = keys_.value(code).imgKey)
+        picture->setAccessibleDescription(heat->description);
+}
+
+void frmKeyboard::saveRecord() {
+    unsavedPresses_ = 0;
+    feed_.save(this);
+}
 
 void frmKeyboard::refresh() {
     const Board& board = drill_.board();
@@ -505,6 +619,11 @@ void frmKeyboard::refresh() {
         --pixels;
     }
     if (lblIndicator->font().pixelSize() != pixels) lblIndicator->setFont(pixelFont(pixels, true));
+    // The key to press keeps its blue over the heat map.
+    QList<qint16> untinted{drill_.targetKey()};
+    if (drill_.needShift() == ShiftNeed::Left) untinted.append(keys::LeftShift);
+    if (drill_.needShift() == ShiftNeed::Right) untinted.append(keys::RightShift);
+    heatLayer_->setUntinted(std::move(untinted));
     const std::optional<int> finger = drill_.shownFinger();
     const std::optional<int> shiftFinger = drill_.shiftFinger();
     for (int i = 0; i < 10; ++i) imgFinger[size_t(i)]->setVisible(finger == i || shiftFinger == i);

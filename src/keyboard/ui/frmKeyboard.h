@@ -7,13 +7,19 @@
 
 #include "keyboard/engine/KeyCodes.h"
 #include "keyboard/engine/KeyDrill.h"
+#include "learning/ui/KeyFeed.h"
 #include "shell/ui/Pane.h"
 #include "widgets/LevelList.h"
 
 class QKeyEvent;
 class QLabel;
+class QComboBox;
+class QListWidget;
 
 namespace keyboard {
+
+class HeatLayer;
+class HeatLegend;
 
 // A picture of the program drawn at the widget's own device pixel ratio, so it stays sharp at 2x.
 class PictureBox : public QWidget {
@@ -55,12 +61,14 @@ private:
 // key-cap frame, its key in blue, the finger to use marked on the hands and named, the level list
 // and the counts of right and wrong keys. Every press and release of the screen, also while the
 // level list has the focus, goes to the drill; only the list's browsing keys, and Enter or Space
-// on a level browsed to, go to the list.
+// on a level browsed to, go to the list. Each judged press also goes to the learner's key record
+// (in learners; none kept without).
 class frmKeyboard : public shell::Pane {
     Q_OBJECT
 
 public:
-    explicit frmKeyboard(shell::PaneHost& host, QWidget* parent = nullptr);
+    explicit frmKeyboard(shell::PaneHost& host, QWidget* parent = nullptr,
+                         learning::LearnerSession* learners = nullptr);
     ~frmKeyboard() override;
 
     void FormActivate() override;
@@ -103,6 +111,12 @@ public:
     PictureBox* imgHands = nullptr;
     std::array<PictureBox*, 10> imgFinger{};
     widgets::LevelList* lstLevel = nullptr;
+    // The heat map of the learner's key record over the board: off, by accuracy or by speed.
+    // Shown only where learners keep their own files.
+    QLabel* lblHeat = nullptr;
+    QComboBox* cboHeat = nullptr;
+    HeatLegend* heatLegend = nullptr;
+    HeatLayer* heatLayer() const { return heatLayer_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -120,6 +134,9 @@ private:
     void keyUp(QKeyEvent* event);
     qint16 keyCodeOfEvent(const QKeyEvent* event) const;
     void afterLevelEnd(LevelEnd end);
+    void saveRecord();
+    void showHeat();
+    void showKeyHeat(qint16 code);
     // Draws the drill's state: key pictures, crosses, target, counts, finger.
     void refresh();
     // The target as a screen reader has it (spokenTarget), on the drill area, the level list and
@@ -128,6 +145,9 @@ private:
     void describeTarget(Telling telling);
 
     KeyDrill drill_;
+    learning::KeyFeed feed_;
+    int unsavedPresses_ = 0;
+    HeatLayer* heatLayer_ = nullptr;
     ScanCodes scanCodes_;
     QHash<qint16, KeyParts> keys_;
     int rowAtPress_ = -1;  // The level list's current row when a mouse button went down on it.

@@ -88,11 +88,13 @@ Course::Course(Language language, const KeyRecord& record, CourseState& state)
     state_.unlocked = std::clamp(state_.unlocked, kHomeRowKeys, all);
 }
 
-int Course::targetSpeed() const {
-    if (state_.targetSpeed < kMinTargetSpeed || state_.targetSpeed > kMaxTargetSpeed)
-        return defaultTargetSpeed(language_);
-    return state_.targetSpeed;
+int targetSpeedOf(const CourseState& state, Language language) {
+    if (state.targetSpeed < kMinTargetSpeed || state.targetSpeed > kMaxTargetSpeed)
+        return defaultTargetSpeed(language);
+    return state.targetSpeed;
 }
+
+int Course::targetSpeed() const { return targetSpeedOf(state_, language_); }
 
 std::span<const KeyId> Course::unlockedKeys() const {
     return unlockOrder(language_).first(size_t(state_.unlocked));

@@ -60,6 +60,9 @@ struct CourseState {
     int targetSpeed = 0;          // 타/분; 0 reads as the language's default
     bool operator==(const CourseState&) const = default;
 };
+// The state's target speed, or the language's default when it holds none in range.
+int targetSpeedOf(const CourseState& state, Language language);
+
 struct CourseProgress {
     std::array<CourseState, kLanguageCount> languages{};
     CourseState& of(Language language) { return languages[size_t(languageIndex(language))]; }

@@ -412,7 +412,11 @@ SaveResult LearnerRecord::save() {
 
 void LearnerRecord::resetKeys() {
     file_.keys.reset();
-    file_.course = CourseProgress{};
+    // The target speeds are the learner's choice, not progress: they stay.
+    CourseProgress fresh;
+    for (int l = 0; l < kLanguageCount; ++l)
+        fresh.languages[size_t(l)].targetSpeed = file_.course.languages[size_t(l)].targetSpeed;
+    file_.course = fresh;
 }
 
 namespace {

@@ -121,7 +121,7 @@ public:
     const KeyRecord& keys() const { return file_.keys; }
 
     // Forgets the learner's key record (both languages) and their course progress; the next save
-    // writes that. Other sections stay.
+    // writes that. The target speeds and other sections stay.
     void resetKeys();
 
 private:

@@ -36,7 +36,7 @@ JudgedPress judgeDrillPress(Language language, qint16 targetKey, keyboard::Shift
     return press;
 }
 
-TargetKeys::TargetKeys(QStringView target, Language practice) {
+TargetKeys::TargetKeys(QStringView target, Language practice) : practice_(practice) {
     KeyId keys[hangul::kMaxKeysPerCharacter];
     starts_.reserve(size_t(target.size()) + 1);
     keyless_.reserve(size_t(target.size()));
@@ -80,6 +80,22 @@ std::optional<TargetKeys::Aligned> TargetKeys::lastKey(QStringView typed, qsizet
     }
     if (position >= qsizetype(keys_.size())) return std::nullopt;
     return Aligned{languages_[size_t(position)], keys_[size_t(position)], keys[n - 1]};
+}
+
+std::optional<TargetKeys::Next> TargetKeys::nextKey(QStringView typed, qsizetype caret) const {
+    if (caret < 0 || caret > typed.size()) caret = typed.size();
+    qsizetype position = 0;
+    if (caret > 0) {
+        const size_t at = size_t(caret - 1);
+        if (at >= keyless_.size()) return std::nullopt;
+        KeyId keys[hangul::kMaxKeysPerCharacter];
+        const int n = keysOfCharacter(typed.at(qsizetype(at)), keys);
+        // A character no key types stands for its target character whole.
+        position = n == 0 || keyless_[at] ? starts_[at + 1] : starts_[at] + n;
+    }
+    if (position >= qsizetype(keys_.size()))
+        return Next{languageOfCharacter(u' ', practice_), keyOfCharacter(u' ')};
+    return Next{languages_[size_t(position)], keys_[size_t(position)]};
 }
 
 void TextPressJudge::beginLine(QStringView target, Language practice) {

@@ -86,6 +86,15 @@ public:
     // key lies past the target's last key or on a target character no key types.
     std::optional<Aligned> lastKey(QStringView typed, qsizetype caret = -1) const;
 
+    // The key to press next, found the same way: the target's key after the keys of the character
+    // before the caret (the first key with the caret at the start), or the blank that ends the
+    // line once every key is typed. nullopt past the target's end.
+    struct Next {
+        Language language;
+        KeyId key;
+    };
+    std::optional<Next> nextKey(QStringView typed, qsizetype caret = -1) const;
+
     qsizetype keyCount() const { return qsizetype(keys_.size()); }
 
 private:
@@ -93,6 +102,7 @@ private:
     std::vector<Language> languages_;  // of each key
     std::vector<qsizetype> starts_;    // key offset of each target character, and the total
     std::vector<bool> keyless_;        // per target character: no key types it
+    Language practice_ = Language::Korean;
 };
 
 // Judges the key presses in a practice input box against the line to type. The screen calls

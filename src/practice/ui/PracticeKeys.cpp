@@ -36,11 +36,13 @@ PracticeKey classifyKey(const QKeyEvent& event) {
 }
 
 void installPracticeKeys(widgets::PracticeInput* box, LineMatcher& matcher,
-                         std::function<bool()> dropKey) {
-    box->setKeyFilter([box, &matcher, dropKey](QKeyEvent* event) {
+                         std::function<bool()> dropKey,
+                         std::function<void(const QKeyEvent&)> passed) {
+    box->setKeyFilter([box, &matcher, dropKey, passed](QKeyEvent* event) {
         if (dropKey && dropKey()) return true;
         switch (matcher.keyDown(classifyKey(*event))) {
             case KeyAction::Pass:
+                if (passed) passed(*event);
                 return false;
             case KeyAction::Swallow:
                 return true;

@@ -34,10 +34,12 @@ const char* const kHelperText =
 
 }  // namespace
 
-frmLong::frmLong(shell::PaneHost& host, PracticeState& practice, QWidget* parent)
+frmLong::frmLong(shell::PaneHost& host, PracticeState& practice, QWidget* parent,
+                 learning::LearnerSession* learners)
     : shell::Pane(host, parent),
       practice_(practice),
-      matcher_(Screen::Long, practice.lineTimer, *host.state().clock) {
+      matcher_(Screen::Long, practice.lineTimer, *host.state().clock),
+      feed_(learners, host.state()) {
     setObjectName(QStringLiteral("frmLong"));
     setAccessibleName(tr("장문연습"));
 
@@ -77,7 +79,8 @@ frmLong::frmLong(shell::PaneHost& host, PracticeState& practice, QWidget* parent
         check->setTypingBox(box);
         lblCheck[i] = check;
 
-        installPracticeKeys(box, matcher_);
+        installPracticeKeys(box, matcher_, {},
+                            [this](const QKeyEvent& key) { feed_.keyDown(key); });
         connect(box, &widgets::PracticeInput::typedTextChanged, this,
                 [this, i](const QString& typed) { inputChanged(i, typed); });
     }
@@ -109,6 +112,7 @@ QWidget* frmLong::picFrame(int index) const {
 }
 
 void frmLong::FormActivate() {
+    feed_.activate(this);
     host().setHelperSay(tr(kHelperText));
     const bool korean = host().state().IsKorean;
     for (widgets::PracticeInput* box : txtInput) shell::SetImeMode(box, korean);
@@ -180,6 +184,8 @@ void frmLong::startLine(int i) {
     }
     currentLine_ = i;
     matcher_.beginLine(lblView[i]->text());
+    feed_.beginLine(lblView[i]->text(), host().state().IsKorean ? learning::Language::Korean
+                                                                : learning::Language::English);
     if (txtInput[i]->hasFocus()) {
         // The next page begins in the box that had the last line: nothing moves to be read.
         txtInput[i]->tellNote(lineResult_);
@@ -193,6 +199,8 @@ void frmLong::startLine(int i) {
 
 void frmLong::inputChanged(int i, const QString& typed) {
     if (i != currentLine_) return;
+    // Before the matcher: a finished line empties the box.
+    feed_.textChanged(typed, txtInput[i]->cursorPosition());
     const ChangeOutcome outcome = matcher_.textChanged(typed);
     lblCheck[i]->setText(matcher_.checkLine());
     if (outcome.wrongKey) host().PlaySnd(QStringLiteral("sndWKey"));
@@ -204,6 +212,7 @@ void frmLong::ScoreLine(int i, const ChangeOutcome& outcome) {
     if (outcome.accuracy) host().ShowAccuracy(*outcome.accuracy);
     lineResult_ = spokenLineResult(host().lblToolText(shell::PaneHost::Speed),
                                    host().lblToolText(shell::PaneHost::Accuracy), QString());
+    feed_.save(this);
     matcher_.waitForFirstKey();
     txtInput[i]->setEnabled(false);
     currentLine_ = -1;
@@ -271,7 +280,10 @@ void frmLong::Form_Deactivate() {
     session_.close();
 }
 
-void frmLong::leftByMainWindow() { Form_Deactivate(); }
+void frmLong::leftByMainWindow() {
+    Form_Deactivate();
+    feed_.save(this);
+}
 
 bool frmLong::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {

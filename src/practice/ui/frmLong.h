@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 
+#include "learning/ui/KeyFeed.h"
 #include "practice/engine/LineMatcher.h"
 #include "practice/engine/LongSession.h"
 #include "practice/engine/PracticeState.h"
@@ -21,14 +22,16 @@ class CheckLabel;
 
 // Long-text practice: a text chosen in frmLongSel is typed line by line, five lines to a page,
 // each line marked while it is typed and scored when it ends; the end of the text shows the
-// results and offers to repeat it as many times as the repetition count says.
+// results and offers to repeat it as many times as the repetition count says. Each key typed
+// goes to the learner's key record (in learners; none kept without).
 class frmLong : public shell::Pane {
     Q_OBJECT
 
 public:
     static constexpr int kLines = 5;
 
-    frmLong(shell::PaneHost& host, PracticeState& practice, QWidget* parent = nullptr);
+    frmLong(shell::PaneHost& host, PracticeState& practice, QWidget* parent = nullptr,
+            learning::LearnerSession* learners = nullptr);
 
     void FormActivate() override;
     void Form_Deactivate() override;
@@ -62,6 +65,7 @@ private:
     PracticeState& practice_;
     QWidget* picFrame_[2] = {nullptr, nullptr};
     LineMatcher matcher_;
+    learning::KeyFeed feed_;
     LongSession session_;
     QString TextFile;
     int currentLine_ = -1;        // The line being typed, whose box is enabled.

@@ -33,9 +33,11 @@ const char* const kHelperText = QT_TRANSLATE_NOOP(
 
 }  // namespace
 
-frmShort::frmShort(shell::PaneHost& host, PracticeState& practice, QWidget* parent)
+frmShort::frmShort(shell::PaneHost& host, PracticeState& practice, QWidget* parent,
+                   learning::LearnerSession* learners)
     : shell::Pane(host, parent),
       matcher_(Screen::Short, practice.lineTimer, *host.state().clock),
+      feed_(learners, host.state()),
       session_(*host.state().clock) {
     setObjectName(QStringLiteral("frmShort"));
     setAccessibleName(tr("단문연습"));
@@ -104,7 +106,9 @@ frmShort::frmShort(shell::PaneHost& host, PracticeState& practice, QWidget* pare
     inputPalette.setColor(QPalette::Base, picFrame_[1]->palette().color(QPalette::Window));
     txtInput->setPalette(inputPalette);
 
-    installPracticeKeys(txtInput, matcher_, [this] { return dropKeyWhilePaused(); });
+    installPracticeKeys(
+        txtInput, matcher_, [this] { return dropKeyWhilePaused(); },
+        [this](const QKeyEvent& key) { feed_.keyDown(key); });
     connect(txtInput, &widgets::PracticeInput::typedTextChanged, this, &frmShort::inputChanged);
     // The arrow keys browse the levels; Enter, Space or a click chooses one. A click or double
     // click on the level already loaded only puts the focus into the box.
@@ -123,6 +127,7 @@ int frmShort::exampleLeft() const { return lblExm->x() + kFrameBorder; }
 
 void frmShort::FormActivate() {
     const shell::AppState& state = host().state();
+    feed_.activate(this);
     {
         // Filling and selecting the list is not a level change; that follows below.
         const QSignalBlocker blocker(lstLevel);
@@ -277,6 +282,8 @@ void frmShort::showExample(const QString& text) {
     lblExm->resize(width, lblExm->height());
     lblCheck->resize(width, lblExm->height());
     matcher_.beginLine(text);
+    feed_.beginLine(
+        text, host().state().IsKorean ? learning::Language::Korean : learning::Language::English);
 }
 
 void frmShort::ScoreSentence(const ChangeOutcome& outcome) {
@@ -285,12 +292,15 @@ void frmShort::ScoreSentence(const ChangeOutcome& outcome) {
     lineScored_ = true;
     lineSpeed_ = host().lblToolText(shell::PaneHost::Speed);
     lineAccuracy_ = host().lblToolText(shell::PaneHost::Accuracy);
+    feed_.save(this);
     NextSentence();
 }
 
 void frmShort::inputChanged(const QString& typed) {
     // Nothing is judged while the next example waits; the box is emptied when it comes.
     if (session_.paused() && !programChange_) return;
+    // Before the matcher: a finished line empties the box.
+    feed_.textChanged(typed, txtInput->cursorPosition());
     const ChangeOutcome outcome = matcher_.textChanged(typed);
     lblCheck->setText(matcher_.checkLine());
     if (outcome.wrongKey) host().PlaySnd(QStringLiteral("sndWKey"));
@@ -336,6 +346,9 @@ void frmShort::Form_Deactivate() {
     clearInput();
 }
 
-void frmShort::leftByMainWindow() { Form_Deactivate(); }
+void frmShort::leftByMainWindow() {
+    Form_Deactivate();
+    feed_.save(this);
+}
 
 }  // namespace practice

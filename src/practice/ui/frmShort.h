@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "learning/ui/KeyFeed.h"
 #include "practice/engine/LineMatcher.h"
 #include "practice/engine/PracticeState.h"
 #include "practice/engine/ShortSession.h"
@@ -22,12 +23,14 @@ namespace practice {
 class CheckLabel;
 
 // Short-sentence practice: one level at a time (keyboard regions, then sayings and proverbs),
-// five examples per repetition, each marked while it is typed and scored when it is done.
+// five examples per repetition, each marked while it is typed and scored when it is done. Each
+// key typed goes to the learner's key record (in learners; none kept without).
 class frmShort : public shell::Pane {
     Q_OBJECT
 
 public:
-    frmShort(shell::PaneHost& host, PracticeState& practice, QWidget* parent = nullptr);
+    frmShort(shell::PaneHost& host, PracticeState& practice, QWidget* parent = nullptr,
+             learning::LearnerSession* learners = nullptr);
 
     void FormActivate() override;
     void Form_Deactivate() override;
@@ -71,6 +74,7 @@ private:
     QWidget* picFrame_[2] = {nullptr, nullptr};
     QWidget* exampleView_ = nullptr;  // Clips the example inside the frame's border.
     LineMatcher matcher_;
+    learning::KeyFeed feed_;
     ShortSession session_;
     QTimer* pauseTimer_ = nullptr;  // Ends the pause before the next example.
     ShortSession::Step pending_;    // The example that the pause leads to.

@@ -51,12 +51,13 @@ QPoint centredPanePosition(const QSize& workArea) {
             centredOffset(workArea.height(), kPaneSize.height())};
 }
 
-ButtonSpread spreadPaneButtons(int userNameLeft, const std::array<int, 9>& captionWidths,
+ButtonSpread spreadPaneButtons(int userNameLeft,
+                               const std::array<int, kPaneButtonCount>& captionWidths,
                                int buttonWidth) {
     ButtonSpread spread;
     const double a = userNameLeft - 20;
-    for (int i = 8; i >= 0; --i) {
-        const double x = 20.0 + i * a / 9.0;
+    for (int i = kPaneButtonCount - 1; i >= 0; --i) {
+        const double x = 20.0 + i * a / double(kPaneButtonCount);
         const double c = (buttonWidth - captionWidths[static_cast<size_t>(i)]) / 2.0;
         spread.buttonLeft[static_cast<size_t>(i)] = core::roundHalfEven(x);
         spread.captionLeft[static_cast<size_t>(i)] = core::roundHalfEven(x + c + 2.0);

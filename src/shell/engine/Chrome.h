@@ -35,15 +35,19 @@ std::optional<QSize> sizeLimitStep(const QSize& window);
 // worked out in whole twips with halves to the even neighbour, and 0 when there is no spare room.
 QPoint centredPanePosition(const QSize& workArea);
 
+// The picture buttons along the top: one per pane and the exit button.
+inline constexpr int kPaneButtonCount = 10;
+
 struct ButtonSpread {
-    std::array<int, 9> buttonLeft{};
-    std::array<int, 9> captionLeft{};
+    std::array<int, kPaneButtonCount> buttonLeft{};
+    std::array<int, kPaneButtonCount> captionLeft{};
 };
 
-// The nine pane buttons, spread evenly between 20 px and the user name's left edge:
-// button i at 20 + i * (userNameLeft - 20) / 9, its caption centred under it and 2 px right.
+// The pane buttons, spread evenly between 20 px and the user name's left edge: button i at
+// 20 + i * (userNameLeft - 20) / kPaneButtonCount, its caption centred under it and 2 px right.
 // captionWidths are the captions' own widths; buttonWidth is 36.
-ButtonSpread spreadPaneButtons(int userNameLeft, const std::array<int, 9>& captionWidths,
+ButtonSpread spreadPaneButtons(int userNameLeft,
+                               const std::array<int, kPaneButtonCount>& captionWidths,
                                int buttonWidth = 36);
 
 // The nine intermediate geometries of the shrink into miniature mode, largest first: for

@@ -15,4 +15,8 @@ class PaneHost;
 // knows none of them.
 using PaneFactory = std::function<Pane*(PaneHost& host, QWidget* parent)>;
 
+// A factory for every pane, by button index (PaneId); the exit button has none.
+inline constexpr size_t kPaneFactoryCount = 9;
+using PaneFactories = std::array<PaneFactory, kPaneFactoryCount>;
+
 }  // namespace shell

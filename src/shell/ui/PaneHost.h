@@ -7,7 +7,8 @@ namespace shell {
 
 struct AppState;
 
-// The nine picture buttons by index: eight panes and the exit button.
+// The ten picture buttons by index: nine panes and the exit button. The numbers of the first
+// eight are stored ("SelPan"); later panes take the numbers after them.
 enum class PaneId : qint16 {
     Ready = 0,  // 준비: the guide pages.
     Keyboard,   // 키보드연습: the key drill.
@@ -17,6 +18,7 @@ enum class PaneId : qint16 {
     Result,     // 학습상황: the progress chart.
     User,       // 사용자설정: the options.
     AddSel,     // 추가하기: the content editor.
+    Course,     // 맞춤 연습: the adaptive course.
     Exit,       // 종료
 };
 
@@ -40,7 +42,8 @@ public:
     // The shown text of a status field lblTool(index).
     virtual QString lblToolText(int index) const = 0;
 
-    // Opens pane index (0 to 7; 8 closes the program), as a click on its button does.
+    // Opens pane index (0 to 8; 9, PaneId::Exit, closes the program), as a click on its button
+    // does.
     virtual void imgSelPan_Click(qint16 index) = 0;
     void imgSelPan_Click(PaneId pane) { imgSelPan_Click(static_cast<qint16>(pane)); }
     // True while the main window is loading (the saved level is selected after the pane opened).

@@ -39,8 +39,8 @@ using UserDialog = std::function<UserDialogAnswer(AppState& state, QWidget* pare
 
 // What the main window is built from; tests replace parts of it.
 struct MainWindowParts {
-    // The eight panes by button index; a pane without a factory does not appear.
-    std::array<PaneFactory, 8> panes;
+    // The panes by button index; a pane without a factory does not appear.
+    PaneFactories panes;
     // The start-up chooser, run while the window loads. Empty: the chooser frmSplash, which
     // sets CurUserName / CurUserNo and calls GotUserInfo, or opens the user dialog.
     std::function<void(mdiMain&)> startupChooser;
@@ -70,7 +70,7 @@ void LoadOptions(AppState& state);
 // Form_LoadAfterChooser then finishes with the chooser's answer.
 frmSplash::Choice StartBeforeMainWindow(AppState& state, Sound& sound);
 
-// The program's one main window: nine picture buttons along its own title strip, the work area
+// The program's one main window: ten picture buttons along its own title strip, the work area
 // where one pane at a time is shown, the helper line and the status panel with its two clocks.
 // Frameless with a sizing border of its own; dragged through the window system's move, snapped to
 // the work area, and shrinkable to a 32 x 32 miniature.
@@ -84,7 +84,7 @@ class mdiMain final : public QWidget, public PaneHost {
     Q_OBJECT
 
 public:
-    static constexpr qint16 kPaneCount = 9;
+    static constexpr qint16 kPaneCount = qint16(PaneId::Exit) + 1;
     static constexpr qint16 kGamePane = qint16(PaneId::Game);
     static constexpr qint16 kOptionsPane = qint16(PaneId::User);
     static constexpr qint16 kExitPane = qint16(PaneId::Exit);
@@ -208,7 +208,7 @@ private:
     QPointer<QWidget> focusBeforeMiniature_;
     QPoint MiniPos{0, 0};
     qint16 activePane_ = -1;
-    std::array<Pane*, 8> panes_{};
+    std::array<Pane*, kPaneFactoryCount> panes_{};
     bool closed_ = false;
     int border_ = 0;
 
@@ -232,8 +232,8 @@ private:
     QLabel* imgTitle = nullptr;
     QLabel* lblTitle = nullptr;
     std::array<PictureButton*, 2> picWinButton{};
-    std::array<PictureButton*, 9> imgSelPan{};
-    std::array<QLabel*, 9> lblSelPan{};
+    std::array<PictureButton*, kPaneCount> imgSelPan{};
+    std::array<QLabel*, kPaneCount> lblSelPan{};
     std::array<QLabel*, 2> lblUserName{};
     PictureButton* picMiniature = nullptr;
     QWidget* workArea_ = nullptr;

@@ -17,6 +17,7 @@ constexpr int kTopPaneHeight = 74;  // 1110 twips.
 constexpr int kTitleHeight = 21;    // 315 twips.
 constexpr int kHelperHeight = 31;   // 465 twips.
 constexpr int kPaneButtonSize = 36;
+constexpr int kCaptionGap = 4;  // At least this between two captions of the pane buttons.
 constexpr int kWinButtonSize = 16;
 constexpr int kWinButtonGap = 3;  // 45 twips.
 constexpr int kMiniatureRestoreLeft = 596;

@@ -22,6 +22,9 @@ namespace shell {
 
 using namespace mainwindow;
 
+static_assert(mdiMain::kPaneCount == chrome::kPaneButtonCount);
+static_assert(kPaneFactoryCount == size_t(mdiMain::kExitPane));
+
 namespace {
 
 struct PaneButtonText {
@@ -35,7 +38,7 @@ struct PaneButtonText {
     } caption;
 };
 
-const PaneButtonText kPaneButtons[9] = {
+const PaneButtonText kPaneButtons[mdiMain::kPaneCount] = {
     {QT_TRANSLATE_NOOP("shell::mdiMain", "시작하기 전에"),
      QT_TRANSLATE_NOOP("shell::mdiMain", "준비"),
      QT_TRANSLATE_NOOP3("shell::mdiMain", "준비", "caption under the pane button")},
@@ -59,6 +62,9 @@ const PaneButtonText kPaneButtons[9] = {
     {QT_TRANSLATE_NOOP("shell::mdiMain", "추가하기"),
      QT_TRANSLATE_NOOP("shell::mdiMain", "추가하기"),
      QT_TRANSLATE_NOOP3("shell::mdiMain", "추가하기", "caption under the pane button")},
+    {QT_TRANSLATE_NOOP("shell::mdiMain", "맞춤 연습"),
+     QT_TRANSLATE_NOOP("shell::mdiMain", "맞춤연습"),
+     QT_TRANSLATE_NOOP3("shell::mdiMain", "맞춤연습", "caption under the pane button")},
     {QT_TRANSLATE_NOOP("shell::mdiMain", "종료"), QT_TRANSLATE_NOOP("shell::mdiMain", "종료"),
      QT_TRANSLATE_NOOP3("shell::mdiMain", "종료", "caption under the pane button")},
 };
@@ -282,7 +288,7 @@ void mdiMain::buildWidgets() {
     // Tab goes along the pane buttons and the user's name first, then to the title strip's
     // buttons in their left-to-right order: the first focus of the window is never the close
     // button.
-    setTabOrder(imgSelPan[8], lblUserName[0]);
+    setTabOrder(imgSelPan[kExitPane], lblUserName[0]);
     setTabOrder(lblUserName[0], picWinButton[1]);
     setTabOrder(picWinButton[1], picWinButton[0]);
     setTabOrder(picWinButton[0], picMiniature);
@@ -342,12 +348,28 @@ void mdiMain::layoutTopPane() {
     picMiniature->move(width - 38, picMiniature->y());
     picPans->update();
 
-    std::array<int, 9> captionWidths{};
-    for (size_t i = 0; i < 9; ++i) captionWidths[i] = lblSelPan[i]->width();
-    const chrome::ButtonSpread spread =
-        chrome::spreadPaneButtons(lblUserName[0]->x(), captionWidths, kPaneButtonSize);
+    // Under a long name the ten captions come close together: they then take a smaller size, so
+    // that each stays clear of the next.
+    chrome::ButtonSpread spread;
+    for (const int pixels : {11, 10}) {
+        std::array<int, chrome::kPaneButtonCount> captionWidths{};
+        for (size_t i = 0; i < captionWidths.size(); ++i) {
+            if (lblSelPan[i]->font().pixelSize() != pixels) {
+                lblSelPan[i]->setFont(pixelFont(QStringLiteral("NanumGothic"), pixels));
+                lblSelPan[i]->adjustSize();
+            }
+            captionWidths[i] = lblSelPan[i]->width();
+        }
+        spread = chrome::spreadPaneButtons(lblUserName[0]->x(), captionWidths, kPaneButtonSize);
+        bool clear = true;
+        for (size_t i = 1; i < captionWidths.size(); ++i) {
+            clear = clear && spread.captionLeft[i - 1] + captionWidths[i - 1] + kCaptionGap <=
+                                 spread.captionLeft[i];
+        }
+        if (clear) break;
+    }
     const int buttonTop = kTitleHeight + 3;
-    for (size_t i = 0; i < 9; ++i) {
+    for (size_t i = 0; i < spread.buttonLeft.size(); ++i) {
         imgSelPan[i]->move(spread.buttonLeft[i], buttonTop);
         lblSelPan[i]->move(spread.captionLeft[i], buttonTop + kPaneButtonSize);
     }

@@ -6,10 +6,12 @@
 #include <QPainter>
 #include <QStringList>
 
+#include "learning/ui/KeyStatsPage.h"
 #include "shell/engine/AppState.h"
 #include "shell/engine/InterfaceLanguage.h"
 #include "shell/ui/Pixmaps.h"
 #include "shell/ui/ScreenReader.h"
+#include "users/ui/PageTabs.h"
 
 namespace users {
 
@@ -78,12 +80,25 @@ QString spokenChart(const ChartPlot& plot, const QList<DayTexts>& days, const QD
     return spoken.join(QLatin1Char(' '));
 }
 
-frmResult::frmResult(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, parent) {
+frmResult::frmResult(shell::PaneHost& host, QWidget* parent, learning::LearnerSession* learners)
+    : shell::Pane(host, parent) {
     setObjectName(QStringLiteral("frmResult"));
     setAccessibleName(tr("학습상황"));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // The chart takes the focus, so that the keyboard reaches it and a screen reader reads it.
-    setFocusPolicy(Qt::StrongFocus);
+    tabs_ = new PageTabs(this, tr("14일 기록"));
+    connect(tabs_, &QTabBar::currentChanged, this, [this] {
+        update();
+        // The helper line explains the page shown.
+        if (tabs_->currentPage() == keyStats_ && keyStats_) {
+            this->host().setHelperSay(learning::KeyStatsPage::helperText());
+        } else if (tabs_->currentIndex() == 0) {
+            this->host().setHelperSay(kHelperText);
+        }
+    });
+    if (learners) {
+        keyStats_ = new learning::KeyStatsPage(learners, host.state());
+        tabs_->addPage(tr("글쇠 통계"), keyStats_);
+    }
 }
 
 QColor frmResult::foreColor() { return QColor(0, 0, 192); }
@@ -106,7 +121,10 @@ void frmResult::FormActivate() {
         setAccessibleDescription(spoken);
     }
     update();
-    if (isVisible()) setFocus(Qt::OtherFocusReason);
+    if (keyStats_) keyStats_->activate();
+    if (keyStats_ && tabs_->currentPage() == keyStats_)
+        host().setHelperSay(learning::KeyStatsPage::helperText());
+    if (isVisible()) tabs_->setFocus(Qt::OtherFocusReason);
 }
 
 void frmResult::paintEvent(QPaintEvent* event) {
@@ -118,6 +136,12 @@ void frmResult::paintEvent(QPaintEvent* event) {
                                    ? QStringLiteral("ResultEn")
                                    : QStringLiteral("Result");
     painter.drawPixmap(0, 0, shell::pixmap(background, size(), devicePixelRatioF()));
+    if (tabs_->currentIndex() != 0) {
+        // Another page lies over the chart; the strip of the tabs above it stays plain.
+        const QRect area = PageTabs::pageArea();
+        painter.fillRect(QRect(area.left(), 1, area.width(), area.top() - 1), Qt::white);
+        return;
+    }
     painter.setFont(font());
     drawSeries(painter, plot_.speed, foreColor());
     drawSeries(painter, plot_.accuracy, foreColor());

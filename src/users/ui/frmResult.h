@@ -1,19 +1,29 @@
 #pragma once
 
+#include "learning/engine/LearnerSession.h"
 #include "shell/ui/Pane.h"
 #include "users/engine/ResultChart.h"
 
 class QPaintEvent;
 
+namespace learning {
+class KeyStatsPage;
+}
+
 namespace users {
 
+class PageTabs;
+
 // The progress chart: the current user's speed and accuracy over the last fourteen practice
-// days, two dotted lines over the "Result" background with the value beside each point.
+// days, two dotted lines over the "Result" background with the value beside each point. Further
+// pages beside it, turned by tabs along the top: the key statistics where learners keep their
+// own files (learners).
 class frmResult : public shell::Pane {
     Q_OBJECT
 
 public:
-    explicit frmResult(shell::PaneHost& host, QWidget* parent = nullptr);
+    explicit frmResult(shell::PaneHost& host, QWidget* parent = nullptr,
+                       learning::LearnerSession* learners = nullptr);
 
     // Folds today's results into the history, then draws the chart anew from the store.
     void FormActivate() override;
@@ -24,12 +34,18 @@ public:
     // The drawing colour, dark blue.
     static QColor foreColor();
 
+    PageTabs* pages() const { return tabs_; }
+    // The key statistics page; nullptr without learner files.
+    learning::KeyStatsPage* keyStats() const { return keyStats_; }
+
 protected:
     // The chart is kept as points and drawn in every paint, so it survives repainting.
     void paintEvent(QPaintEvent* event) override;
 
 private:
     ChartPlot plot_;
+    PageTabs* tabs_ = nullptr;
+    learning::KeyStatsPage* keyStats_ = nullptr;
 };
 
 // The chart as a screen reader reads it, day by day from the oldest, each day with its date (the

@@ -10,8 +10,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTimer>
 
+#include "learning/engine/Course.h"
 #include "shell/engine/AppState.h"
 #include "shell/engine/InterfaceLanguage.h"
 #include "shell/engine/ShellText.h"
@@ -135,7 +137,8 @@ void LanguagePicture::paintEvent(QPaintEvent* event) {
     painter.drawPixmap(0, 0, shell::pixmap(picture_, size(), devicePixelRatioF()));
 }
 
-frmUser::frmUser(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, parent) {
+frmUser::frmUser(shell::PaneHost& host, QWidget* parent, learning::LearnerSession* learners)
+    : shell::Pane(host, parent), feed_(learners, host.state()) {
     setObjectName(QStringLiteral("frmUser"));
     setAccessibleName(tr("사용자설정"));
     // Enter in the repetition box and a click on the sound box give the focus to the panel.
@@ -266,6 +269,26 @@ frmUser::frmUser(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
     cmdAbout->setObjectName(QStringLiteral("cmdAbout"));
     cmdAbout->setGeometry(216, 298, 169, 19);
 
+    // The learner's own options, under the product's title.
+    lblTarget = caption(this, QString(), {236, 256});
+    lblTarget->setObjectName(QStringLiteral("lblTarget"));
+    spnTarget = new QSpinBox(this);
+    spnTarget->setObjectName(QStringLiteral("spnTarget"));
+    spnTarget->setRange(learning::kMinTargetSpeed, learning::kMaxTargetSpeed);
+    spnTarget->setSingleStep(10);
+    spnTarget->setSuffix(QStringLiteral(" 타/분"));
+    spnTarget->setToolTip(
+        QStringLiteral("맞춤 연습에서 글쇠가 익었다고 보는 빠르기입니다. 한글과 영문이 따로 "
+                       "있습니다."));
+    spnTarget->setGeometry(344, 252, 100, 22);
+    spnTarget->setAttribute(Qt::WA_InputMethodEnabled, false);
+    lblTarget->setBuddy(spnTarget);
+    cmdResetKeys = new QPushButton(QStringLiteral("글쇠 기록 지우기"), this);
+    cmdResetKeys->setObjectName(QStringLiteral("cmdResetKeys"));
+    cmdResetKeys->setToolTip(
+        QStringLiteral("이 사용자의 글쇠 기록과 맞춤 연습의 진도를 모두 지웁니다."));
+    cmdResetKeys->setGeometry(396, 298, 150, 19);
+
     // Load.
     shell::DrawShadow(this, false);
     cmdAbout->setText(QStringLiteral("Kerovan README"));
@@ -289,6 +312,8 @@ frmUser::frmUser(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
     connect(cboLanguage, &QComboBox::activated, this, &frmUser::languageChosen);
     connect(cmdAbout, &QPushButton::clicked, this,
             [this] { shell::OpenReadme(this->host().state(), this); });
+    connect(spnTarget, &QSpinBox::valueChanged, this, &frmUser::targetChanged);
+    connect(cmdResetKeys, &QPushButton::clicked, this, &frmUser::resetKeys);
 }
 
 void frmUser::FormActivate() {
@@ -308,7 +333,52 @@ void frmUser::FormActivate() {
     showLanguagePictures();
     showScaleChoice();
     showLanguageChoice();
+    feed_.activate(this);
+    showTarget();
     txtUserName->setFocus(Qt::OtherFocusReason);
+}
+
+void frmUser::showTarget() {
+    const learning::LearnerRecord* record = feed_.record();
+    lblTarget->setVisible(record != nullptr);
+    spnTarget->setVisible(record != nullptr);
+    cmdResetKeys->setVisible(record != nullptr);
+    if (!record) return;
+    const bool korean = host().state().IsKorean;
+    const learning::Language language =
+        korean ? learning::Language::Korean : learning::Language::English;
+    const QString name =
+        korean ? QStringLiteral("한글 목표 속도") : QStringLiteral("영문 목표 속도");
+    lblTarget->setText(name);
+    lblTarget->adjustSize();
+    spnTarget->setAccessibleName(name);
+    const QSignalBlocker blocker(spnTarget);
+    spnTarget->setValue(learning::targetSpeedOf(record->file().course.of(language), language));
+}
+
+void frmUser::targetChanged(int speed) {
+    learning::LearnerRecord* record = feed_.record();
+    if (!record) return;
+    const learning::Language language =
+        host().state().IsKorean ? learning::Language::Korean : learning::Language::English;
+    record->file().course.of(language).targetSpeed = speed;
+}
+
+void frmUser::resetKeys() {
+    learning::LearnerRecord* record = feed_.record();
+    if (!record) return;
+    const QString who = host().state().CurUserName;
+    const shell::MsgAnswer answer = shell::Messages::show(
+        this,
+        QStringLiteral("%1 님의 글쇠 기록(한글과 영문)과 맞춤 연습의 진도를 모두 지웁니다. 지운 "
+                       "기록은 되살릴 수 없습니다.\r\n\r\n지우시겠습니까?")
+            .arg(who),
+        shell::MsgIcon::Question, shell::MsgButtons::YesNo, shell::kProgramTitle,
+        shell::MsgDefault::Second);
+    if (answer != shell::MsgAnswer::Yes) return;
+    record->resetKeys();
+    feed_.save(this);
+    host().setHelperSay(QStringLiteral("글쇠 기록을 지웠습니다."));
 }
 
 void frmUser::showScaleChoice() {
@@ -367,6 +437,7 @@ void frmUser::showLanguagePictures() {
 void frmUser::languageReleased(Language language) {
     host().state().IsKorean = language == Language::Korean;
     showLanguagePictures();
+    showTarget();
 }
 
 void frmUser::recurChanged(const QString& text) {
@@ -414,10 +485,14 @@ void frmUser::saveNameChange() {
     }
 }
 
-void frmUser::leftByMainWindow() { saveNameChange(); }
+void frmUser::leftByMainWindow() {
+    saveNameChange();
+    feed_.save(this);
+}
 
 void frmUser::closeEvent(QCloseEvent* event) {
     saveNameChange();
+    feed_.save(this);
     shell::Pane::closeEvent(event);
 }
 

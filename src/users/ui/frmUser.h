@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 
+#include "learning/ui/KeyFeed.h"
 #include "shell/ui/Pane.h"
 
 class QCheckBox;
@@ -11,6 +12,7 @@ class QComboBox;
 class QCloseEvent;
 class QLabel;
 class QPushButton;
+class QSpinBox;
 
 namespace widgets {
 class PracticeInput;
@@ -37,15 +39,18 @@ private:
 
 // The options panel: the current user's name, the status panel's speed and accuracy, and the
 // options shared by all users (practice language, repetition count, sound, window size and the
-// interface's language). It is made anew
-// each time it opens and closed when it is left; closing writes a changed name.
+// interface's language). Where learners keep their own files (learners), also the learner's
+// target speed of the adaptive course in the practice language, and the reset of their key
+// record. It is made anew each time it opens and closed when it is left; closing writes a changed
+// name and the learner's file.
 class frmUser : public shell::Pane {
     Q_OBJECT
 
 public:
     enum class Language : int { Korean = 0, English = 1 };
 
-    explicit frmUser(shell::PaneHost& host, QWidget* parent = nullptr);
+    explicit frmUser(shell::PaneHost& host, QWidget* parent = nullptr,
+                     learning::LearnerSession* learners = nullptr);
 
     void FormActivate() override;
 
@@ -69,6 +74,11 @@ public:
     QLabel* lblTitle = nullptr;
     QPushButton* Command2 = nullptr;
     QPushButton* cmdAbout = nullptr;
+    // The learner's target speed in 타/분, for the practice language.
+    QLabel* lblTarget = nullptr;
+    QSpinBox* spnTarget = nullptr;
+    // Forgets the learner's key record, after asking.
+    QPushButton* cmdResetKeys = nullptr;
 
     // CurUserNo when the panel was activated.
     qint16 rememberedUser() const { return RememberedUser; }
@@ -88,9 +98,13 @@ private:
     void showLanguageChoice();
     void languageChosen(int index);
     void saveNameChange();
+    void showTarget();
+    void targetChanged(int speed);
+    void resetKeys();
 
     qint16 RememberedUser = 0;
     bool correctingRecur_ = false;
+    learning::KeyFeed feed_;
 };
 
 }  // namespace users
