@@ -164,8 +164,8 @@ void KeyboardOnlyTest::regionKeysLeaveEveryPaneAndComeBack() {
 }
 
 void KeyboardOnlyTest::toolBarArrowsWalkItsControls_data() {
-    // The tool bar's controls by index: 0-8 the pane buttons, 9 the name, 10 the miniature
-    // button, 11 the close button.
+    // The tool bar's controls by index: 0-9 the pane buttons (9 the exit button), 10 the name,
+    // 11 the miniature button, 12 the close button.
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("to");
@@ -173,12 +173,12 @@ void KeyboardOnlyTest::toolBarArrowsWalkItsControls_data() {
     QTest::newRow("down") << 3 << int(Qt::Key_Down) << 4;
     QTest::newRow("left") << 5 << int(Qt::Key_Left) << 4;
     QTest::newRow("up") << 5 << int(Qt::Key_Up) << 4;
-    QTest::newRow("exit button to the name") << 8 << int(Qt::Key_Right) << 9;
-    QTest::newRow("name to the window buttons") << 9 << int(Qt::Key_Right) << 10;
-    QTest::newRow("past the end") << 11 << int(Qt::Key_Right) << 0;
-    QTest::newRow("before the start") << 0 << int(Qt::Key_Left) << 11;
+    QTest::newRow("exit button to the name") << 9 << int(Qt::Key_Right) << 10;
+    QTest::newRow("name to the window buttons") << 10 << int(Qt::Key_Right) << 11;
+    QTest::newRow("past the end") << 12 << int(Qt::Key_Right) << 0;
+    QTest::newRow("before the start") << 0 << int(Qt::Key_Left) << 12;
     QTest::newRow("home") << 6 << int(Qt::Key_Home) << 0;
-    QTest::newRow("end") << 2 << int(Qt::Key_End) << 11;
+    QTest::newRow("end") << 2 << int(Qt::Key_End) << 12;
 }
 
 void KeyboardOnlyTest::toolBarArrowsWalkItsControls() {
@@ -188,10 +188,10 @@ void KeyboardOnlyTest::toolBarArrowsWalkItsControls() {
     Program program(true);
     shell::mdiMain& window = *program.window;
     const QList<QWidget*> controls = window.toolBarControls();
-    QCOMPARE(controls.size(), 12);
-    QCOMPARE(controls.at(9), window.userNameLabel(0));
-    QCOMPARE(controls.at(10), window.winButton(1));
-    QCOMPARE(controls.at(11), window.winButton(0));
+    QCOMPARE(controls.size(), 13);
+    QCOMPARE(controls.at(10), window.userNameLabel(0));
+    QCOMPARE(controls.at(11), window.winButton(1));
+    QCOMPARE(controls.at(12), window.winButton(0));
     controls.at(from)->setFocus(Qt::TabFocusReason);
     press(key);
     QCOMPARE(focused(), controls.at(to));
@@ -476,6 +476,8 @@ void KeyboardOnlyTest::everyControlOfEveryPaneShowsItsFocus() {
     QList<QWidget*> stops;
     if (open->focusPolicy() & Qt::TabFocus) stops << open;
     for (QWidget* child : open->findChildren<QWidget*>()) {
+        // A part that hands its focus on (a spin box's line) is reached as the control it is in.
+        if (child->focusProxy()) continue;
         if (child->isVisible() && child->isEnabled() && (child->focusPolicy() & Qt::TabFocus))
             stops << child;
     }
