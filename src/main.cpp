@@ -15,6 +15,7 @@
 #include "shell/engine/AppState.h"
 #include "shell/ui/Helpers.h"
 #include "shell/ui/IdleTrim.h"
+#include "shell/ui/LatencyProbe.h"
 #include "shell/ui/Pixmaps.h"
 #include "shell/ui/Sound.h"
 #include "shell/ui/Startup.h"
@@ -25,6 +26,8 @@ int main(int argc, char* argv[]) {
     // reader, sound) allocate little, and a heap of their own each would keep its pages.
     mallopt(M_ARENA_MAX, 1);
     QApplication app(argc, argv);
+    // Key-to-screen times for the benchmarks, when the environment names a log for them.
+    const auto latencyProbe = shell::LatencyProbe::fromEnvironment();
     QApplication::setApplicationName(QStringLiteral("Kerovan2"));
     shell::initResources();
     // Captions, buttons and dialogs are mostly Hangul: they take the Korean face whole, Latin
