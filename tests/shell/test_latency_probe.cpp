@@ -1,9 +1,11 @@
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <chrono>
@@ -50,6 +52,25 @@ struct TypingWindow {
         window.show();
         box->setFocus();
     }
+};
+
+// X opens a dialog; once it is closed, the box shows that it was.
+class DialogOnKey final : public QObject {
+public:
+    explicit DialogOnKey(QLineEdit* box) : box_(box) { box->installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_X)
+            return false;
+        QDialog dialog(box_->window());
+        dialog.resize(120, 60);
+        dialog.exec();
+        box_->setText(QStringLiteral("closed"));
+        return true;
+    }
+
+private:
+    QLineEdit* box_;
 };
 
 }  // namespace
@@ -122,6 +143,42 @@ private slots:
         QCOMPARE(lines.at(1).latency, QStringLiteral("-"));
         QCOMPARE(lines.at(2).key, int(Qt::Key_B));
         QVERIFY(lines.at(0).latency != QStringLiteral("-"));
+        QVERIFY(lines.at(2).latency != QStringLiteral("-"));
+    }
+
+    // A key that opens a dialog is timed to the dialog's first picture; a key the dialog ignores
+    // repainted nothing; the key that closes it is timed to the repaint that follows once the
+    // dialog's loop has returned, not marked as one that repainted nothing.
+    void keysInADialogAKeyOpened() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("latency.log"));
+        shell::LatencyProbe probe(path);
+        TypingWindow typing;
+        QVERIFY(QTest::qWaitForWindowExposed(&typing.window));
+        DialogOnKey opener(typing.box);
+
+        QTimer closer;
+        closer.setInterval(5);
+        QObject::connect(&closer, &QTimer::timeout, [&closer] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->windowHandle() || !modal->windowHandle()->isExposed()) return;
+            closer.stop();
+            QTest::qWait(30);
+            QTest::keyClick(modal->windowHandle(), Qt::Key_A);  // The dialog ignores it.
+            QTest::qWait(30);
+            QTest::keyClick(modal->windowHandle(), Qt::Key_Escape);
+        });
+        closer.start();
+        QTest::keyClick(typing.window.windowHandle(), Qt::Key_X);
+        QCOMPARE(typing.box->text(), QStringLiteral("closed"));
+        QTRY_COMPARE(readLog(path).size(), 3);
+
+        const QList<LogLine> lines = readLog(path);
+        QCOMPARE(lines.at(0).key, int(Qt::Key_X));
+        QVERIFY(lines.at(0).latency != QStringLiteral("-"));
+        QCOMPARE(lines.at(1).key, int(Qt::Key_A));
+        QCOMPARE(lines.at(1).latency, QStringLiteral("-"));
+        QCOMPARE(lines.at(2).key, int(Qt::Key_Escape));
         QVERIFY(lines.at(2).latency != QStringLiteral("-"));
     }
 

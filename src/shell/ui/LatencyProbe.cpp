@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -96,6 +97,9 @@ bool LatencyProbe::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Expose:
             if (watched->isWindowType()) return deliverFlush(watched, event);
             break;
+        case QEvent::Hide:
+            if (isWindowWidget(watched)) windowHidden_ = true;
+            break;
         case QEvent::Paint:
             if (flushDepth_ > 0) painted_ = true;
             break;
@@ -121,12 +125,27 @@ bool LatencyProbe::deliverKey(QObject* window, QEvent* event) {
     }
     const quint64 id = ++nextId_;
     pending_.push_back({id, arrival, key->key()});
+    const bool hiddenBefore = windowHidden_;
+    windowHidden_ = false;
+    ++keyDepth_;
     // QObject::event is public; the window's own handling, as the application would call it.
     const bool handled = static_cast<QObject*>(window)->event(event);
-    const bool waiting = std::any_of(pending_.begin(), pending_.end(),
-                                     [id](const PendingKey& key) { return key.id == id; });
-    // Behind any update request the key has posted, which comes first.
-    if (waiting) QCoreApplication::postEvent(this, new KeyHandled(id), Qt::LowEventPriority);
+    --keyDepth_;
+    const bool closedWindow = windowHidden_;
+    windowHidden_ = hiddenBefore || closedWindow;
+    // A key that closes a dialog another key opened has its effect once the dialog's loop has
+    // returned into that key's handling: it is judged when the outermost key has been handled.
+    if (keyDepth_ > 0 && closedWindow) {
+        deferred_.push_back(id);
+    } else {
+        // Behind any update request the key has posted, which comes first.
+        QCoreApplication::postEvent(this, new KeyHandled(id), Qt::LowEventPriority);
+    }
+    if (keyDepth_ == 0) {
+        for (const quint64 waiting : deferred_)
+            QCoreApplication::postEvent(this, new KeyHandled(waiting), Qt::LowEventPriority);
+        deferred_.clear();
+    }
     return handled;
 }
 
@@ -135,6 +154,10 @@ bool LatencyProbe::deliverFlush(QObject* receiver, QEvent* event) {
     ++flushDepth_;
     const bool handled = static_cast<QObject*>(receiver)->event(event);
     --flushDepth_;
+    // An exposed window is flushed from what was drawn before, without painting anew: a closed
+    // dialog uncovers it.
+    if (event->type() == QEvent::Expose && static_cast<QWindow*>(receiver)->isExposed())
+        painted_ = true;
     if (flushDepth_ == 0 && painted_) flushed(nowNs());
     return handled;
 }

@@ -19,9 +19,11 @@
 //
 // A key arrives when the program reads it from the window system (the X event, where there is
 // one) or else when its window receives it. Its repaint is the first window flush (an update
-// request or an expose handled to its end, with something painted) after its arrival, whether it
-// happens while the key is handled (a dialog it opens) or after. A key whose handling left
-// nothing to repaint gets "-" instead of a time: what the screen shows next is not its doing.
+// request handled to its end with something painted, or an exposed window) after its arrival,
+// whether it happens while the key is handled (a dialog it opens) or after. A key whose handling
+// left nothing to repaint gets "-" instead of a time: what the screen shows next is not its
+// doing. A key that closes a dialog another key opened is judged once that other key's handling
+// has returned, since closing the dialog lets it go on.
 //
 // The probe watches the application's events and delivers the window-level key, update and
 // expose events itself, to take the time when their handling has returned; no other filter of
@@ -68,6 +70,9 @@ private:
     std::deque<NativeKey> nativeArrivals_;  // Key presses read from the window system, not
                                             // yet delivered.
     quint64 nextId_ = 0;
+    int keyDepth_ = 0;  // Keys being handled, one inside another while a dialog is open.
+    bool windowHidden_ = false;      // A window was hidden while the current key was handled.
+    std::vector<quint64> deferred_;  // Keys that closed a dialog, judged after the outer key.
     int flushDepth_ = 0;
     bool painted_ = false;
 };
