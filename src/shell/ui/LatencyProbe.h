@@ -10,9 +10,9 @@
 // Key-to-screen latency, written to a log for the benchmarks (bench/latency.sh).
 //
 // Off unless the environment variable KEROVAN_LATENCY_LOG names a log file: without it nothing is
-// installed and keys take their usual way. With it, every key press (modifier keys alone aside)
-// gets one line: when it arrived, which key it was, and the milliseconds until the window system
-// had been handed the repaint it caused:
+// installed and keys take their usual way. With it, every key press gets one line: when it
+// arrived (ms on the steady clock), which key it was (Qt's key code), and the milliseconds until
+// the window system had been handed the repaint it caused:
 //
 //     # arrival_ms  key  latency_ms
 //     81234567.125  0x52  1.874
@@ -70,8 +70,8 @@ private:
     std::deque<NativeKey> nativeArrivals_;  // Key presses read from the window system, not
                                             // yet delivered.
     quint64 nextId_ = 0;
-    int keyDepth_ = 0;  // Keys being handled, one inside another while a dialog is open.
-    bool windowHidden_ = false;      // A window was hidden while the current key was handled.
+    int keyDepth_ = 0;           // Keys being handled, one inside another while a dialog is open.
+    bool windowHidden_ = false;  // A window was hidden while the current key was handled.
     std::vector<quint64> deferred_;  // Keys that closed a dialog, judged after the outer key.
     int flushDepth_ = 0;
     bool painted_ = false;
