@@ -1,150 +1,200 @@
 #!/bin/bash
-# Start-up speed and weight of Kerovan beside a bare Qt Widgets window and, when they are
-# installed, other typing tutors, measured in one interleaved run on a private X display:
-#   - time from process start to its first visible window (bench_xstart sees the MapNotify),
-#   - resident memory 3 s later (VmRSS in /proc/PID/status),
-#   - idle CPU over the next 10 s (utime + stime in /proc/PID/stat),
-# for FRESH starts with an empty home folder and LATER starts with a home folder used before.
-# Kerovan is measured at its start-up chooser, again after Return has opened the main window
-# and a click has shown the short practice pane, and once more after every pane has been opened
-# and short practice shown again.
+# Start-up speed and weight of Kerovan beside the floor (bench_floor_window: a Qt Widgets window
+# of Kerovan's main window's size with the same four faces, captions, buttons and a focused line
+# edit) and, when it is installed, Tipp10, measured in one interleaved run on a private X display.
+# Each round starts the three (in an order that turns with the round) and keeps them running:
+#   - the time from process start to its first visible window (bench_xstart sees the MapNotify);
+#     for Kerovan that is its start-up chooser, and the main window's time after Return is added;
+#   - once each has had KEYS keys typed into it (Kerovan's short practice pane, the floor's line
+#     edit, a Tipp10 lesson), the resident set (Rss), the proportional set (Pss: shared pages
+#     divided among the processes that map them) and the anonymous memory (Pss_Anon) from
+#     /proc/PID/smaps_rollup, read for the three at the same moment so that the pages they share
+#     are divided alike;
+#   - the CPU over the next IDLE_S seconds (utime + stime in /proc/PID/stat);
+#   - the same memory figures once more after Kerovan has opened every pane and shown short
+#     practice again, and each has had KEYS keys more.
+# The first FRESH rounds start with empty home folders, the LATER rounds with the folders used
+# before.
 #
-#   bench/startup.sh [BUILD_DIR]        (default: build, a Release build)
+#   bench/startup.sh [BUILD_DIR]        (default: build-ci, a Release build)
 #
-# Environment: DISPLAY_NUM (20), FRESH (7), LATER (5), SETTLE_S (3), IDLE_S (10),
-# KEROVAN_BEFORE (another kerovan executable, measured as "Kerovan (before)"), PEERS (1: measure
-# tipp10, klavaro and ktouch when they are on the PATH; 0: do not), KEEP_DISPLAY (1: use the
-# X server already running on DISPLAY_NUM instead of starting Xvfb and openbox).
+# Environment: DISPLAY_NUM (36), FRESH (3), LATER (4), KEYS (200), IDLE_S (10), PEERS (1: measure
+# Tipp10 when it is installed; 0: do not), KEROVAN_BEFORE (the build folder of another Kerovan,
+# measured beside as "before").
+#
+# Kerovan's pane buttons are found at their places for a learner named like the login "root":
+# the button row spreads over the room the learner's name leaves.
 
-BUILD=$(realpath "${1:-build}")
-DISPLAY_NUM=${DISPLAY_NUM:-20}
-FRESH=${FRESH:-7}
-LATER=${LATER:-5}
-SETTLE_S=${SETTLE_S:-3}
+BUILD=$(realpath "${1:-build-ci}")
+DISPLAY_NUM=${DISPLAY_NUM:-36}
+FRESH=${FRESH:-3}
+LATER=${LATER:-4}
+KEYS=${KEYS:-200}
 IDLE_S=${IDLE_S:-10}
 PEERS=${PEERS:-1}
-KEEP_DISPLAY=${KEEP_DISPLAY:-0}
 XSTART=$BUILD/bench/bench_xstart
-BARE=$BUILD/bench/bench_bare_window
+FLOOR=$BUILD/bench/bench_floor_window
 export DISPLAY=:$DISPLAY_NUM
 
-for tool in "$XSTART" "$BARE" "$BUILD/kerovan"; do
+for tool in "$XSTART" "$FLOOR" "$BUILD/kerovan"; do
     [ -x "$tool" ] || { echo "missing $tool: build $BUILD first" >&2; exit 2; }
 done
 command -v xdotool >/dev/null || { echo "needs xdotool" >&2; exit 2; }
+[ -e "/tmp/.X11-unix/X$DISPLAY_NUM" ] && { echo "display $DISPLAY is in use" >&2; exit 2; }
 
 WORK=$(mktemp -d /tmp/kerovan-startup.XXXXXX)
 STARTED=()
+RUNNING=()
 cleanup() {
-    for pid in "${STARTED[@]}"; do kill "$pid" 2>/dev/null; done
+    for pid in "${RUNNING[@]}"; do kill "$pid" 2>/dev/null; done
+    for ((i = ${#STARTED[@]} - 1; i >= 0; i--)); do kill "${STARTED[i]}" 2>/dev/null; done
     rm -rf "$WORK"
 }
 trap cleanup EXIT
 
-if [ "$KEEP_DISPLAY" != 1 ]; then
-    Xvfb "$DISPLAY" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
-    STARTED+=($!)
-    for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-    openbox >/dev/null 2>&1 &
-    STARTED+=($!)
-    sleep 1
-fi
+Xvfb "$DISPLAY" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
+STARTED+=($!)
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 &
+STARTED+=($!)
+setxkbmap us 2>/dev/null
+sleep 1
 
-# name|executable|kind (kind "kerovan" adds the main-window figures)
-PROGRAMS=("bare|$BARE|plain" "kerovan|$BUILD/kerovan|kerovan")
-[ -n "${KEROVAN_BEFORE:-}" ] && PROGRAMS+=("before|$KEROVAN_BEFORE|kerovan")
-if [ "$PEERS" = 1 ]; then
-    for peer in tipp10 klavaro ktouch; do
-        path=$(command -v $peer) && PROGRAMS+=("$peer|$path|plain")
-    done
+# name|program|kind
+PROGRAMS=("floor|$FLOOR|floor" "kerovan|$BUILD/kerovan|kerovan")
+if [ -n "${KEROVAN_BEFORE:-}" ]; then
+    PROGRAMS+=("before|$(realpath "$KEROVAN_BEFORE")/kerovan|kerovan")
 fi
-
-label() {
-    case $1 in
-        bare) echo "a bare Qt 6 Widgets window (QMainWindow + QLineEdit), the floor" ;;
-        kerovan) echo "Kerovan (start-up chooser)" ;;
-        kerovan-pane) echo "Kerovan (main window, short practice shown)" ;;
-        kerovan-all) echo "Kerovan (every screen built, short practice shown)" ;;
-        before) echo "Kerovan before (start-up chooser)" ;;
-        before-pane) echo "Kerovan before (main window, short practice shown)" ;;
-        before-all) echo "Kerovan before (every screen built, short practice shown)" ;;
-        tipp10) echo "Tipp10 $(dpkg-query -W -f '${Version}' tipp10 2>/dev/null)" ;;
-        klavaro) echo "Klavaro $(dpkg-query -W -f '${Version}' klavaro 2>/dev/null)" ;;
-        ktouch) echo "KTouch $(dpkg-query -W -f '${Version}' ktouch 2>/dev/null)" ;;
-        *) echo "$1" ;;
-    esac
-}
+if [ "$PEERS" = 1 ] && command -v tipp10 >/dev/null; then
+    PROGRAMS+=("tipp10|$(command -v tipp10)|tipp10")
+fi
 
 ticks() { awk '{ sub(/.*\) /, ""); print $12 + $13 }' "/proc/$1/stat" 2>/dev/null || echo 0; }
-rss_kib() { awk '/^VmRSS/ { print $2 }' "/proc/$1/status" 2>/dev/null || echo 0; }
 HZ=$(getconf CLK_TCK)
-
-# Resident memory after SETTLE_S, then the CPU share over IDLE_S: "KiB percent".
-weigh() {
-    local pid=$1
-    sleep "$SETTLE_S"
-    local rss t0 t1
-    rss=$(rss_kib "$pid")
-    t0=$(ticks "$pid")
-    sleep "$IDLE_S"
-    t1=$(ticks "$pid")
-    echo "$rss $(awk -v a="$t0" -v b="$t1" -v hz="$HZ" -v s="$IDLE_S" \
-        'BEGIN { printf "%.2f", (b - a) * 100 / (hz * s) }')"
+rollup() {  # pid -> "rss pss anon" in KiB
+    awk '/^Rss:/ { r = $2 } /^Pss:/ { p = $2 } /^Pss_Anon:/ { a = $2 }
+         END { print r + 0, p + 0, a + 0 }' "/proc/$1/smaps_rollup" 2>/dev/null || echo "0 0 0"
 }
+visible() { xdotool search --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -1; }
+wait_window() {  # pid name-pattern -> window
+    for _ in $(seq 150); do
+        local w
+        w=$(visible "$1" "$2")
+        [ -n "$w" ] && { echo "$w"; return; }
+        sleep 0.1
+    done
+}
+type_into() {  # window text; a newline is the Return key (xdotool would type Linefeed)
+    xdotool windowactivate --sync "$1" 2>/dev/null
+    sleep 0.2
+    local rest=$2 part
+    while [ -n "$rest" ]; do
+        part=${rest%%$'\n'*}
+        [ -n "$part" ] && xdotool type --delay 60 -- "$part"
+        [ "$part" = "$rest" ] && break
+        rest=${rest#*$'\n'}
+        xdotool key --delay 60 Return
+    done
+}
+keys_of() {  # stream count
+    local out=""
+    while [ ${#out} -lt "$2" ]; do out+=$1; done
+    printf '%s' "${out:0:$2}"
+}
+NL=$'\n'
+STREAM_FLOOR="the quick brown fox jumps over the lazy dog${NL}"
+STREAM_KEROVAN="rkskekfk dkwkaksk tkfk${NL}rkskek fkdkwk aksktkfk${NL}"
+STREAM_TIPP10="asdf jkl; "
 
-# Closes the program as a user would (Alt+F4 on whatever it shows), killing it if it stays.
-finish() {
-    local pid=$1
-    for _ in 1 2 3 4 5 6; do
-        kill -0 "$pid" 2>/dev/null || return
-        xdotool key alt+F4 >/dev/null 2>&1
+# Kerovan's main window and its pane buttons, in its window.
+pane_x() { echo $((43 + $1 * 67)); }
+click_pane() {  # window pane
+    xdotool windowactivate --sync "$1" 2>/dev/null
+    xdotool mousemove --window "$1" "$(pane_x "$2")" 45 click 1
+    sleep 1
+    xdotool mousemove 5 5
+}
+close_dialogs() {  # pid main-window key
+    for _ in 1 2 3 4; do
+        local others
+        others=$(xdotool search --onlyvisible --pid "$1" --name . 2>/dev/null | grep -vx "$2")
+        [ -z "$others" ] && return
+        xdotool key "$3"
         sleep 0.5
     done
-    kill "$pid" 2>/dev/null
-    sleep 0.5
-    kill -9 "$pid" 2>/dev/null
 }
 
-record() { echo "$1 $2 ${3:--1} ${4:-0} ${5:-0}" >>"$WORK/results"; }  # name phase ms kib cpu
+record() { echo "$*" >>"$WORK/results"; }  # round phase name what value...
 
-measure() {
-    local name=$1 exe=$2 kind=$3 phase=$4 home=$5
-    local out pid ms
-    # Through a file: the program inherits the output and keeps it open.
+# Starts one program and brings it to the typing it is measured in. Sets WINDOW and PID.
+start_program() {  # name program kind home round phase
+    local name=$1 exe=$2 kind=$3 home=$4 round=$5 phase=$6 out ms
     (cd "$home" && HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share \
-        XDG_CACHE_HOME=$home/.cache "$XSTART" -t 30000 -- "$exe" >"$WORK/start" 2>/dev/null)
+        XDG_CACHE_HOME=$home/.cache XDG_RUNTIME_DIR=$home/rt LANG=C.UTF-8 LC_ALL=C.UTF-8 \
+        "$XSTART" -t 60000 -- "$exe" >"$WORK/start" 2>/dev/null)
     out=$(cat "$WORK/start")
-    pid=${out% *}
+    PID=${out% *}
     ms=${out#* }
-    if [ -z "$pid" ] || [ "$ms" = "-1.0" ]; then
+    WINDOW=
+    if [ -z "$PID" ] || [ "$ms" = "-1.0" ]; then
         echo "  $name: no window" >&2
         return
     fi
-    local weight
-    weight=$(weigh "$pid")
-    record "$name" "$phase" "$ms" $weight
-    if [ "$kind" = kerovan ]; then
-        # Past the chooser with Return, then the short practice button (third of the row).
-        local main
-        "$XSTART" -w -x "xdotool key Return" -t 10000 -- "$pid" >"$WORK/main" 2>/dev/null
-        main=$(cut -d' ' -f2 "$WORK/main")
-        read -r sw sh < <(xdotool getdisplaygeometry)
-        xdotool mousemove $((sw / 2 - 160)) $((sh / 2 - 180)) click 1
-        weight=$(weigh "$pid")
-        record "$name-pane" "$phase" "$main" $weight
-        # Every pane once (Escape closes the dialog a pane may open), then short practice again.
-        for offset in -292 -226 -159 -93 -26 40 107 174; do
-            xdotool mousemove $((sw / 2 + offset)) $((sh / 2 - 180)) click 1
-            sleep 1
-            xdotool key Escape
+    RUNNING+=("$PID")
+    record "$round" "$phase" "$name" start "$ms"
+    case $kind in
+        floor)
+            WINDOW=$(wait_window "$PID" "^Kerovan floor$")
+            type_into "$WINDOW" "$(keys_of "$STREAM_FLOOR" "$KEYS")"
+            ;;
+        kerovan)
+            local main
+            xdotool windowactivate --sync "$(wait_window "$PID" "^Kerovan 시작$")" 2>/dev/null
             sleep 0.3
-        done
-        xdotool mousemove $((sw / 2 - 160)) $((sh / 2 - 180)) click 1
-        weight=$(weigh "$pid")
-        record "$name-all" "$phase" "$main" $weight
-    fi
-    finish "$pid"
-    echo "  $name $phase: ${ms} ms, $weight" >&2
+            "$XSTART" -w -x "xdotool key Return" -t 20000 -- "$PID" >"$WORK/main" 2>/dev/null
+            main=$(cut -d' ' -f2 "$WORK/main")
+            record "$round" "$phase" "$name" main "$main"
+            WINDOW=$(wait_window "$PID" "^Kerovan$")
+            sleep 0.5
+            click_pane "$WINDOW" 2
+            type_into "$WINDOW" "$(keys_of "$STREAM_KEROVAN" "$KEYS")"
+            close_dialogs "$PID" "$WINDOW" Return
+            ;;
+        tipp10)
+            # Its introduction, when it shows one, closed with Return.
+            for _ in $(seq 150); do
+                local intro
+                intro=$(visible "$PID" "^Introduction$")
+                if [ -n "$intro" ]; then
+                    xdotool windowactivate --sync "$intro" 2>/dev/null
+                    sleep 0.3
+                    xdotool key Return
+                    break
+                fi
+                [ -n "$(visible "$PID" "^TIPP10$")" ] && break
+                sleep 0.1
+            done
+            WINDOW=$(wait_window "$PID" "^TIPP10$")
+            xdotool windowactivate --sync "$WINDOW" 2>/dev/null
+            sleep 0.5
+            # Start Training, then the space bar that starts the lesson.
+            xdotool mousemove --window "$WINDOW" 695 498 click 1
+            sleep 2
+            xdotool key space
+            sleep 0.5
+            xdotool mousemove 5 5
+            type_into "$WINDOW" "$(keys_of "$STREAM_TIPP10" "$KEYS")"
+            ;;
+    esac
+}
+
+# Memory of every running program at one moment.
+weigh_all() {  # round phase stage
+    local n
+    for n in "${!PIDS[@]}"; do
+        # shellcheck disable=SC2046
+        record "$1" "$2" "$n" "mem-$3" $(rollup "${PIDS[$n]}")
+    done
 }
 
 HOMES=$WORK/homes
@@ -154,66 +204,128 @@ for round in $(seq "$rounds"); do
     phase=fresh
     [ "$round" -gt "$FRESH" ] && phase=later
     echo "round $round/$rounds ($phase)" >&2
-    # Interleaved, in an order that turns with the round.
+    declare -A PIDS=() WINDOWS=() TICKS=()
+    RUNNING=()
     count=${#PROGRAMS[@]}
     for k in $(seq 0 $((count - 1))); do
-        entry=${PROGRAMS[$(((k + round) % count))]}
-        IFS='|' read -r name exe kind <<<"$entry"
+        IFS='|' read -r name exe kind <<<"${PROGRAMS[$(((k + round) % count))]}"
         if [ "$phase" = fresh ]; then
-            home=$HOMES/$name-$round
-            rm -rf "$HOMES/$name"-*
-            mkdir -p "$home"
-            ln -sfn "$home" "$HOMES/$name-last"
-        else
-            home=$(readlink "$HOMES/$name-last")
+            rm -rf "$HOMES/$name"
+            mkdir -p "$HOMES/$name"/{.config,.local/share/TIPP10/TIPP10,.cache,rt}
+            chmod 700 "$HOMES/$name/rt"
         fi
-        measure "$name" "$exe" "$kind" "$phase" "$home"
+        start_program "$name" "$exe" "$kind" "$HOMES/$name" "$round" "$phase"
+        [ -n "$WINDOW" ] && PIDS[$name]=$PID WINDOWS[$name]=$WINDOW
     done
+    sleep 1
+    weigh_all "$round" "$phase" pane
+    for n in "${!PIDS[@]}"; do TICKS[$n]=$(ticks "${PIDS[$n]}"); done
+    sleep "$IDLE_S"
+    for n in "${!PIDS[@]}"; do
+        record "$round" "$phase" "$n" idle "$(awk -v a="${TICKS[$n]}" -v b="$(ticks "${PIDS[$n]}")" \
+            -v hz="$HZ" -v s="$IDLE_S" 'BEGIN { printf "%.2f", (b - a) * 100 / (hz * s) }')"
+    done
+    # Kerovan opens every pane (Escape closes a dialog a pane opens) and shows short practice
+    # again; every program gets as many keys once more.
+    for n in "${!PIDS[@]}"; do
+        IFS='|' read -r _ _ kind < <(printf '%s\n' "${PROGRAMS[@]}" | grep "^$n|")
+        w=${WINDOWS[$n]}
+        case $kind in
+            kerovan)
+                xdotool windowactivate --sync "$w" 2>/dev/null
+                for pane in 0 1 2 3 4 5 6 7; do
+                    click_pane "$w" "$pane"
+                    close_dialogs "${PIDS[$n]}" "$w" Escape
+                done
+                click_pane "$w" 2
+                type_into "$w" "$(keys_of "$STREAM_KEROVAN" "$KEYS")"
+                close_dialogs "${PIDS[$n]}" "$w" Return
+                ;;
+            floor) type_into "$w" "$(keys_of "$STREAM_FLOOR" "$KEYS")" ;;
+            tipp10) type_into "$w" "$(keys_of "$STREAM_TIPP10" "$KEYS")" ;;
+        esac
+    done
+    sleep 1
+    weigh_all "$round" "$phase" all
+    for pid in "${RUNNING[@]}"; do kill "$pid" 2>/dev/null; done
+    sleep 1
+    for pid in "${RUNNING[@]}"; do kill -9 "$pid" 2>/dev/null; done
+    RUNNING=()
 done
 
-# The table: medians with [min-max], ratios to the bare window's medians.
-awk -v labels="$(for e in "${PROGRAMS[@]}"; do
-    n=${e%%|*}
-    k=${e##*|}
-    echo "$n=$(label "$n")"
-    [ "$k" = kerovan ] && echo "$n-pane=$(label "$n-pane")" && echo "$n-all=$(label "$n-all")"
-done)" '
-function median(list,   n, a, i, j, t) {
-    n = split(list, a, " ")
-    for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] + 0 < a[i] + 0) { t = a[i]; a[i] = a[j]; a[j] = t }
-    lo = a[1]; hi = a[n]
-    return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+# The tables: medians with [min–max]; ratios to the floor taken in each round, then their median.
+awk -v tipp="$(dpkg-query -W -f '${Version}' tipp10 2>/dev/null)" '
+function sortn(a, n,   i, j, t) { for (i = 2; i <= n; i++) { t = a[i]; for (j = i - 1; j >= 1 && a[j] > t; j--) a[j + 1] = a[j]; a[j + 1] = t } }
+function stat(list,   a, n) {  # "median [min–max]"; sets MED
+    n = split(list, a, " "); if (n == 0) { MED = 0; return "–" }
+    sortn(a, n); MED = n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+    return sprintf("%.*f [%.*f–%.*f]", DIG, MED, DIG, a[1], DIG, a[n])
 }
-{ ms[$1, $2] = ms[$1, $2] " " $3; kib[$1] = kib[$1] " " $4; cpu[$1] = cpu[$1] " " $5; seen[$1] = 1 }
+function add(key, v) { L[key] = L[key] " " v }
+{
+    r = $1; ph = $2; n = $3; w = $4; seen[n] = 1
+    if (w == "start" || w == "main") { add(n SUBSEP w SUBSEP ph, $5); T[r, n, w] = $5 }
+    else if (w == "idle") add(n SUBSEP "idle", $5)
+    else { st = substr(w, 5); add(n SUBSEP st SUBSEP "rss", $5 / 1024); add(n SUBSEP st SUBSEP "pss", $6 / 1024); add(n SUBSEP st SUBSEP "anon", $7 / 1024)
+           M[r, n, st, "pss"] = $6; M[r, n, st, "anon"] = $7; rounds[r] = 1 }
+}
+function label(n) {
+    if (n == "floor") return "floor (Qt Widgets window, same size and faces)"
+    if (n == "kerovan") return "Kerovan"
+    if (n == "before") return "Kerovan before"
+    if (n == "tipp10") return "Tipp10 " tipp
+    return n
+}
+function ratio(n, st, what, base,   r, list) {  # median over rounds of n / base
+    list = ""
+    for (r in rounds) if (M[r, base, st, what] > 0 && M[r, n, st, what] > 0) list = list " " M[r, n, st, what] / M[r, base, st, what]
+    DIG = 2; stat(list); return MED
+}
 END {
-    n = split(labels, lines, "\n")
-    f0 = median(ms["bare", "fresh"]); l0 = median(ms["bare", "later"]); m0 = median(kib["bare"])
-    print "| program | first start | later starts | resident memory | idle CPU |"
-    print "|---|---|---|---|---|"
-    for (i = 1; i <= n; i++) {
-        split(lines[i], kv, "="); name = kv[1]; text = substr(lines[i], length(name) + 2)
-        if (!(name in seen)) continue
-        pane = name ~ /-(pane|all)$/
-        f = median(ms[name, "fresh"]); flo = lo; fhi = hi
-        l = median(ms[name, "later"]); llo = lo; lhi = hi
-        m = median(kib[name]); mlo = lo; mhi = hi
-        c = median(cpu[name]); chi = hi
-        if (name ~ /-all$/) {
-            first = "–"
-            later = "–"
-        } else if (pane) {
-            first = sprintf("+%.0f ms after Return [%.0f–%.0f]", f, flo, fhi)
-            later = sprintf("+%.0f ms", l)
-        } else {
-            first = sprintf("%.0f ms [%.0f–%.0f]", f, flo, fhi)
-            later = sprintf("%.0f ms [%.0f–%.0f]", l, llo, lhi)
-            if (name != "bare") {
-                first = first sprintf(" (%.2f ×)", f / f0)
-                later = later sprintf(" (%.2f ×)", l / l0)
-            }
-        }
-        mem = sprintf("%.1f MiB [%.1f–%.1f]", m / 1024, mlo / 1024, mhi / 1024)
-        if (name != "bare") mem = mem sprintf(" (%.2f ×)", m / m0)
-        printf "| %s | %s | %s | %s | %.2f %% [≤ %.2f] |\n", text, first, later, mem, c, chi
+    order[1] = "floor"; order[2] = "kerovan"; order[3] = "before"; order[4] = "tipp10"
+    print "| program | first start | later starts | after Return: main window (first / later) |"
+    print "|---|---|---|---|"
+    for (i = 1; i <= 4; i++) {
+        n = order[i]; if (!(n in seen)) continue
+        DIG = 0
+        f = stat(L[n SUBSEP "start" SUBSEP "fresh"]); fm = MED
+        l = stat(L[n SUBSEP "start" SUBSEP "later"]); lm = MED
+        if (n == "floor") { f0 = fm; l0 = lm }
+        if (n != "floor" && f0 > 0) f = f sprintf(" (%.2f ×)", fm / f0)
+        if (n != "floor" && l0 > 0) l = l sprintf(" (%.2f ×)", lm / l0)
+        mf = stat(L[n SUBSEP "main" SUBSEP "fresh"]); mfm = MED
+        ml = stat(L[n SUBSEP "main" SUBSEP "later"]); mlm = MED
+        main = (n == "kerovan" || n == "before") ? sprintf("+%s / +%s", mf, ml) : "–"
+        printf "| %s | %s ms | %s ms | %s |\n", label(n), f, l, main
+        S[n, "fresh"] = fm; S[n, "later"] = lm; S[n, "mainfresh"] = mfm; S[n, "mainlater"] = mlm
     }
-}' "$WORK/results"
+    print ""
+    print "| program, after " KEYS_TYPED " | Rss MiB | Pss MiB | Pss_Anon MiB | idle CPU % |"
+    print "|---|---|---|---|---|"
+    for (i = 1; i <= 4; i++) {
+        n = order[i]; if (!(n in seen)) continue
+        for (s = 1; s <= 2; s++) {
+            st = s == 1 ? "pane" : "all"
+            if (n ~ /kerovan|before/) what = st == "pane" ? ", short practice shown" : ", every pane built"
+            else if (st == "all") continue
+            else what = ""
+            DIG = 1
+            printf "| %s%s | %s | %s | %s | ", label(n), what, stat(L[n SUBSEP st SUBSEP "rss"]), stat(L[n SUBSEP st SUBSEP "pss"]), stat(L[n SUBSEP st SUBSEP "anon"])
+            DIG = 2
+            printf "%s |\n", st == "pane" ? stat(L[n SUBSEP "idle"]) : "–"
+        }
+    }
+    print ""
+    print "Goals (ratios to the floor measured in the same round, median over the rounds):"
+    for (i = 2; i <= 3; i++) {
+        n = order[i]; if (!(n in seen)) continue
+        printf "- %s, short practice shown: Pss_Anon %.2f × (goal ≤ 1.10), Pss %.2f × (goal ≤ 1.10)\n", label(n), ratio(n, "pane", "anon", "floor"), ratio(n, "pane", "pss", "floor")
+        printf "- %s, every pane built: Pss_Anon %.2f × (goal ≤ 1.30)", label(n), ratio(n, "all", "anon", "floor")
+        if ("tipp10" in seen) printf "; %.2f × Tipp10 lesson open (goal < 1)", ratio(n, "all", "anon", "tipp10")
+        printf "\n"
+        for (p = 1; p <= 2; p++) {
+            ph = p == 1 ? "fresh" : "later"
+            if (S["floor", ph] > 0) printf "- %s, %s starts: to the chooser %.2f × the floor (goal ≤ 1.0), to the main window after an immediate Return %.2f × (goal ≤ 1.3)\n", label(n), ph == "fresh" ? "first" : "later", S[n, ph] / S["floor", ph], (S[n, ph] + S[n, "main" ph]) / S["floor", ph]
+        }
+    }
+}' KEYS_TYPED="$KEYS keys" "$WORK/results"

@@ -18,6 +18,7 @@
 #include "shell/engine/StoreLayout.h"
 #include "shell/ui/Helpers.h"
 #include "shell/ui/IdleTrim.h"
+#include "shell/ui/LatencyProbe.h"
 #include "shell/ui/Pixmaps.h"
 #include "shell/ui/ScreenReader.h"
 #include "shell/ui/Sound.h"
@@ -40,6 +41,8 @@ int main(int argc, char* argv[]) {
         arguments, core::IniSettingsStore::peek(core::IniSettingsStore::defaultFilePath(),
                                                 shell::store::kConfig, shell::store::kScale));
     QApplication app(argc, argv);
+    // Key-to-screen times for the benchmarks, when the environment names a log for them.
+    const auto latencyProbe = shell::LatencyProbe::fromEnvironment();
     QApplication::setApplicationName(QStringLiteral("Kerovan2"));
     shell::initResources();
     // Before the first window: a screen reader sees the screens without their decoration.

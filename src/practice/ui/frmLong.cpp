@@ -169,19 +169,21 @@ void frmLong::ShowPage() {
         lblCheck[i]->setExample(page.lines.at(i));
     }
     if (page.endOfText) {
+        // Nothing is open for typing while the end is told.
+        for (widgets::PracticeInput* box : txtInput) box->setEnabled(false);
         EndOfText();
         return;
     }
     startLine(0);
 }
 
-// Enables line i alone, gives it the focus and puts up its example. A screen reader reads the
-// box as the focus comes to it, by its example, with the result of the line before.
+// Enables line i alone, gives it the focus and puts up its example. The line's box takes the
+// focus before the others close: a closing box that has the focus would hand it on to the next
+// control of the window, and the focus would stop there on its way to the new line. A screen
+// reader reads the box as the focus comes to it, by its example, with the result of the line
+// before.
 void frmLong::startLine(int i) {
-    for (int k = 0; k < kLines; ++k) {
-        txtInput[k]->setEnabled(k == i);
-        if (k != i) txtInput[k]->setNote(QString());
-    }
+    txtInput[i]->setEnabled(true);
     currentLine_ = i;
     matcher_.beginLine(lblView[i]->text());
     feed_.beginLine(lblView[i]->text(), host().state().IsKorean ? learning::Language::Korean
@@ -194,6 +196,11 @@ void frmLong::startLine(int i) {
         txtInput[i]->setFocus();
     }
     lineResult_.clear();
+    for (int k = 0; k < kLines; ++k) {
+        if (k == i) continue;
+        txtInput[k]->setEnabled(false);
+        txtInput[k]->setNote(QString());
+    }
     clearInput(i);
 }
 
@@ -214,8 +221,8 @@ void frmLong::ScoreLine(int i, const ChangeOutcome& outcome) {
                                    host().lblToolText(shell::PaneHost::Accuracy), QString());
     feed_.save(this);
     matcher_.waitForFirstKey();
-    txtInput[i]->setEnabled(false);
     currentLine_ = -1;
+    // The line's box closes as the next line opens (see startLine), or before the end is told.
     switch (session_.lineScored(i)) {
         case LongSession::AfterLine::NextPage:
             ShowPage();
@@ -223,6 +230,7 @@ void frmLong::ScoreLine(int i, const ChangeOutcome& outcome) {
             if (currentLine_ < 0 && !lblView[0]->text().isEmpty()) startLine(0);
             break;
         case LongSession::AfterLine::EndOfText:
+            txtInput[i]->setEnabled(false);
             EndOfText();
             break;
         case LongSession::AfterLine::NextLine:
