@@ -147,7 +147,7 @@ KeyStatsPage::KeyStatsPage(LearnerSession* learners, shell::AppState& state, QWi
     cboHeat->setObjectName(QStringLiteral("cboHeat"));
     cboHeat->setAccessibleName(tr("글쇠 색"));
     cboHeat->addItems({tr("정확도"), tr("속도")});
-    cboHeat->setGeometry(180, 4, 84, 22);
+    cboHeat->setGeometry(180, 4, 92, 22);
     lblHeat->setBuddy(cboHeat);
 
     board = new keyboard::BoardView(this);
@@ -187,7 +187,8 @@ KeyStatsPage::KeyStatsPage(LearnerSession* learners, shell::AppState& state, QWi
     lstWeak->setGeometry(392, 30, 168, 226);
     lstWeak->setRootIsDecorated(false);
     lstWeak->setUniformRowHeights(true);
-    lstWeak->setHeaderLabels({tr("글쇠"), tr("정확도"), tr("평균"), tr("14일")});
+    lstWeak->setHeaderLabels(
+        {tr("글쇠"), tr("정확도", "weak keys column heading"), tr("평균"), tr("14일")});
     lstWeak->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstWeak->header()->setSectionsMovable(false);
     lstWeak->header()->setStretchLastSection(false);
