@@ -872,7 +872,7 @@ Each level is harder than the last.</translation>
     <name>learning::frmCourse</name>
     <message>
         <source>익힌 글쇠로만 된 낱말을 칩니다. 가장 덜 익은 글쇠가 자주 나오고, 익힌 글쇠가 모두 빠르고 정확해지면 새 글쇠가 열립니다.</source>
-        <translation>Type words made only of the keys you have learnt. The least known key comes up most often; once every learnt key is fast and accurate, a new key opens.</translation>
+        <translation>Type words of the keys learnt so far, the least known most often. When all are fast and accurate, a new key opens.</translation>
     </message>
     <message>
         <source>맞춤 연습</source>
