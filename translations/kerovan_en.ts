@@ -1738,11 +1738,11 @@ File: %1</translation>
     </message>
     <message>
         <source>한글 목표 속도</source>
-        <translation>Korean target speed</translation>
+        <translation>Korean target</translation>
     </message>
     <message>
         <source>영문 목표 속도</source>
-        <translation>English target speed</translation>
+        <translation>English target</translation>
     </message>
     <message>
         <source>%1 님의 글쇠 기록(한글과 영문)과 맞춤 연습의 진도를 모두 지웁니다. 지운 기록은 되살릴 수 없습니다.<byte value="xd"/>
