@@ -166,7 +166,7 @@ KeyStatsPage::KeyStatsPage(LearnerSession* learners, shell::AppState& state, QWi
     lblKey->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     lblConfusions = caption(this, QStringLiteral("lblConfusions"), tr("자주 틀리는 글쇠(&C)"),
-                            QRect(8, 202, 374, 16));
+                            QRect(8, 200, 374, 19));
     lstConfusions = new QListWidget(this);
     lstConfusions->setObjectName(QStringLiteral("lstConfusions"));
     lstConfusions->setAccessibleName(tr("자주 틀리는 글쇠"));
