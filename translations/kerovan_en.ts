@@ -381,6 +381,28 @@ Each level is harder than the last.</translation>
     </message>
 </context>
 <context>
+    <name>keyboard::HandsView</name>
+    <message>
+        <source>손가락 그림</source>
+        <translation>Fingers</translation>
+    </message>
+</context>
+<context>
+    <name>keyboard::HeatLegend</name>
+    <message>
+        <source>색 설명</source>
+        <translation>Colour key</translation>
+    </message>
+    <message>
+        <source>빗금: 기록이 적음, 빨강 %1부터 초록 %2까지</source>
+        <translation>Hatched: too few presses; red at %1 to green at %2</translation>
+    </message>
+    <message>
+        <source>적음</source>
+        <translation>Few</translation>
+    </message>
+</context>
+<context>
     <name>keyboard::KeyDrill</name>
     <message>
         <source>손가락 안내</source>
@@ -544,12 +566,74 @@ Each level is harder than the last.</translation>
         <source>오른쪽 Shift와 함께 </source>
         <translation>Hold the right Shift key. </translation>
     </message>
+    <message>
+        <source>글쇠 색(&amp;H)</source>
+        <translation>&amp;Heat map</translation>
+    </message>
+    <message>
+        <source>글쇠 색</source>
+        <translation>Heat map</translation>
+    </message>
+    <message>
+        <source>글쇠마다 정확도나 빠르기를 색으로 보여 줍니다</source>
+        <translation>Colours each key by its accuracy or its speed</translation>
+    </message>
+    <message>
+        <source>끄기</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>정확도</source>
+        <translation>Accuracy</translation>
+    </message>
+    <message>
+        <source>속도</source>
+        <translation>Speed</translation>
+    </message>
 </context>
 <context>
     <name>learning::Course</name>
     <message>
         <source>새 글쇠: %1</source>
         <translation>New key: %1</translation>
+    </message>
+</context>
+<context>
+    <name>learning::HeatMap</name>
+    <message>
+        <source>%1타</source>
+        <translation>%1 KPM</translation>
+    </message>
+</context>
+<context>
+    <name>learning::KeyBars</name>
+    <message>
+        <source>익힌 글쇠</source>
+        <translation>Keys learnt</translation>
+    </message>
+    <message>
+        <source>익힌 글쇠 %1개: %2</source>
+        <translation>%1 keys learnt: %2</translation>
+    </message>
+    <message>
+        <source>; 집중 글쇠 </source>
+        <translation>; focus key </translation>
+    </message>
+    <message>
+        <source>; 다음에 열릴 글쇠 </source>
+        <translation>; next key to open </translation>
+    </message>
+    <message>
+        <source>%1: 익음 %2</source>
+        <translation>%1: known %2</translation>
+    </message>
+    <message>
+        <source> (집중 글쇠)</source>
+        <translation> (focus key)</translation>
+    </message>
+    <message>
+        <source>다음에 열릴 글쇠: </source>
+        <translation>Next key to open: </translation>
     </message>
 </context>
 <context>
@@ -573,6 +657,154 @@ Each level is harder than the last.</translation>
     <message>
         <source>%1 대신 %2: %3번</source>
         <translation>%2 for %1: %3 times</translation>
+    </message>
+</context>
+<context>
+    <name>learning::KeyStatsPage</name>
+    <message>
+        <source>%1초</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>14일 동안 기록 없음</source>
+        <translation>No presses in 14 days</translation>
+    </message>
+    <message>
+        <source>14일 동안 하루: %1</source>
+        <translation>One day in 14: %1</translation>
+    </message>
+    <message>
+        <source>14일 동안 %1 그대로</source>
+        <translation>Steady at %1 over 14 days</translation>
+    </message>
+    <message>
+        <source>14일 동안 %1에서 %2로</source>
+        <translation>From %1 to %2 over 14 days</translation>
+    </message>
+    <message>
+        <source>글쇠마다의 정확도와 빠르기를 색으로 보여 줍니다. 자판에서 방향키로 글쇠를 고르면 그 글쇠의 기록이 나옵니다.</source>
+        <translation>Shows the accuracy and speed of each key in colour. Pick a key on the board with the arrow keys to see its record.</translation>
+    </message>
+    <message>
+        <source>글쇠 통계</source>
+        <translation>Key statistics</translation>
+    </message>
+    <message>
+        <source>자판</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>한글 자판</source>
+        <translation>Korean</translation>
+    </message>
+    <message>
+        <source>영문 자판</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>글쇠 색(&amp;H)</source>
+        <translation>&amp;Heat map</translation>
+    </message>
+    <message>
+        <source>글쇠 색</source>
+        <translation>Heat map</translation>
+    </message>
+    <message>
+        <source>정확도</source>
+        <translation>Accuracy</translation>
+    </message>
+    <message>
+        <source>속도</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>글쇠 색 지도</source>
+        <translation>Key heat map</translation>
+    </message>
+    <message>
+        <source>방향키로 글쇠를 고르면 기록을 보여 줍니다</source>
+        <translation>Pick a key with the arrow keys to see its record</translation>
+    </message>
+    <message>
+        <source>자주 틀리는 글쇠(&amp;C)</source>
+        <translation>&amp;Common mistakes</translation>
+    </message>
+    <message>
+        <source>자주 틀리는 글쇠</source>
+        <translation>Common mistakes</translation>
+    </message>
+    <message>
+        <source>약한 글쇠(&amp;W)</source>
+        <translation>&amp;Weak keys</translation>
+    </message>
+    <message>
+        <source>약한 글쇠</source>
+        <translation>Weak keys</translation>
+    </message>
+    <message>
+        <source>글쇠</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>평균</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>14일</source>
+        <translation>Trend</translation>
+    </message>
+    <message>
+        <source>최근 %1번 가운데 맞게 누른 몫</source>
+        <translation>Share of the last %1 presses that were right</translation>
+    </message>
+    <message>
+        <source>앞 글쇠에서 이 글쇠까지 걸린 평균 시간</source>
+        <translation>Mean time from the key before to this key</translation>
+    </message>
+    <message>
+        <source>14일 동안 날마다의 정확도</source>
+        <translation>Accuracy on each of the last 14 days</translation>
+    </message>
+    <message>
+        <source>CSV로 내보내기(&amp;E)...</source>
+        <translation>&amp;Export CSV...</translation>
+    </message>
+    <message>
+        <source>글쇠 기록 전체를 CSV 파일로 씁니다</source>
+        <translation>Writes the whole key record to a CSV file</translation>
+    </message>
+    <message>
+        <source>%1: 최근 정확도 %2, 평균 %3; %4</source>
+        <translation>%1: recent accuracy %2, mean %3; %4</translation>
+    </message>
+    <message>
+        <source>아직 글쇠마다 %1번 넘게 친 기록이 없습니다. 연습할수록 약한 글쇠가 여기 나옵니다.</source>
+        <translation>No key has been pressed more than %1 times yet. The more you practise, the more weak keys show here.</translation>
+    </message>
+    <message>
+        <source>아직 없습니다</source>
+        <translation>None yet</translation>
+    </message>
+    <message>
+        <source>글쇠기록</source>
+        <translation>key-record</translation>
+    </message>
+    <message>
+        <source>글쇠 기록 내보내기</source>
+        <translation>Export key record</translation>
+    </message>
+    <message>
+        <source>글쇠 기록을 %1에 썼습니다.</source>
+        <translation>The key record was written to %1.</translation>
+    </message>
+    <message>
+        <source>%1에 쓸 수 없습니다. 다른 곳을 고르십시오.</source>
+        <translation>Cannot write to %1. Please choose another place.</translation>
+    </message>
+    <message>
+        <source>정확도</source>
+        <comment>weak keys column heading</comment>
+        <translation>Right</translation>
     </message>
 </context>
 <context>
@@ -634,6 +866,51 @@ Each level is harder than the last.</translation>
     <message>
         <source>영어 맞춤법 사전(hunspell-en-us)이 없어 프로그램의 낱말로만 연습합니다.</source>
         <translation>The English spelling dictionary (hunspell-en-us) is not installed, so you practice with Kerovan&apos;s own words only.</translation>
+    </message>
+</context>
+<context>
+    <name>learning::frmCourse</name>
+    <message>
+        <source>익힌 글쇠로만 된 낱말을 칩니다. 가장 덜 익은 글쇠가 자주 나오고, 익힌 글쇠가 모두 빠르고 정확해지면 새 글쇠가 열립니다.</source>
+        <translation>Type words of the keys learnt so far, the least known most often. When all are fast and accurate, a new key opens.</translation>
+    </message>
+    <message>
+        <source>맞춤 연습</source>
+        <translation>Adaptive practice</translation>
+    </message>
+    <message>
+        <source>글쇠판</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>지난 줄: 속도 %1타/분, 정확도 %2</source>
+        <translation>Last line: speed %1 KPM, accuracy %2</translation>
+    </message>
+    <message>
+        <source>누를 글쇠 </source>
+        <translation>Key to press </translation>
+    </message>
+    <message>
+        <source>다음에 열릴 글쇠: </source>
+        <translation>Next key to open: </translation>
+    </message>
+    <message>
+        <source>모든 글쇠가 열렸습니다.</source>
+        <translation>All keys are open.</translation>
+    </message>
+    <message>
+        <source>
+목표: %1타/분, 정확도 %2%</source>
+        <translation>
+Target: %1 KPM, accuracy %2%</translation>
+    </message>
+    <message>
+        <source>준비 중: 연습할 낱말을 읽고 있습니다.</source>
+        <translation>Getting ready: reading the practice words.</translation>
+    </message>
+    <message>
+        <source>집중 글쇠 </source>
+        <translation>Focus key </translation>
     </message>
 </context>
 <context>
@@ -1150,6 +1427,19 @@ File: %1</translation>
         <source>사용자 바꾸기: %1</source>
         <translation>Change learner: %1</translation>
     </message>
+    <message>
+        <source>맞춤 연습</source>
+        <translation>Adaptive practice</translation>
+    </message>
+    <message>
+        <source>맞춤연습</source>
+        <translation>Adaptive practice</translation>
+    </message>
+    <message>
+        <source>맞춤연습</source>
+        <comment>caption under the pane button</comment>
+        <translation>Adaptive</translation>
+    </message>
 </context>
 <context>
     <name>users::GuidePages</name>
@@ -1228,6 +1518,13 @@ File: %1</translation>
     <message>
         <source>게임은 여러 가지 상황에서 낱말을 치도록 꾸며져 있어 연습과 재미를 함께 줍니다. 실력을 가늠해 보고 싶을 때나 연습이 지루할 때 해 보면 좋습니다.</source>
         <translation>The game has you type words under all kinds of pressure, so it is practice and fun at once. Play it to test yourself, or when practice starts to feel dull.</translation>
+    </message>
+</context>
+<context>
+    <name>users::PageTabs</name>
+    <message>
+        <source>쪽</source>
+        <translation>Pages</translation>
     </message>
 </context>
 <context>
@@ -1315,6 +1612,14 @@ File: %1</translation>
     <message>
         <source>, 정확도 %1%</source>
         <translation>, accuracy %1%</translation>
+    </message>
+    <message>
+        <source>14일 기록</source>
+        <translation>14-day record</translation>
+    </message>
+    <message>
+        <source>글쇠 통계</source>
+        <translation>Key statistics</translation>
     </message>
 </context>
 <context>
@@ -1414,6 +1719,42 @@ File: %1</translation>
     <message>
         <source>사용자 이름, 연습할 언어, 반복 횟수, 소리, 화면 크기와 화면 언어를 정합니다.</source>
         <translation>Your name, the practice language, repetitions, sound, window size and interface language.</translation>
+    </message>
+    <message>
+        <source> 타/분</source>
+        <translation> KPM</translation>
+    </message>
+    <message>
+        <source>맞춤 연습에서 글쇠가 익었다고 보는 빠르기입니다. 한글과 영문이 따로 있습니다.</source>
+        <translation>The speed at which adaptive practice counts a key as known. Korean and English each have their own.</translation>
+    </message>
+    <message>
+        <source>글쇠 기록 지우기</source>
+        <translation>Clear key record</translation>
+    </message>
+    <message>
+        <source>이 사용자의 글쇠 기록과 맞춤 연습의 진도를 모두 지웁니다.</source>
+        <translation>Clears this learner&apos;s key record and all adaptive practice progress.</translation>
+    </message>
+    <message>
+        <source>한글 목표 속도</source>
+        <translation>Korean target</translation>
+    </message>
+    <message>
+        <source>영문 목표 속도</source>
+        <translation>English target</translation>
+    </message>
+    <message>
+        <source>%1 님의 글쇠 기록(한글과 영문)과 맞춤 연습의 진도를 모두 지웁니다. 지운 기록은 되살릴 수 없습니다.<byte value="xd"/>
+<byte value="xd"/>
+지우시겠습니까?</source>
+        <translation>This clears the key record (Korean and English) and all adaptive practice progress of %1. A cleared record cannot be brought back.<byte value="xd"/>
+<byte value="xd"/>
+Clear it?</translation>
+    </message>
+    <message>
+        <source>글쇠 기록을 지웠습니다.</source>
+        <translation>The key record has been cleared.</translation>
     </message>
 </context>
 <context>

@@ -216,9 +216,8 @@ void HeatLegend::setEnds(const QString& worst, const QString& best) {
     worst_ = worst;
     best_ = best;
     // What the colours mean, for a screen reader.
-    setAccessibleName(QStringLiteral("색 설명"));
-    setAccessibleDescription(
-        QStringLiteral("빗금: 기록이 적음, 빨강 %1부터 초록 %2까지").arg(worst_, best_));
+    setAccessibleName(tr("색 설명"));
+    setAccessibleDescription(tr("빗금: 기록이 적음, 빨강 %1부터 초록 %2까지").arg(worst_, best_));
     updateGeometry();
     update();
 }
@@ -227,12 +226,12 @@ namespace {
 constexpr int kSwatch = 12;
 constexpr int kBar = 54;
 constexpr int kGap = 4;
-const QString kFewText = QStringLiteral("적음");
+const char* const kFewText = QT_TRANSLATE_NOOP("keyboard::HeatLegend", "적음");
 }  // namespace
 
 QSize HeatLegend::sizeHint() const {
     const QFontMetrics m(font());
-    const int w = kSwatch + kGap + m.horizontalAdvance(kFewText) + 3 * kGap +
+    const int w = kSwatch + kGap + m.horizontalAdvance(tr(kFewText)) + 3 * kGap +
                   m.horizontalAdvance(worst_) + kGap + kBar + kGap + m.horizontalAdvance(best_);
     return {w, std::max(kSwatch, m.height()) + 2};
 }
@@ -251,7 +250,7 @@ void HeatLegend::paintEvent(QPaintEvent*) {
     paintKeyHeat(painter, QRectF(x - 1.5, mid - kSwatch / 2.0 - 1.5, kSwatch + 3, kSwatch + 4),
                  few);
     x += kSwatch + kGap;
-    text(kFewText);
+    text(tr(kFewText));
     x += 3 * kGap;
     text(worst_);
     x += kGap;
@@ -546,7 +545,7 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
 
 HandsView::HandsView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TranslucentBackground);
-    setAccessibleName(QStringLiteral("손가락 그림"));
+    setAccessibleName(tr("손가락 그림"));
 }
 
 QSize HandsView::handsSize() { return {239, 111}; }

@@ -199,14 +199,14 @@ frmKeyboard::frmKeyboard(shell::PaneHost& host, QWidget* parent, learning::Learn
     lstLevel->setAttribute(Qt::WA_InputMethodEnabled, false);
 
     // The heat map's switch and legend in the free corner above the board's left half.
-    lblHeat = makeLabel(this, QStringLiteral("lblHeat"), QStringLiteral("글쇠 색(&H)"),
-                        QRect(12, 14, 64, 16), Qt::AlignLeft | Qt::AlignVCenter, pixelFont(12));
+    lblHeat = makeLabel(this, QStringLiteral("lblHeat"), tr("글쇠 색(&H)"), QRect(12, 14, 64, 16),
+                        Qt::AlignLeft | Qt::AlignVCenter, pixelFont(12));
     lblHeat->setTextFormat(Qt::AutoText);
     cboHeat = new QComboBox(this);
     cboHeat->setObjectName(QStringLiteral("cboHeat"));
-    cboHeat->setAccessibleName(QStringLiteral("글쇠 색"));
-    cboHeat->setToolTip(QStringLiteral("글쇠마다 정확도나 빠르기를 색으로 보여 줍니다"));
-    cboHeat->addItems({QStringLiteral("끄기"), QStringLiteral("정확도"), QStringLiteral("속도")});
+    cboHeat->setAccessibleName(tr("글쇠 색"));
+    cboHeat->setToolTip(tr("글쇠마다 정확도나 빠르기를 색으로 보여 줍니다"));
+    cboHeat->addItems({tr("끄기"), tr("정확도"), tr("속도")});
     cboHeat->setGeometry(78, 11, 96, 22);
     cboHeat->setAttribute(Qt::WA_InputMethodEnabled, false);
     lblHeat->setBuddy(cboHeat);

@@ -1,5 +1,7 @@
 #include "learning/ui/HeatMap.h"
 
+#include <QCoreApplication>
+
 #include "learning/engine/Course.h"
 
 namespace learning {
@@ -39,12 +41,12 @@ keyboard::BoardHeat boardHeat(const KeyRecord& record, Language language, HeatKi
 
 QString heatWorstText(HeatKind kind, int targetSpeed) {
     if (kind == HeatKind::Accuracy) return QStringLiteral("80%");
-    return QStringLiteral("%1타").arg(targetSpeed / 2);
+    return QCoreApplication::translate("learning::HeatMap", "%1타").arg(targetSpeed / 2);
 }
 
 QString heatBestText(HeatKind kind, int targetSpeed) {
     if (kind == HeatKind::Accuracy) return QStringLiteral("100%");
-    return QStringLiteral("%1타").arg(targetSpeed);
+    return QCoreApplication::translate("learning::HeatMap", "%1타").arg(targetSpeed);
 }
 
 }  // namespace learning

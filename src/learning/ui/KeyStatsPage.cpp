@@ -1,6 +1,7 @@
 #include "learning/ui/KeyStatsPage.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -45,7 +46,9 @@ QLabel* caption(QWidget* parent, const QString& name, const QString& text, const
 QString percent(double share) { return QStringLiteral("%1%").arg(qRound(share * 100)); }
 
 QString seconds(std::optional<double> ms) {
-    return ms ? QStringLiteral("%1초").arg(*ms / 1000.0, 0, 'f', 2) : QStringLiteral("-");
+    return ms ? QCoreApplication::translate("learning::KeyStatsPage", "%1초")
+                    .arg(*ms / 1000.0, 0, 'f', 2)
+              : QStringLiteral("-");
 }
 
 // The last fourteen days' accuracy of a key, oldest first; NaN for a day without presses.
@@ -63,13 +66,19 @@ QString trendWords(const QList<double>& values) {
     for (double v : values) {
         if (!std::isnan(v)) known.append(v);
     }
-    if (known.isEmpty()) return QStringLiteral("14일 동안 기록 없음");
-    if (known.size() == 1) return QStringLiteral("14일 동안 하루: %1").arg(percent(known.first()));
+    if (known.isEmpty())
+        return QCoreApplication::translate("learning::KeyStatsPage", "14일 동안 기록 없음");
+    if (known.size() == 1)
+        return QCoreApplication::translate("learning::KeyStatsPage", "14일 동안 하루: %1")
+            .arg(percent(known.first()));
     const QString first = percent(known.first());
     const QString last = percent(known.last());
     // 퍼센트 takes 로.
-    if (first == last) return QStringLiteral("14일 동안 %1 그대로").arg(last);
-    return QStringLiteral("14일 동안 %1에서 %2로").arg(first, last);
+    if (first == last)
+        return QCoreApplication::translate("learning::KeyStatsPage", "14일 동안 %1 그대로")
+            .arg(last);
+    return QCoreApplication::translate("learning::KeyStatsPage", "14일 동안 %1에서 %2로")
+        .arg(first, last);
 }
 
 // The trend as a small line: each day with presses a point, 80 % or less at the bottom and
@@ -113,7 +122,7 @@ public:
 void KeyStatsPage::setSaveDialog(SaveDialog dialog) { saveDialog() = std::move(dialog); }
 
 QString KeyStatsPage::helperText() {
-    return QStringLiteral(
+    return tr(
         "글쇠마다의 정확도와 빠르기를 색으로 보여 줍니다. 자판에서 방향키로 글쇠를 고르면 그 "
         "글쇠의 기록이 나옵니다.");
 }
@@ -121,7 +130,7 @@ QString KeyStatsPage::helperText() {
 KeyStatsPage::KeyStatsPage(LearnerSession* learners, shell::AppState& state, QWidget* parent)
     : QWidget(parent), feed_(learners, state), state_(state) {
     setObjectName(QStringLiteral("keyStatsPage"));
-    setAccessibleName(QStringLiteral("글쇠 통계"));
+    setAccessibleName(tr("글쇠 통계"));
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -129,23 +138,22 @@ KeyStatsPage::KeyStatsPage(LearnerSession* learners, shell::AppState& state, QWi
 
     cboLanguage = new QComboBox(this);
     cboLanguage->setObjectName(QStringLiteral("cboLanguage"));
-    cboLanguage->setAccessibleName(QStringLiteral("자판"));
-    cboLanguage->addItems({QStringLiteral("한글 자판"), QStringLiteral("영문 자판")});
+    cboLanguage->setAccessibleName(tr("자판"));
+    cboLanguage->addItems({tr("한글 자판"), tr("영문 자판")});
     cboLanguage->setGeometry(8, 4, 96, 22);
 
-    lblHeat = caption(this, QStringLiteral("lblHeat"), QStringLiteral("글쇠 색(&H)"),
-                      QRect(114, 4, 64, 22));
+    lblHeat = caption(this, QStringLiteral("lblHeat"), tr("글쇠 색(&H)"), QRect(114, 4, 64, 22));
     cboHeat = new QComboBox(this);
     cboHeat->setObjectName(QStringLiteral("cboHeat"));
-    cboHeat->setAccessibleName(QStringLiteral("글쇠 색"));
-    cboHeat->addItems({QStringLiteral("정확도"), QStringLiteral("속도")});
-    cboHeat->setGeometry(180, 4, 84, 22);
+    cboHeat->setAccessibleName(tr("글쇠 색"));
+    cboHeat->addItems({tr("정확도"), tr("속도")});
+    cboHeat->setGeometry(180, 4, 92, 22);
     lblHeat->setBuddy(cboHeat);
 
     board = new keyboard::BoardView(this);
     board->setObjectName(QStringLiteral("board"));
-    board->setAccessibleName(QStringLiteral("글쇠 색 지도"));
-    board->setToolTip(QStringLiteral("방향키로 글쇠를 고르면 기록을 보여 줍니다"));
+    board->setAccessibleName(tr("글쇠 색 지도"));
+    board->setToolTip(tr("방향키로 글쇠를 고르면 기록을 보여 줍니다"));
     board->setKeysBrowsable(true);
     board->setGeometry(8, 30, 374, 118);
 
@@ -157,11 +165,11 @@ KeyStatsPage::KeyStatsPage(LearnerSession* learners, shell::AppState& state, QWi
     lblKey->setWordWrap(true);
     lblKey->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    lblConfusions = caption(this, QStringLiteral("lblConfusions"),
-                            QStringLiteral("자주 틀리는 글쇠(&C)"), QRect(8, 202, 374, 16));
+    lblConfusions = caption(this, QStringLiteral("lblConfusions"), tr("자주 틀리는 글쇠(&C)"),
+                            QRect(8, 200, 374, 19));
     lstConfusions = new QListWidget(this);
     lstConfusions->setObjectName(QStringLiteral("lstConfusions"));
-    lstConfusions->setAccessibleName(QStringLiteral("자주 틀리는 글쇠"));
+    lstConfusions->setAccessibleName(tr("자주 틀리는 글쇠"));
     lstConfusions->setGeometry(8, 220, 374, 68);
     // Two columns of three.
     lstConfusions->setFlow(QListView::TopToBottom);
@@ -172,16 +180,15 @@ KeyStatsPage::KeyStatsPage(LearnerSession* learners, shell::AppState& state, QWi
     lstConfusions->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lblConfusions->setBuddy(lstConfusions);
 
-    lblWeak = caption(this, QStringLiteral("lblWeak"), QStringLiteral("약한 글쇠(&W)"),
-                      QRect(392, 4, 168, 22));
+    lblWeak = caption(this, QStringLiteral("lblWeak"), tr("약한 글쇠(&W)"), QRect(392, 4, 168, 22));
     lstWeak = new QTreeWidget(this);
     lstWeak->setObjectName(QStringLiteral("lstWeak"));
-    lstWeak->setAccessibleName(QStringLiteral("약한 글쇠"));
+    lstWeak->setAccessibleName(tr("약한 글쇠"));
     lstWeak->setGeometry(392, 30, 168, 226);
     lstWeak->setRootIsDecorated(false);
     lstWeak->setUniformRowHeights(true);
-    lstWeak->setHeaderLabels({QStringLiteral("글쇠"), QStringLiteral("정확도"),
-                              QStringLiteral("평균"), QStringLiteral("14일")});
+    lstWeak->setHeaderLabels(
+        {tr("글쇠"), tr("정확도", "weak keys column heading"), tr("평균"), tr("14일")});
     lstWeak->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstWeak->header()->setSectionsMovable(false);
     lstWeak->header()->setStretchLastSection(false);
@@ -190,10 +197,9 @@ KeyStatsPage::KeyStatsPage(LearnerSession* learners, shell::AppState& state, QWi
     lstWeak->setColumnWidth(2, 46);
     // The keys are ordered by how they went lately: the accuracy shown is that of the last
     // presses.
-    lstWeak->headerItem()->setToolTip(
-        1, QStringLiteral("최근 %1번 가운데 맞게 누른 몫").arg(kRecentPresses));
-    lstWeak->headerItem()->setToolTip(2, QStringLiteral("앞 글쇠에서 이 글쇠까지 걸린 평균 시간"));
-    lstWeak->headerItem()->setToolTip(3, QStringLiteral("14일 동안 날마다의 정확도"));
+    lstWeak->headerItem()->setToolTip(1, tr("최근 %1번 가운데 맞게 누른 몫").arg(kRecentPresses));
+    lstWeak->headerItem()->setToolTip(2, tr("앞 글쇠에서 이 글쇠까지 걸린 평균 시간"));
+    lstWeak->headerItem()->setToolTip(3, tr("14일 동안 날마다의 정확도"));
     lstWeak->header()->setSectionResizeMode(QHeaderView::Fixed);
     lstWeak->header()->setSectionResizeMode(kTrendColumn, QHeaderView::Stretch);
     lstWeak->setItemDelegateForColumn(kTrendColumn, new TrendDelegate(lstWeak));
@@ -203,9 +209,9 @@ KeyStatsPage::KeyStatsPage(LearnerSession* learners, shell::AppState& state, QWi
     lblWeakEmpty->setWordWrap(true);
     lblWeakEmpty->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    cmdExport = new QPushButton(QStringLiteral("CSV로 내보내기(&E)..."), this);
+    cmdExport = new QPushButton(tr("CSV로 내보내기(&E)..."), this);
     cmdExport->setObjectName(QStringLiteral("cmdExport"));
-    cmdExport->setToolTip(QStringLiteral("글쇠 기록 전체를 CSV 파일로 씁니다"));
+    cmdExport->setToolTip(tr("글쇠 기록 전체를 CSV 파일로 씁니다"));
     cmdExport->setGeometry(392, 262, 168, 26);
 
     for (QLabel* label : {lblWeakEmpty, lblKey}) {
@@ -273,13 +279,12 @@ void KeyStatsPage::refresh() {
         item->setData(kTrendColumn, Qt::AccessibleTextRole, words);
         item->setToolTip(kTrendColumn, words);
         item->setData(0, Qt::AccessibleTextRole,
-                      QStringLiteral("%1: 최근 정확도 %2, 평균 %3; %4")
+                      tr("%1: 최근 정확도 %2, 평균 %3; %4")
                           .arg(keyLabel(key, lang), item->text(1), item->text(2), words));
     }
-    lblWeakEmpty->setText(
-        QStringLiteral("아직 글쇠마다 %1번 넘게 친 기록이 없습니다. 연습할수록 약한 글쇠가 "
-                       "여기 나옵니다.")
-            .arg(kFewPresses));
+    lblWeakEmpty->setText(tr("아직 글쇠마다 %1번 넘게 친 기록이 없습니다. 연습할수록 약한 글쇠가 "
+                             "여기 나옵니다.")
+                              .arg(kFewPresses));
     lblWeakEmpty->setVisible(weakest.isEmpty());
     if (!weakest.isEmpty()) lstWeak->setCurrentItem(lstWeak->topLevelItem(0));
 
@@ -287,7 +292,7 @@ void KeyStatsPage::refresh() {
     for (const Confusion& confusion : keys.topConfusions(lang, kConfusions))
         lstConfusions->addItem(confusionText(confusion, lang));
     if (lstConfusions->count() == 0) {
-        auto* none = new QListWidgetItem(QStringLiteral("아직 없습니다"), lstConfusions);
+        auto* none = new QListWidgetItem(tr("아직 없습니다"), lstConfusions);
         none->setFlags(Qt::ItemIsEnabled);
     }
     lstConfusions->setCurrentRow(0);
@@ -306,21 +311,21 @@ void KeyStatsPage::exportStats() {
     if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
     const QString suggested = QDir(folder).filePath(
         QStringLiteral("kerovan-%1.csv")
-            .arg(state_.CurUserName.isEmpty() ? QStringLiteral("글쇠기록") : state_.CurUserName));
+            .arg(state_.CurUserName.isEmpty() ? tr("글쇠기록") : state_.CurUserName));
     const QString path =
         saveDialog() ? saveDialog()(this, suggested)
-                     : QFileDialog::getSaveFileName(this, QStringLiteral("글쇠 기록 내보내기"),
-                                                    suggested, QStringLiteral("CSV (*.csv)"));
+                     : QFileDialog::getSaveFileName(this, tr("글쇠 기록 내보내기"), suggested,
+                                                    QStringLiteral("CSV (*.csv)"));
     if (path.isEmpty()) return;
     if (writeWhole(path, statsCsv(record->keys()).toUtf8())) {
-        shell::Messages::show(
-            this, QStringLiteral("글쇠 기록을 %1에 썼습니다.").arg(QDir::toNativeSeparators(path)),
-            shell::MsgIcon::Information);
-    } else {
         shell::Messages::show(this,
-                              QStringLiteral("%1에 쓸 수 없습니다. 다른 곳을 고르십시오.")
-                                  .arg(QDir::toNativeSeparators(path)),
-                              shell::MsgIcon::Warning);
+                              tr("글쇠 기록을 %1에 썼습니다.").arg(QDir::toNativeSeparators(path)),
+                              shell::MsgIcon::Information);
+    } else {
+        shell::Messages::show(
+            this,
+            tr("%1에 쓸 수 없습니다. 다른 곳을 고르십시오.").arg(QDir::toNativeSeparators(path)),
+            shell::MsgIcon::Warning);
     }
 }
 

@@ -23,7 +23,8 @@ namespace learning {
 
 namespace {
 
-const QString kHelperText = QStringLiteral(
+const char* const kHelperText = QT_TRANSLATE_NOOP(
+    "learning::frmCourse",
     "익힌 글쇠로만 된 낱말을 칩니다. 가장 덜 익은 글쇠가 자주 나오고, 익힌 글쇠가 모두 빠르고 "
     "정확해지면 새 글쇠가 열립니다.");
 
@@ -71,7 +72,7 @@ QString percentOf(double share) { return QStringLiteral("%1%").arg(qRound(share 
 
 KeyBars::KeyBars(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("keyBars"));
-    setAccessibleName(QStringLiteral("익힌 글쇠"));
+    setAccessibleName(tr("익힌 글쇠"));
     setFocusPolicy(Qt::TabFocus);
     QFont small = font();
     small.setPixelSize(12);
@@ -92,15 +93,13 @@ QString KeyBars::spoken() const {
     QStringList each;
     for (const KeyProgress& key : keys_)
         each << keyLabel(key.key, language_) + QLatin1Char(' ') + percentOf(key.confidence);
-    QString text = QStringLiteral("익힌 글쇠 %1개: %2").arg(keys_.size()).arg(each.join(u", "));
-    if (focus_ != kNoKey) text += QStringLiteral("; 집중 글쇠 ") + keyLabel(focus_, language_);
-    if (next_) text += QStringLiteral("; 다음에 열릴 글쇠 ") + keyLabel(*next_, language_);
+    QString text = tr("익힌 글쇠 %1개: %2").arg(keys_.size()).arg(each.join(u", "));
+    if (focus_ != kNoKey) text += tr("; 집중 글쇠 ") + keyLabel(focus_, language_);
+    if (next_) text += tr("; 다음에 열릴 글쇠 ") + keyLabel(*next_, language_);
     return text;
 }
 
-int KeyBars::captionWidth() const {
-    return fontMetrics().horizontalAdvance(QStringLiteral("익힌 글쇠")) + 10;
-}
+int KeyBars::captionWidth() const { return fontMetrics().horizontalAdvance(tr("익힌 글쇠")) + 10; }
 
 qreal KeyBars::cellWidth() const {
     const int cells = int(keys_.size()) + (next_ ? 1 : 0);
@@ -123,7 +122,7 @@ void KeyBars::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(kTeal);
     painter.drawText(QRect(0, 2, captionWidth(), 18), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("익힌 글쇠"));
+                     tr("익힌 글쇠"));
     const auto drawCell = [&](KeyId key, double confidence, bool confident, bool upcoming) {
         const QRectF cell = cellOf(key).adjusted(1, 0, -1, 0);
         if (key == focus_) {
@@ -160,16 +159,15 @@ bool KeyBars::event(QEvent* event) {
         auto* help = static_cast<QHelpEvent*>(event);
         for (const KeyProgress& key : keys_) {
             if (!cellOf(key.key).contains(help->pos())) continue;
-            QString text = QStringLiteral("%1: 익음 %2")
-                               .arg(keyLabel(key.key, language_), percentOf(key.confidence));
-            if (key.key == focus_) text += QStringLiteral(" (집중 글쇠)");
+            QString text =
+                tr("%1: 익음 %2").arg(keyLabel(key.key, language_), percentOf(key.confidence));
+            if (key.key == focus_) text += tr(" (집중 글쇠)");
             QToolTip::showText(help->globalPos(), text, this);
             return true;
         }
         if (next_ && cellOf(*next_).contains(help->pos())) {
             QToolTip::showText(help->globalPos(),
-                               QStringLiteral("다음에 열릴 글쇠: ") + keyLabel(*next_, language_),
-                               this);
+                               tr("다음에 열릴 글쇠: ") + keyLabel(*next_, language_), this);
             return true;
         }
         QToolTip::hideText();
@@ -188,7 +186,7 @@ frmCourse::frmCourse(shell::PaneHost& host, practice::PracticeState& practice, Q
       feed_(learners, host.state()),
       scratch_(QString()) {
     setObjectName(QStringLiteral("frmCourse"));
-    setAccessibleName(QStringLiteral("맞춤 연습"));
+    setAccessibleName(tr("맞춤 연습"));
     feed_.setFallback(&scratch_);
 
     keyBars = new KeyBars(this);
@@ -231,7 +229,7 @@ frmCourse::frmCourse(shell::PaneHost& host, practice::PracticeState& practice, Q
 
     board = new keyboard::BoardView(this);
     board->setObjectName(QStringLiteral("board"));
-    board->setAccessibleName(QStringLiteral("글쇠판"));
+    board->setAccessibleName(tr("글쇠판"));
     board->setGeometry(8, 146, 385, 121);
 
     hands = new keyboard::HandsView(this);
@@ -301,7 +299,7 @@ void frmCourse::FormActivate() {
     language_ = state.IsKorean ? Language::Korean : Language::English;
     board->setLanguage(language_);
     shell::SetImeMode(txtInput, state.IsKorean);
-    host().setHelperSay(kHelperText);
+    host().setHelperSay(tr(kHelperText));
     lblResult->clear();
     announce_.clear();
     showProgress();
@@ -405,7 +403,7 @@ void frmCourse::lineDone(const practice::ChangeOutcome& outcome) {
     // Scored as in short practice, and counted in the day's results the same way.
     if (outcome.speed) host().ShowSpeed(*outcome.speed);
     if (outcome.accuracy) host().ShowAccuracy(*outcome.accuracy);
-    lblResult->setText(QStringLiteral("지난 줄: 속도 %1타/분, 정확도 %2")
+    lblResult->setText(tr("지난 줄: 속도 %1타/분, 정확도 %2")
                            .arg(host().lblToolText(shell::PaneHost::Speed),
                                 host().lblToolText(shell::PaneHost::Accuracy)));
     announce_ = lblResult->text();
@@ -442,7 +440,7 @@ void frmCourse::showNextKey() {
                                            : shift == keyboard::ShiftNeed::Right ? 9
                                                                                  : -1;
     hands->setFingers(finger, shiftFinger == -1 ? std::nullopt : shiftFinger);
-    QString spoken = QStringLiteral("누를 글쇠 ") + keyLabel(next->key, next->language);
+    QString spoken = tr("누를 글쇠 ") + keyLabel(next->key, next->language);
     if (finger) spoken += QStringLiteral(", ") + keyboard::FingerName(*finger);
     board->setAccessibleDescription(spoken);
 }
@@ -451,9 +449,9 @@ void frmCourse::showProgress() {
     const Course current = course();
     const std::optional<KeyId> next = current.nextKey();
     keyBars->setKeys(current.progress(), current.focusKey(), next, language_);
-    QString text = next ? QStringLiteral("다음에 열릴 글쇠: ") + keyLabel(*next, language_)
-                        : QStringLiteral("모든 글쇠가 열렸습니다.");
-    text += QStringLiteral("\n목표: %1타/분, 정확도 %2%")
+    QString text = next ? tr("다음에 열릴 글쇠: ") + keyLabel(*next, language_)
+                        : tr("모든 글쇠가 열렸습니다.");
+    text += tr("\n목표: %1타/분, 정확도 %2%")
                 .arg(current.targetSpeed())
                 .arg(qRound(kConfidentAccuracy * 100));
     lblNext->setText(text);
@@ -462,13 +460,12 @@ void frmCourse::showProgress() {
 void frmCourse::showNote() {
     const Stock& stock = stocks_[size_t(languageIndex(language_))];
     if (!stock.words) {
-        lblNote->setText(QStringLiteral("준비 중: 연습할 낱말을 읽고 있습니다."));
+        lblNote->setText(tr("준비 중: 연습할 낱말을 읽고 있습니다."));
     } else if (!stock.words->hasDictionary()) {
         lblNote->setText(dictionaryMissingText(language_));
     } else {
         const KeyId focus = course().focusKey();
-        lblNote->setText(QStringLiteral("집중 글쇠 ") +
-                         keyDescription(record().keys(), language_, focus));
+        lblNote->setText(tr("집중 글쇠 ") + keyDescription(record().keys(), language_, focus));
     }
 }
 

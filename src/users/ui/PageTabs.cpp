@@ -18,7 +18,7 @@ constexpr int kBarHeight = 25;
 
 PageTabs::PageTabs(QWidget* pane, const QString& firstPage) : QTabBar(pane), pane_(pane) {
     setObjectName(QStringLiteral("tabPages"));
-    setAccessibleName(QStringLiteral("쪽"));
+    setAccessibleName(tr("쪽"));
     setDrawBase(false);
     setExpanding(false);
     setDocumentMode(true);

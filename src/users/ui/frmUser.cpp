@@ -276,17 +276,16 @@ frmUser::frmUser(shell::PaneHost& host, QWidget* parent, learning::LearnerSessio
     spnTarget->setObjectName(QStringLiteral("spnTarget"));
     spnTarget->setRange(learning::kMinTargetSpeed, learning::kMaxTargetSpeed);
     spnTarget->setSingleStep(10);
-    spnTarget->setSuffix(QStringLiteral(" 타/분"));
+    spnTarget->setSuffix(tr(" 타/분"));
     spnTarget->setToolTip(
-        QStringLiteral("맞춤 연습에서 글쇠가 익었다고 보는 빠르기입니다. 한글과 영문이 따로 "
-                       "있습니다."));
+        tr("맞춤 연습에서 글쇠가 익었다고 보는 빠르기입니다. 한글과 영문이 따로 "
+           "있습니다."));
     spnTarget->setGeometry(344, 252, 100, 22);
     spnTarget->setAttribute(Qt::WA_InputMethodEnabled, false);
     lblTarget->setBuddy(spnTarget);
-    cmdResetKeys = new QPushButton(QStringLiteral("글쇠 기록 지우기"), this);
+    cmdResetKeys = new QPushButton(tr("글쇠 기록 지우기"), this);
     cmdResetKeys->setObjectName(QStringLiteral("cmdResetKeys"));
-    cmdResetKeys->setToolTip(
-        QStringLiteral("이 사용자의 글쇠 기록과 맞춤 연습의 진도를 모두 지웁니다."));
+    cmdResetKeys->setToolTip(tr("이 사용자의 글쇠 기록과 맞춤 연습의 진도를 모두 지웁니다."));
     cmdResetKeys->setGeometry(396, 298, 150, 19);
 
     // Load.
@@ -347,8 +346,7 @@ void frmUser::showTarget() {
     const bool korean = host().state().IsKorean;
     const learning::Language language =
         korean ? learning::Language::Korean : learning::Language::English;
-    const QString name =
-        korean ? QStringLiteral("한글 목표 속도") : QStringLiteral("영문 목표 속도");
+    const QString name = korean ? tr("한글 목표 속도") : tr("영문 목표 속도");
     lblTarget->setText(name);
     lblTarget->adjustSize();
     spnTarget->setAccessibleName(name);
@@ -370,15 +368,15 @@ void frmUser::resetKeys() {
     const QString who = host().state().CurUserName;
     const shell::MsgAnswer answer = shell::Messages::show(
         this,
-        QStringLiteral("%1 님의 글쇠 기록(한글과 영문)과 맞춤 연습의 진도를 모두 지웁니다. 지운 "
-                       "기록은 되살릴 수 없습니다.\r\n\r\n지우시겠습니까?")
+        tr("%1 님의 글쇠 기록(한글과 영문)과 맞춤 연습의 진도를 모두 지웁니다. 지운 "
+           "기록은 되살릴 수 없습니다.\r\n\r\n지우시겠습니까?")
             .arg(who),
         shell::MsgIcon::Question, shell::MsgButtons::YesNo, shell::kProgramTitle,
         shell::MsgDefault::Second);
     if (answer != shell::MsgAnswer::Yes) return;
     record->resetKeys();
     feed_.save(this);
-    host().setHelperSay(QStringLiteral("글쇠 기록을 지웠습니다."));
+    host().setHelperSay(tr("글쇠 기록을 지웠습니다."));
 }
 
 void frmUser::showScaleChoice() {
