@@ -87,13 +87,14 @@ private slots:
 // to the first box of the next: it never stops on a control of the window in between, which a
 // screen reader would announce.
 void LongInMainWindowTest::theFocusGoesStraightToTheNextLine() {
+    // Made before the window, so that it outlives the focus changes of the window's end.
+    QStringList focused;
     Program program;
     practice::frmLong* screen = program.screen();
     QVERIFY(screen);
     QTRY_VERIFY(screen->txtInput[0]->hasFocus());
     QCOMPARE(screen->lblView[0]->text(), QStringLiteral("가나 "));
 
-    QStringList focused;
     QObject::connect(qApp, &QApplication::focusChanged, screen, [&focused](QWidget*, QWidget* now) {
         focused.append(now ? now->objectName() : QStringLiteral("-"));
     });
