@@ -1,7 +1,8 @@
 // The floor for the start-up, memory and latency figures: the least a Qt Widgets program that
 // looks like Kerovan's main window costs. It has the main window's size, no window-manager frame,
 // the four faces the program draws with (NanumGothic and NanumGothicCoding, each regular and
-// bold), Hangul and Latin captions, a row of buttons and a focused line edit. It measures its
+// bold, the bold ones for a Latin title and name as in the program), Hangul and Latin captions,
+// a row of buttons and a focused line edit. It measures its
 // keys with the program's own latency probe when KEROVAN_LATENCY_LOG names a log.
 #include <QApplication>
 #include <QFont>
@@ -36,7 +37,7 @@ int main(int argc, char* argv[]) {
     auto* layout = new QVBoxLayout(&window);
 
     auto* titleRow = new QHBoxLayout;
-    auto* title = new QLabel(QStringLiteral("Kerovan 타자 연습"), &window);
+    auto* title = new QLabel(QStringLiteral("Kerovan"), &window);
     title->setFont(face("NanumGothic", 12, true));
     titleRow->addWidget(title, 1);
     auto* user = new QLabel(QStringLiteral("tester"), &window);

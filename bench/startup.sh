@@ -10,7 +10,8 @@
 #     divided among the processes that map them) and the anonymous memory (Pss_Anon) from
 #     /proc/PID/smaps_rollup, read for the three at the same moment so that the pages they share
 #     are divided alike;
-#   - the CPU over the next IDLE_S seconds (utime + stime in /proc/PID/stat);
+#   - the CPU over the next IDLE_S seconds (utime + stime in /proc/PID/stat), and the anonymous
+#     memory again after them (what giving back free heap in a pause returns);
 #   - the same memory figures once more after Kerovan has opened every pane and shown short
 #     practice again, and each has had KEYS keys more.
 # The first FRESH rounds start with empty home folders, the LATER rounds with the folders used
@@ -225,6 +226,7 @@ for round in $(seq "$rounds"); do
         record "$round" "$phase" "$n" idle "$(awk -v a="${TICKS[$n]}" -v b="$(ticks "${PIDS[$n]}")" \
             -v hz="$HZ" -v s="$IDLE_S" 'BEGIN { printf "%.2f", (b - a) * 100 / (hz * s) }')"
     done
+    weigh_all "$round" "$phase" rest
     # Kerovan opens every pane (Escape closes a dialog a pane opens) and shows short practice
     # again; every program gets as many keys once more.
     for n in "${!PIDS[@]}"; do
@@ -300,8 +302,8 @@ END {
         S[n, "fresh"] = fm; S[n, "later"] = lm; S[n, "mainfresh"] = mfm; S[n, "mainlater"] = mlm
     }
     print ""
-    print "| program, after " KEYS_TYPED " | Rss MiB | Pss MiB | Pss_Anon MiB | idle CPU % |"
-    print "|---|---|---|---|---|"
+    print "| program, after " KEYS_TYPED " | Rss MiB | Pss MiB | Pss_Anon MiB | Pss_Anon after the idle time | idle CPU % |"
+    print "|---|---|---|---|---|---|"
     for (i = 1; i <= 4; i++) {
         n = order[i]; if (!(n in seen)) continue
         for (s = 1; s <= 2; s++) {
@@ -311,6 +313,7 @@ END {
             else what = ""
             DIG = 1
             printf "| %s%s | %s | %s | %s | ", label(n), what, stat(L[n SUBSEP st SUBSEP "rss"]), stat(L[n SUBSEP st SUBSEP "pss"]), stat(L[n SUBSEP st SUBSEP "anon"])
+            printf "%s | ", st == "pane" ? stat(L[n SUBSEP "rest" SUBSEP "anon"]) : "–"
             DIG = 2
             printf "%s |\n", st == "pane" ? stat(L[n SUBSEP "idle"]) : "–"
         }
