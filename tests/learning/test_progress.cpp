@@ -226,23 +226,24 @@ TEST(Results, AHandCountedLevel) {
         {Language::Korean, learning::keyOfCharacter(QChar(u'ㅓ')), 3},
     };
     EXPECT_EQ(
-        learning::resultLines(e, first, missed, true, QStringLiteral("다음 단계로 넘어갑니다.")),
+        learning::resultParts(e, first, missed, true, QStringLiteral("다음 단계로 넘어갑니다.")),
         (QStringList{QStringLiteral("기본자리 단문 연습: 1분, 212타/분 (85자/분), 정확도 96%"),
-                     QStringLiteral("최고 212타/분, 96% · 많이 틀린 글쇠 ㄹ 4, ㅓ 3 · "
-                                    "다음 단계로 넘어갑니다.")}));
+                     QStringLiteral("최고 212타/분, 96%"),
+                     QStringLiteral("많이 틀린 글쇠 ㄹ 4, ㅓ 3"),
+                     QStringLiteral("다음 단계로 넘어갑니다.")}));
     // Without a learner file (no best) and without a fed key record: the figures alone.
     EXPECT_EQ(
-        learning::resultLines(e, std::nullopt, {}, false),
+        learning::resultParts(e, std::nullopt, {}, false),
         QStringList{QStringLiteral("기본자리 단문 연습: 1분, 212타/분 (85자/분), 정확도 96%")});
     // A fed record without a miss says so.
-    EXPECT_EQ(learning::resultLines(e, std::nullopt, {}, true).value(1),
+    EXPECT_EQ(learning::resultParts(e, std::nullopt, {}, true).value(1),
               QStringLiteral("틀린 글쇠 없음"));
 }
 
 TEST(Results, PagesAreNamedByTheirNumber) {
     const ResultEntry e =
         result("2024-03-15T10:00:00", ResultKind::LongPage, "Kor05.kvl", 2, 95'000, 300, 0, 120);
-    EXPECT_EQ(learning::resultLines(e, std::nullopt, {}, false).value(0),
+    EXPECT_EQ(learning::resultParts(e, std::nullopt, {}, false).value(0),
               QStringLiteral("2쪽: 1분 35초, 189타/분 (76자/분), 정확도 100%"));
 }
 

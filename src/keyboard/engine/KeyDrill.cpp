@@ -52,6 +52,7 @@ LevelEnd KeyDrill::SetLevel(qint16 level) {
     }
     ClearMarks();
     levelCorrect_ = 0;
+    levelFaults_ = 0;
     return NextKey();
 }
 
@@ -150,6 +151,7 @@ PressOutcome KeyDrill::KeyPress(qint16 code, ModifierMask modifiers) {
         wrongKeys_.append(code);
         board_.SetKeyPicture(code, KeyPictureState::Wrong);
         faults_ = core::addSkippingOverflow(faults_, 1);
+        levelFaults_ = core::addSkippingOverflow(levelFaults_, 1);
         return {PressResult::Wrong, LevelEnd::None};
     }
     // Exactly Shift when a Shift is needed; anything but exactly Shift when none is, so Ctrl or
@@ -159,6 +161,7 @@ PressOutcome KeyDrill::KeyPress(qint16 code, ModifierMask modifiers) {
         wrongKeys_.append(code);
         board_.SetKeyPicture(code, KeyPictureState::WrongShift);
         faults_ = core::addSkippingOverflow(faults_, 1);
+        levelFaults_ = core::addSkippingOverflow(levelFaults_, 1);
         return {PressResult::WrongShift, LevelEnd::None};
     }
     if (needShift_ == ShiftNeed::Left)

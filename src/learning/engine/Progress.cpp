@@ -398,7 +398,7 @@ QString durationText(qint64 ms) {
                         : QStringLiteral("%1시간 %2분").arg(seconds / 3600).arg(minutes);
 }
 
-QStringList resultLines(const ResultEntry& entry, const std::optional<Added>& added,
+QStringList resultParts(const ResultEntry& entry, const std::optional<Added>& added,
                         const QList<KeyMiss>& missed, bool keysCounted, const QString& next) {
     QString what = entry.title;
     if (entry.kind == ResultKind::LongPage) what = QStringLiteral("%1쪽").arg(entry.page);
@@ -407,17 +407,17 @@ QStringList resultLines(const ResultEntry& entry, const std::optional<Added>& ad
                               .arg(entry.strokesPerMinute())
                               .arg(entry.charsPerMinute())
                               .arg(entry.accuracyPercent());
-    QStringList second;
+    QStringList parts{first};
     if (added) {
         const bool raised = added->fasterThanBefore || added->moreAccurateThanBefore;
-        second << QStringLiteral("%1 %2타/분, %3%")
-                      .arg(raised ? QStringLiteral("새 최고 기록") : QStringLiteral("최고"))
-                      .arg(added->best.strokesPerMinute)
-                      .arg(added->best.accuracyPercent);
+        parts << QStringLiteral("%1 %2타/분, %3%")
+                     .arg(raised ? QStringLiteral("새 최고 기록") : QStringLiteral("최고"))
+                     .arg(added->best.strokesPerMinute)
+                     .arg(added->best.accuracyPercent);
     }
     if (keysCounted) {
         if (missed.isEmpty()) {
-            second << QStringLiteral("틀린 글쇠 없음");
+            parts << QStringLiteral("틀린 글쇠 없음");
         } else {
             QStringList keys;
             for (const KeyMiss& miss : missed) {
@@ -425,13 +425,11 @@ QStringList resultLines(const ResultEntry& entry, const std::optional<Added>& ad
                             .arg(keyLabel(miss.key, miss.language))
                             .arg(miss.count);
             }
-            second << QStringLiteral("많이 틀린 글쇠 ") + keys.join(QStringLiteral(", "));
+            parts << QStringLiteral("많이 틀린 글쇠 ") + keys.join(QStringLiteral(", "));
         }
     }
-    if (!next.isEmpty()) second << next;
-    QStringList lines{first};
-    if (!second.isEmpty()) lines << second.join(QStringLiteral(" · "));
-    return lines;
+    if (!next.isEmpty()) parts << next;
+    return parts;
 }
 
 QString historyCsv(const QList<ResultEntry>& entries) {

@@ -163,14 +163,13 @@ QList<KeyMiss> mostMissedSince(const KeyRecord& record, const MissSnapshot& befo
 // Whether any press reached the record since the snapshot (the screen feeds it).
 bool pressesSince(const KeyRecord& record, const MissSnapshot& before);
 
-// The result as the learner reads it, in two lines:
-//   "기본자리 단문 연습: 1분 12초, 212타/분 (85자/분), 정확도 96%"
-//   "최고 230타/분 · 정확도 98% · 많이 틀린 글쇠 ㄹ 4, ㅓ 3, ㅂ 2"
-// The best is told when there is one ("새 최고 기록" when this result raised it); the keys when
-// the record was fed during the level (missed: what mostMissedSince found; keysCounted: what
-// pressesSince said), "틀린 글쇠 없음" when none was missed. Then, when given, what follows
-// ("다음 단계로 넘어갑니다.").
-QStringList resultLines(const ResultEntry& entry, const std::optional<Added>& added,
+// The result as the learner reads it, in parts that a screen lays out as it has room:
+//   "기본자리 단문 연습: 1분 12초, 212타/분 (85자/분), 정확도 96%" (a page: "2쪽: …"),
+//   "최고 230타/분, 98%" ("새 최고 기록 …" when this result raised it), when there is a best,
+//   "많이 틀린 글쇠 ㄹ 4, ㅓ 3, ㅂ 2" ("틀린 글쇠 없음" when none was missed), when the key record
+//   was fed during the level (missed: what mostMissedSince found; keysCounted: pressesSince),
+//   then what follows, when given ("다음 단계로 넘어갑니다.").
+QStringList resultParts(const ResultEntry& entry, const std::optional<Added>& added,
                         const QList<KeyMiss>& missed, bool keysCounted,
                         const QString& next = QString());
 
