@@ -16,23 +16,39 @@ using shell::Pane;
 using shell::PaneHost;
 
 std::array<shell::PaneFactory, 8> paneFactories(practice::PracticeState& practice,
-                                                learning::LearnerSession* /*learners*/) {
+                                                learning::LearnerSession* learners) {
     return {
         [](PaneHost& host, QWidget* parent) -> Pane* { return new users::frmReady(host, parent); },
-        [](PaneHost& host, QWidget* parent) -> Pane* {
-            return new keyboard::frmKeyboard(host, parent);
+        [learners](PaneHost& host, QWidget* parent) -> Pane* {
+            auto* pane = new keyboard::frmKeyboard(host, parent);
+            pane->setLearnerSession(learners);
+            return pane;
         },
-        [&practice](PaneHost& host, QWidget* parent) -> Pane* {
-            return new practice::frmShort(host, practice, parent);
+        [&practice, learners](PaneHost& host, QWidget* parent) -> Pane* {
+            auto* pane = new practice::frmShort(host, practice, parent);
+            pane->setLearnerSession(learners);
+            return pane;
         },
-        [&practice](PaneHost& host, QWidget* parent) -> Pane* {
-            return new practice::frmLong(host, practice, parent);
+        [&practice, learners](PaneHost& host, QWidget* parent) -> Pane* {
+            auto* pane = new practice::frmLong(host, practice, parent);
+            pane->setLearnerSession(learners);
+            return pane;
         },
         [](PaneHost& host, QWidget* parent) -> Pane* { return new game::frmGame(host, parent); },
-        [](PaneHost& host, QWidget* parent) -> Pane* { return new users::frmResult(host, parent); },
-        [](PaneHost& host, QWidget* parent) -> Pane* { return new users::frmUser(host, parent); },
-        [&practice](PaneHost& host, QWidget* parent) -> Pane* {
-            return new editor::frmAddSel(host, practice.LongTexts, parent);
+        [learners](PaneHost& host, QWidget* parent) -> Pane* {
+            auto* pane = new users::frmResult(host, parent);
+            pane->setLearnerSession(learners);
+            return pane;
+        },
+        [learners](PaneHost& host, QWidget* parent) -> Pane* {
+            auto* pane = new users::frmUser(host, parent);
+            pane->setLearnerSession(learners);
+            return pane;
+        },
+        [&practice, learners](PaneHost& host, QWidget* parent) -> Pane* {
+            auto* pane = new editor::frmAddSel(host, practice.LongTexts, parent);
+            pane->setLearnerSession(learners);
+            return pane;
         },
     };
 }

@@ -8,6 +8,7 @@
 #include "practice/PracticeScreenFixture.h"
 #include "practice/ui/CheckLabel.h"
 #include "practice/ui/PracticeFont.h"
+#include "practice/ui/ResultPanel.h"
 #include "practice/ui/frmShort.h"
 #include "shell/ui/MessageBoxes.h"
 #include "widgets/PracticeInput.h"
@@ -111,11 +112,13 @@ void TestShortScreen::wholeLevelWithOneError() {
     // 28 of 30 strokes right: 93.3 %.
     QCOMPARE(world.host.accuracyShown, QStringLiteral("93%"));
 
-    // Five examples make the level (RecurCount 1): on to the next one.
-    QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown.at(0).text, kLevelDone);
-    QCOMPARE(messages.shown.at(0).icon, MsgIcon::Information);
-    QCOMPARE(messages.shown.at(0).title, shell::kProgramTitle);
+    // Five examples make the level (RecurCount 1): on to the next one at once, no box to close,
+    // and the level's own figures below: 28 right strokes and 14 right characters in 30 s,
+    // 28 of 30 strokes right.
+    QVERIFY(messages.shown.isEmpty());
+    QCOMPARE(screen.picResult->parts(),
+             (QStringList{QStringLiteral("기본자리 단문 연습: 30초, 56타/분 (28자/분), 정확도 93%"),
+                          kLevelDone}));
     QCOMPARE(screen.mLevel, qint16(1));
     QCOMPARE(screen.lstLevel->currentRow(), 1);
     QCOMPARE(screen.lblExm->text(), QStringLiteral("다라"));

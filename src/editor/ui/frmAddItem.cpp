@@ -1,13 +1,18 @@
 #include "editor/ui/frmAddItem.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStandardPaths>
 
+#include "editor/engine/TextImport.h"
 #include "editor/ui/PracticeTextEdit.h"
 #include "practice/engine/PracticeFiles.h"
 #include "shell/engine/AppState.h"
@@ -24,6 +29,7 @@ using shell::MsgButtons;
 using shell::MsgIcon;
 
 const QString kSaveTitle = QStringLiteral("파일 저장");
+const QString kReadTitle = QStringLiteral("파일에서 읽기");
 const QString kDiscardTitle = QStringLiteral("Add Paragraph");
 const QString kDiscardQuestion = QStringLiteral("입력한 모든 글이 지워집니다. 계속하시겠습니까?");
 // What the sentence box says while a level is being chosen.
@@ -33,7 +39,7 @@ const QString kChooseFirst = QStringLiteral("단계를 고르고 추가를 누�
 constexpr int kMargin = 12;
 constexpr int kBoxWidth = 320;
 constexpr int kButtonLeft = kMargin + kBoxWidth + 14;
-constexpr int kButtonWidth = 84;
+constexpr int kButtonWidth = 104;
 constexpr int kButtonHeight = 26;
 constexpr int kButtonStep = 32;
 constexpr int kDialogWidth = kButtonLeft + kButtonWidth + kMargin;
@@ -87,11 +93,15 @@ frmAddItem::frmAddItem(ItemKind kind, shell::AppState& state, practice::LongCata
     cmdAdd = makeButton(QStringLiteral("cmdAdd"), QStringLiteral("추가"));
     cmdCancel = makeButton(QStringLiteral("cmdCancel"), QStringLiteral("취소"));
     cmdSave = makeButton(QStringLiteral("cmdSave"), QStringLiteral("저장"));
+    cmdRead = makeButton(QStringLiteral("cmdRead"), QStringLiteral("파일에서 읽기(&F)"));
+    cmdRead->setAccessibleName(QStringLiteral("파일에서 읽기"));
+    cmdRead->setToolTip(QStringLiteral("UTF-8이나 CP949로 쓴 텍스트 파일을 읽어 옵니다"));
     cmdQuit = makeButton(QStringLiteral("cmdQuit"), QStringLiteral("종료"));
 
     connect(cmdAdd, &QPushButton::clicked, this, &frmAddItem::cmdAdd_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmAddItem::cmdCancel_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmAddItem::cmdSave_Click);
+    connect(cmdRead, &QPushButton::clicked, this, &frmAddItem::cmdRead_Click);
     connect(cmdQuit, &QPushButton::clicked, this, &QDialog::accept);
     // Enter or a double click on a level chooses it.
     connect(lstSelLevel, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
@@ -123,7 +133,7 @@ frmAddItem::frmAddItem(ItemKind kind, shell::AppState& state, practice::LongCata
 
 void frmAddItem::placeButtons(int top) {
     int y = top;
-    for (QPushButton* button : {cmdAdd, cmdCancel, cmdSave, cmdQuit}) {
+    for (QPushButton* button : {cmdAdd, cmdCancel, cmdSave, cmdRead, cmdQuit}) {
         if (button->isHidden()) continue;
         button->setGeometry(kButtonLeft, y, kButtonWidth, kButtonHeight);
         y += kButtonStep;
@@ -152,6 +162,7 @@ void frmAddItem::SetupShort() {
     lblCaption[0]->hide();
     lblCaption[1]->hide();
     txtLongSentence->hide();
+    cmdRead->hide();
     cmdCancel->setEnabled(false);
     cmdSave->setEnabled(false);
     placeButtons(kMargin);
@@ -187,6 +198,7 @@ void frmAddItem::SetupGame() {
     TargetFile.clear();
     lstSelLevel->hide();
     cmdAdd->hide();
+    cmdRead->hide();
     txtLongSentence->hide();
     lblCaption[1]->hide();
     lblCaption[0]->setText(QStringLiteral("단어게임에 사용할 단어를 입력하세요"));
@@ -349,6 +361,7 @@ void frmAddItem::saveShort() {
         return;
     }
     if (result == SaveResult::Saved) {
+        emit shortEntrySaved(ChosenLevel, text);
         Messages::show(this, savedEntryMessage(text), MsgIcon::Information, MsgButtons::Ok,
                        kSaveTitle);
     } else {
@@ -364,6 +377,17 @@ void frmAddItem::saveLong() {
     txtText->commitComposition();
     txtLongSentence->commitComposition();
     const QString title = txtText->text();
+    // What the file cannot hold is named, not dropped: the learner mends it first.
+    const QString unsupported =
+        unsupportedCharacters(title + u'\n' + txtLongSentence->toPlainText());
+    if (!title.isEmpty() && !txtLongSentence->toPlainText().isEmpty() && !unsupported.isEmpty()) {
+        Messages::show(this, unsupportedMessage(unsupported), MsgIcon::Critical, MsgButtons::Ok,
+                       kSaveTitle);
+        (unsupportedCharacters(title).isEmpty() ? static_cast<QWidget*>(txtLongSentence)
+                                                : static_cast<QWidget*>(txtText))
+            ->setFocus();
+        return;
+    }
     const LongTextSaved saved = saveLongText(catalogue_, state_.DataPath, state_.LangTag(), title,
                                              txtLongSentence->toPlainText());
     switch (saved.result) {
@@ -394,6 +418,54 @@ void frmAddItem::saveLong() {
             Messages::show(this, messageText(saved.result), iconFor(saved.result));
             return;
     }
+}
+
+void frmAddItem::cmdRead_Click() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    QFileDialog dialog(this, QStringLiteral("장문으로 읽을 파일"), folder,
+                       QStringLiteral("텍스트 파일 (*.txt);;모든 파일 (*)"));
+    dialog.setObjectName(QStringLiteral("dlgRead"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        txtLongSentence->setFocus();
+        return;
+    }
+    readFile(dialog.selectedFiles().first());
+}
+
+void frmAddItem::readFile(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Messages::show(this, QStringLiteral("%1 파일을 열지 못했습니다.").arg(name),
+                       MsgIcon::Critical, MsgButtons::Ok, kReadTitle);
+        return;
+    }
+    // One byte more than is looked at tells a file that is too long.
+    const ImportedText imported = importText(file.read(kMaxImportBytes + 1));
+    file.close();
+    if (imported.status != ImportStatus::Read) {
+        Messages::show(this, importMessage(imported, name), MsgIcon::Critical, MsgButtons::Ok,
+                       kReadTitle);
+        txtLongSentence->setFocus();
+        return;
+    }
+    // What was typed already goes only when the learner says so.
+    txtLongSentence->commitComposition();
+    if (!txtLongSentence->toPlainText().isEmpty() && !askDiscard()) {
+        txtLongSentence->setFocus();
+        return;
+    }
+    txtLongSentence->setPlainText(imported.body);
+    txtText->commitComposition();
+    if (txtText->text().isEmpty()) txtText->setText(titleFromFileName(path));
+    Messages::show(this, importMessage(imported, name),
+                   imported.unsupported.isEmpty() ? MsgIcon::Information : MsgIcon::Warning,
+                   MsgButtons::Ok, kReadTitle);
+    txtLongSentence->setFocus();
 }
 
 void frmAddItem::saveGame() {

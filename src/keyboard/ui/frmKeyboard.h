@@ -13,6 +13,10 @@ class QKeyEvent;
 class QLabel;
 class QListWidget;
 
+namespace learning {
+class LearnerSession;
+}
+
 namespace keyboard {
 
 // A picture of the program drawn at the widget's own device pixel ratio, so it stays sharp at 2x.
@@ -67,6 +71,10 @@ public:
     void Form_Deactivate() override;
     std::optional<qint16> savedLevel() const override { return mLevel(); }
     void selectSavedLevel(int index) override;
+
+    // The learners' own files: the level each learner was at and their level gate. Without one
+    // (nullptr) the pane keeps nothing of a learner.
+    void setLearnerSession(learning::LearnerSession* session) { learners_ = session; }
 
     // The index of the current level.
     qint16 mLevel() const { return drill_.mLevel; }
@@ -125,6 +133,8 @@ private:
     ScanCodes scanCodes_;
     QHash<qint16, KeyParts> keys_;
     int rowAtPress_ = -1;  // The level list's current row when a mouse button went down on it.
+    learning::LearnerSession* learners_ = nullptr;
+    bool placeRestored_ = false;  // The level came from the learner's file, not the store.
 };
 
 }  // namespace keyboard

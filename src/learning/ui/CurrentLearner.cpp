@@ -23,4 +23,10 @@ void saveCurrentRecord(LearnerSession* session, shell::AppState& state, QWidget*
     }
 }
 
+QDateTime resultTime(const shell::AppState& state) {
+    const QTime now = QTime::currentTime();
+    const QDate day = state.today ? state.today() : QDate::currentDate();
+    return QDateTime(day, QTime(now.hour(), now.minute(), now.second()));
+}
+
 }  // namespace learning

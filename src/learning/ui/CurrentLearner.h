@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDateTime>
+
 #include "learning/engine/LearnerSession.h"
 
 class QWidget;
@@ -19,5 +21,9 @@ LearnerRecord* currentRecord(LearnerSession* session, shell::AppState& state, QW
 // result, an option). A failure is shown over parent the first time only; the next save tries
 // again.
 void saveCurrentRecord(LearnerSession* session, shell::AppState& state, QWidget* parent);
+
+// When a level or page ends, for its result: the program's day (the state's) at the clock's
+// time of day, in whole seconds.
+QDateTime resultTime(const shell::AppState& state);
 
 }  // namespace learning

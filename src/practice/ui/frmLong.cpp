@@ -1,15 +1,18 @@
 #include "practice/ui/frmLong.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
+#include "learning/ui/CurrentLearner.h"
 #include "practice/engine/LongPages.h"
 #include "practice/engine/PracticeFiles.h"
 #include "practice/ui/CheckLabel.h"
 #include "practice/ui/PracticeFont.h"
 #include "practice/ui/PracticeKeys.h"
+#include "practice/ui/ResultPanel.h"
 #include "practice/ui/frmLongSel.h"
 #include "shell/engine/AppState.h"
 #include "shell/ui/Helpers.h"
@@ -20,9 +23,11 @@ namespace practice {
 namespace {
 
 constexpr int kFontPixels = 16;
-constexpr int kFrameLeft = 16, kFrameTop = 10, kFrameWidth = 536, kFrameHeight = 266;
+constexpr int kFrameLeft = 16, kFrameTop = 10, kFrameWidth = 536, kFrameHeight = 254;
 constexpr int kLineTop = 6;
-constexpr int kLinePitch = 51;
+constexpr int kLinePitch = 49;
+constexpr int kStripHeight = 46;  // The strip below the lines: the last result and the buttons.
+constexpr int kButtonHeight = 26;
 constexpr int kBoxLeft = 8;
 constexpr int kBoxHeight = 26;
 
@@ -79,12 +84,24 @@ frmLong::frmLong(shell::PaneHost& host, PracticeState& practice, QWidget* parent
 
     picFrame_[1] = new QWidget(this);
     picFrame_[1]->setObjectName(QStringLiteral("picFrame1"));
-    picFrame_[1]->setGeometry(kFrameLeft, kFrameTop + kFrameHeight + 6, kFrameWidth, 32);
+    picFrame_[1]->setGeometry(kFrameLeft, kFrameTop + kFrameHeight + 6, kFrameWidth, kStripHeight);
+    const int buttonTop = (kStripHeight - kButtonHeight) / 2;
     cmdOpen = new QPushButton(QStringLiteral("다른 글 선택"), picFrame_[1]);
     cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
-    cmdOpen->setGeometry(kFrameWidth - 124, 3, 120, 26);
+    cmdOpen->setGeometry(kFrameWidth - 124, buttonTop, 120, kButtonHeight);
     cmdOpen->setFocusPolicy(Qt::NoFocus);
     connect(cmdOpen, &QPushButton::clicked, this, &frmLong::chooseText);
+    cmdRestart = new QPushButton(QStringLiteral("처음부터(&R)"), picFrame_[1]);
+    cmdRestart->setObjectName(QStringLiteral("cmdRestart"));
+    cmdRestart->setAccessibleName(QStringLiteral("처음부터"));
+    cmdRestart->setToolTip(QStringLiteral("이 글을 첫 쪽부터 다시 합니다"));
+    cmdRestart->setGeometry(kFrameWidth - 124 - 92, buttonTop, 88, kButtonHeight);
+    cmdRestart->setFocusPolicy(Qt::NoFocus);
+    cmdRestart->setEnabled(false);
+    connect(cmdRestart, &QPushButton::clicked, this, &frmLong::restartText);
+    picResult = new ResultPanel(3, picFrame_[1]);
+    picResult->setGeometry(2, 2, cmdRestart->x() - 8, kStripHeight - 4);
+    picResult->setAccessibleName(QStringLiteral("지난 쪽 결과"));
 
     // On load.
     shell::DrawShadow(this, true);
@@ -105,10 +122,51 @@ void frmLong::FormActivate() {
     const bool korean = host().state().IsKorean;
     for (widgets::PracticeInput* box : txtInput) shell::SetImeMode(box, korean);
     if (TextFile.isEmpty()) {
-        chooseText();
+        if (!reopenLeftText()) chooseText();
     } else {
         LoadText();
     }
+}
+
+bool frmLong::reopenLeftText() {
+    shell::AppState& state = host().state();
+    const learning::LearnerRecord* record = learning::currentRecord(learners_, state, this);
+    if (!record) return false;
+    const std::optional<learning::LongPlace> place = learning::longPlace(
+        record->file(), state.IsKorean ? learning::Language::Korean : learning::Language::English);
+    if (!place) return false;
+    const QList<LongTextEntry>& texts =
+        state.IsKorean ? practice_.LongTexts.KorLongTexts : practice_.LongTexts.EngLongTexts;
+    for (const LongTextEntry& entry : texts) {
+        if (entry.FileName.isEmpty() || QFileInfo(entry.FileName).fileName() != place->file ||
+            !QFileInfo::exists(entry.FileName))
+            continue;
+        TextFile = entry.FileName;
+        LoadText(place->page);
+        if (pageNumber() > 0) {
+            picResult->showParts(
+                {QStringLiteral("%1: %2쪽부터 이어서 합니다.").arg(entry.Title).arg(pageNumber()),
+                 QStringLiteral("첫 쪽부터 하려면 '처음부터'를 누르세요.")});
+        }
+        return true;
+    }
+    return false;
+}
+
+QString frmLong::textTitle() const {
+    const QList<LongTextEntry>& texts = host().state().IsKorean ? practice_.LongTexts.KorLongTexts
+                                                                : practice_.LongTexts.EngLongTexts;
+    for (const LongTextEntry& entry : texts) {
+        if (entry.FileName == TextFile) return entry.Title;
+    }
+    return QFileInfo(TextFile).completeBaseName();
+}
+
+void frmLong::restartText() {
+    if (!session_.isOpen()) return;
+    session_.restart();
+    matcher_.waitForFirstKey();
+    ShowPage();
 }
 
 void frmLong::chooseText() {
@@ -122,11 +180,13 @@ void frmLong::chooseText() {
     }
 }
 
-void frmLong::LoadText() {
+void frmLong::LoadText(int page) {
     // A missing file reads nothing: the text held before stays.
     QString body = session_.body();
     if (std::optional<QString> loaded = practice::LoadText(TextFile)) body = *loaded;
     session_.open(body, host().state().RecurCount);
+    if (page > 1) session_.seekPage(page);
+    picResult->clearParts();
     ShowPage();
 }
 
@@ -154,11 +214,46 @@ void frmLong::ShowPage() {
         lblView[i]->setText(page.lines.at(i));
         lblCheck[i]->setExample(page.lines.at(i));
     }
+    cmdRestart->setEnabled(session_.isOpen());
     if (page.endOfText) {
         EndOfText();
         return;
     }
+    tally_ = {};
+    shell::AppState& state = host().state();
+    if (learning::LearnerRecord* record = learning::currentRecord(learners_, state, this)) {
+        missesAtStart_ = learning::snapshotMisses(record->keys());
+        learning::setLongPlace(
+            record->file(),
+            state.IsKorean ? learning::Language::Korean : learning::Language::English,
+            {QFileInfo(TextFile).fileName(), session_.pageNumber()});
+        learning::saveCurrentRecord(learners_, state, this);
+    }
     startLine(0);
+}
+
+void frmLong::pageDone() {
+    if (tally_.isEmpty()) return;
+    shell::AppState& state = host().state();
+    learning::ResultEntry entry;
+    entry.when = learning::resultTime(state);
+    entry.kind = learning::ResultKind::LongPage;
+    entry.language = state.IsKorean ? learning::Language::Korean : learning::Language::English;
+    entry.item = QFileInfo(TextFile).fileName();
+    entry.page = session_.pageNumber();
+    entry.title = textTitle();
+    entry.tally = tally_;
+    tally_ = {};
+    std::optional<learning::Added> added;
+    QList<learning::KeyMiss> missed;
+    bool keysCounted = false;
+    if (learning::LearnerRecord* record = learning::currentRecord(learners_, state, this)) {
+        if (!entry.item.isEmpty()) added = learning::addResult(record->file(), entry);
+        missed = learning::mostMissedSince(record->keys(), missesAtStart_);
+        keysCounted = learning::pressesSince(record->keys(), missesAtStart_);
+        learning::saveCurrentRecord(learners_, state, this);
+    }
+    picResult->showParts(learning::resultParts(entry, added, missed, keysCounted));
 }
 
 // Enables line i alone, gives it the focus and puts up its example.
@@ -179,12 +274,18 @@ void frmLong::inputChanged(int i, const QString& typed) {
 }
 
 void frmLong::ScoreLine(int i, const ChangeOutcome& outcome) {
+    if (outcome.line) {
+        tally_.addLine(outcome.line->rightStrokes, outcome.line->wrongStrokes,
+                       outcome.line->rightChars, outcome.line->seconds);
+    }
     if (outcome.speed) host().ShowSpeed(*outcome.speed);
     if (outcome.accuracy) host().ShowAccuracy(*outcome.accuracy);
     matcher_.waitForFirstKey();
     txtInput[i]->setEnabled(false);
     currentLine_ = -1;
-    switch (session_.lineScored(i)) {
+    const LongSession::AfterLine after = session_.lineScored(i);
+    if (after != LongSession::AfterLine::NextLine) pageDone();
+    switch (after) {
         case LongSession::AfterLine::NextPage:
             ShowPage();
             // The page may have ended the text; a box is only opened on a line that has one.
@@ -201,6 +302,14 @@ void frmLong::ScoreLine(int i, const ChangeOutcome& outcome) {
 
 void frmLong::EndOfText() {
     shell::PaneHost& window = host();
+    // The text is done: the next visit does not reopen it.
+    if (learning::LearnerRecord* record =
+            learning::currentRecord(learners_, window.state(), this)) {
+        learning::clearLongPlace(record->file(), window.state().IsKorean
+                                                     ? learning::Language::Korean
+                                                     : learning::Language::English);
+        learning::saveCurrentRecord(learners_, window.state(), this);
+    }
     shell::Messages::show(
         this,
         QStringLiteral("속  도 : ") + window.lblToolText(shell::PaneHost::Speed) +
@@ -236,6 +345,9 @@ void frmLong::Form_Deactivate() {
     for (widgets::PracticeInput* box : txtInput) box->setEnabled(false);
     TextFile.clear();
     session_.close();
+    tally_ = {};
+    cmdRestart->setEnabled(false);
+    picResult->clearParts();
 }
 
 void frmLong::leftByMainWindow() { Form_Deactivate(); }

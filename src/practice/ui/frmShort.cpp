@@ -1,15 +1,18 @@
 #include "practice/ui/frmShort.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QLabel>
 #include <QListWidget>
 #include <QTimer>
 
+#include "learning/ui/CurrentLearner.h"
 #include "practice/engine/PracticeFiles.h"
 #include "practice/engine/ShortLevels.h"
 #include "practice/ui/CheckLabel.h"
 #include "practice/ui/PracticeFont.h"
 #include "practice/ui/PracticeKeys.h"
+#include "practice/ui/ResultPanel.h"
 #include "shell/engine/AppState.h"
 #include "shell/ui/Helpers.h"
 #include "shell/ui/MessageBoxes.h"
@@ -23,6 +26,9 @@ constexpr int kScrollThreshold = 493;  // Wider examples slide left while they a
 constexpr int kTypingColumn = 300;     // Where the typing position stays while they slide.
 constexpr int kFrameBorder = 4;        // The drawn border of the example frame.
 constexpr int kFontPixels = 18;
+constexpr int kListTop = 12;
+constexpr int kListWidth = 520;
+constexpr int kListColumns = 2;
 
 const QString kHelperText = QStringLiteral(
     "키보드의 자리별 낱말과 속담과 명언을 통해서 자판에 익숙해 지게 합니다.  입력에 따라 속도와 "
@@ -44,12 +50,11 @@ frmShort::frmShort(shell::PaneHost& host, PracticeState& practice, QWidget* pare
     lstLevel->setObjectName(QStringLiteral("lstLevel"));
     lstLevel->setAccessibleName(QStringLiteral("단계"));
     lstLevel->setToolTip(QStringLiteral("단계를 조절합니다"));
-    lstLevel->setGeometry(24, 18, 520, 5 * 23 + 4);
-    // Two columns of five levels.
+    // Two columns of five levels (of six with the learner's own sentences).
     lstLevel->setFlow(QListView::TopToBottom);
     lstLevel->setWrapping(true);
     lstLevel->setResizeMode(QListView::Adjust);
-    lstLevel->setGridSize(QSize(256, 23));
+    layoutLevelList();
     lstLevel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstLevel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette listPalette = lstLevel->palette();
@@ -58,7 +63,7 @@ frmShort::frmShort(shell::PaneHost& host, PracticeState& practice, QWidget* pare
 
     picFrame_[0] = new QWidget(this);
     picFrame_[0]->setObjectName(QStringLiteral("picFrame0"));
-    picFrame_[0]->setGeometry(24, 160, 520, 66);
+    picFrame_[0]->setGeometry(24, 150, 520, 66);
     exampleView_ = new QWidget(picFrame_[0]);
     exampleView_->setGeometry(kFrameBorder, kFrameBorder, 520 - 2 * kFrameBorder,
                               66 - 2 * kFrameBorder);
@@ -84,7 +89,7 @@ frmShort::frmShort(shell::PaneHost& host, PracticeState& practice, QWidget* pare
 
     picFrame_[1] = new QWidget(this);
     picFrame_[1]->setObjectName(QStringLiteral("picFrame1"));
-    picFrame_[1]->setGeometry(24, 244, 520, 48);
+    picFrame_[1]->setGeometry(24, 228, 520, 48);
     txtInput = new widgets::PracticeInput(host.state().inputMode, picFrame_[1]);
     txtInput->setObjectName(QStringLiteral("txtInput"));
     lblCheck->setTypingBox(txtInput);
@@ -92,6 +97,10 @@ frmShort::frmShort(shell::PaneHost& host, PracticeState& practice, QWidget* pare
     txtInput->setGeometry(6, 6, 508, 36);
     // Typed text starts in the example's column.
     txtInput->move(qMax(1, kExampleStart - textOffsetOf(txtInput)), 6);
+
+    picResult = new ResultPanel(2, this);
+    picResult->setGeometry(24, 284, 520, 32);
+    picResult->setAccessibleName(QStringLiteral("지난 단계 결과"));
 
     // On load: no level is loaded yet.
     mLevel = -1;
@@ -116,15 +125,44 @@ QWidget* frmShort::picFrame(int index) const {
 
 int frmShort::exampleLeft() const { return lblExm->x() + kFrameBorder; }
 
+void frmShort::layoutLevelList() {
+    const int rows = qMax(5, int((lstLevel->count() + kListColumns - 1) / kListColumns));
+    const int rowHeight = rows > 5 ? 21 : 23;
+    lstLevel->setGridSize(QSize(kListWidth / kListColumns - 4, rowHeight));
+    lstLevel->setGeometry(24, kListTop, kListWidth, rows * rowHeight + 4);
+}
+
+bool frmShort::isOwnLevel(int position) const {
+    return position >= standardLevels_ && position < lstLevel->count();
+}
+
 void frmShort::FormActivate() {
-    const shell::AppState& state = host().state();
+    shell::AppState& state = host().state();
+    const learning::LearnerRecord* record = learning::currentRecord(learners_, state, this);
+    const learning::Language language =
+        state.IsKorean ? learning::Language::Korean : learning::Language::English;
     {
         // Filling and selecting the list is not a level change; that follows below.
         const QSignalBlocker blocker(lstLevel);
         lstLevel->clear();
-        lstLevel->addItems(shortLevelCaptions(languageOf(state.IsKorean)));
-        // While the main window loads, it selects the user's saved level itself afterwards.
-        if (!host().bFirstTime()) lstLevel->setCurrentRow(0);
+        const QStringList captions = shortLevelCaptions(languageOf(state.IsKorean));
+        standardLevels_ = int(captions.size());
+        lstLevel->addItems(captions);
+        // The learner's own sentences, once they have added some.
+        if (record && !learning::mySentences(record->file(), language).isEmpty())
+            lstLevel->addItem(ownSentencesCaption());
+        layoutLevelList();
+        // Where the learner was; else the first level, unless the main window is loading: it
+        // selects the level saved in the store itself afterwards.
+        const std::optional<int> place =
+            record ? learning::levelPlace(record->file(), language, learning::LevelPane::Short)
+                   : std::nullopt;
+        placeRestored_ = place && *place < lstLevel->count();
+        if (placeRestored_) {
+            lstLevel->setCurrentRow(*place);
+        } else if (!host().bFirstTime()) {
+            lstLevel->setCurrentRow(0);
+        }
     }
     shell::SetImeMode(txtInput, state.IsKorean);
     host().setHelperSay(kHelperText);
@@ -133,6 +171,8 @@ void frmShort::FormActivate() {
 }
 
 void frmShort::selectSavedLevel(int index) {
+    // The learner's own file knows the level they were at, whichever pane was open at the end.
+    if (placeRestored_) return;
     if (index < 0 || index >= lstLevel->count()) return;
     lstLevel->setCurrentRow(index);
 }
@@ -142,14 +182,30 @@ void frmShort::levelChange(int position) {
         txtInput->setFocus();
         return;
     }
-    const shell::AppState& state = host().state();
+    shell::AppState& state = host().state();
     lstLevel->setCursor(Qt::BusyCursor);
     mLevel = static_cast<qint16>(position);
-    LevelFile = dataFilePath(state.DataPath,
-                             shortLevelFileName(position, lstLevel->count(), state.LangTag()));
     pauseTimer_->stop();
-    session_.startLevel(position, lstLevel->count(), languageOf(state.IsKorean), state.RecurCount);
-    LoadSentences();
+    learning::LearnerRecord* record = learning::currentRecord(learners_, state, this);
+    const learning::Language language =
+        state.IsKorean ? learning::Language::Korean : learning::Language::English;
+    if (isOwnLevel(position)) {
+        LevelFile.clear();
+        session_.startOwnLevel(position, languageOf(state.IsKorean), state.RecurCount);
+        if (record) session_.setEntries(learning::mySentences(record->file(), language));
+    } else {
+        LevelFile = dataFilePath(state.DataPath,
+                                 shortLevelFileName(position, standardLevels_, state.LangTag()));
+        session_.startLevel(position, standardLevels_, languageOf(state.IsKorean),
+                            state.RecurCount);
+        LoadSentences();
+    }
+    tally_ = {};
+    if (record && position >= 0) {
+        missesAtStart_ = learning::snapshotMisses(record->keys());
+        learning::setLevelPlace(record->file(), language, learning::LevelPane::Short, position);
+        learning::saveCurrentRecord(learners_, state, this);
+    }
     matcher_.waitForFirstKey();
     if (session_.hasEntries()) {
         // The first example of a level comes at once.
@@ -182,7 +238,7 @@ void frmShort::LoadSentences() {
 
 void frmShort::NextSentence() {
     shell::AppState& state = host().state();
-    const int levelCount = lstLevel->count();
+    const int levelCount = standardLevels_;
     const ShortSession::Step step = session_.next(*state.random);
     switch (step.kind) {
         case ShortSession::Step::Kind::Example:
@@ -195,11 +251,21 @@ void frmShort::NextSentence() {
             pauseTimer_->start(int(ShortSession::kPauseMs));
             return;
         case ShortSession::Step::Kind::NextLevel:
-            shell::Messages::show(this, QStringLiteral("다음 단계로 넘어갑니다."),
-                                  shell::MsgIcon::Information);
-            lstLevel->setCurrentRow(mLevel + 1);
+            if (levelDone(step.kind)) {
+                lstLevel->setCurrentRow(mLevel + 1);
+            } else {
+                restartLevel();
+            }
+            return;
+        case ShortSession::Step::Kind::LevelAgain:
+            levelDone(step.kind);
+            restartLevel();
             return;
         case ShortSession::Step::Kind::LastLevelDone:
+            if (!levelDone(step.kind)) {
+                restartLevel();
+                return;
+            }
             break;
     }
     const shell::MsgAnswer answer = shell::Messages::show(
@@ -212,6 +278,48 @@ void frmShort::NextSentence() {
     } else {
         host().imgSelPan_Click(shell::PaneId::Long);
     }
+}
+
+bool frmShort::levelDone(ShortSession::Step::Kind kind) {
+    shell::AppState& state = host().state();
+    learning::LearnerRecord* record = learning::currentRecord(learners_, state, this);
+    learning::ResultEntry entry;
+    entry.when = learning::resultTime(state);
+    entry.kind = learning::ResultKind::ShortLevel;
+    entry.language = state.IsKorean ? learning::Language::Korean : learning::Language::English;
+    entry.item = QString::number(mLevel);
+    entry.title = lstLevel->item(mLevel) ? lstLevel->item(mLevel)->text() : QString();
+    entry.tally = tally_;
+
+    const int gate = record ? learning::levelGate(record->file()) : 0;
+    const bool advance = kind == ShortSession::Step::Kind::LevelAgain ||
+                         learning::judgeLevel(gate, tally_.rightStrokes, tally_.wrongStrokes) ==
+                             learning::GateDecision::Advance;
+    QString next;
+    if (!advance) {
+        next = learning::repeatText(entry.accuracyPercent(), gate);
+    } else if (kind == ShortSession::Step::Kind::NextLevel) {
+        next = QStringLiteral("다음 단계로 넘어갑니다.");
+    } else if (kind == ShortSession::Step::Kind::LevelAgain) {
+        next = QStringLiteral("내 문장을 다시 연습합니다.");
+    }
+    std::optional<learning::Added> added;
+    QList<learning::KeyMiss> missed;
+    bool keysCounted = false;
+    if (record) {
+        if (!tally_.isEmpty()) added = learning::addResult(record->file(), entry);
+        missed = learning::mostMissedSince(record->keys(), missesAtStart_);
+        keysCounted = learning::pressesSince(record->keys(), missesAtStart_);
+        learning::saveCurrentRecord(learners_, state, this);
+    }
+    picResult->showParts(learning::resultParts(entry, added, missed, keysCounted, next));
+    return advance;
+}
+
+void frmShort::restartLevel() {
+    const int position = mLevel;
+    mLevel = -1;
+    levelChange(position);
 }
 
 void frmShort::endPause() {
@@ -266,6 +374,10 @@ void frmShort::showExample(const QString& text) {
 }
 
 void frmShort::ScoreSentence(const ChangeOutcome& outcome) {
+    if (outcome.line) {
+        tally_.addLine(outcome.line->rightStrokes, outcome.line->wrongStrokes,
+                       outcome.line->rightChars, outcome.line->seconds);
+    }
     if (outcome.speed) host().ShowSpeed(*outcome.speed);
     if (outcome.accuracy) host().ShowAccuracy(*outcome.accuracy);
     NextSentence();
@@ -313,6 +425,8 @@ void frmShort::Form_Deactivate() {
     matcher_.waitForFirstKey();
     pauseTimer_->stop();
     session_.reset();
+    tally_ = {};
+    picResult->clearParts();
     showExample(QString());
     lblCheck->setText(QString());
     clearInput();

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "learning/engine/Progress.h"
 #include "practice/engine/LineMatcher.h"
 #include "practice/engine/PracticeState.h"
 #include "practice/engine/ShortSession.h"
@@ -13,6 +14,10 @@ class QTimer;
 class QListWidget;
 class QWidget;
 
+namespace learning {
+class LearnerSession;
+}
+
 namespace widgets {
 class PracticeInput;
 }
@@ -20,6 +25,7 @@ class PracticeInput;
 namespace practice {
 
 class CheckLabel;
+class ResultPanel;
 
 // Short-sentence practice: one level at a time (keyboard regions, then sayings and proverbs),
 // five examples per repetition, each marked while it is typed and scored when it is done.
@@ -35,6 +41,10 @@ public:
     void selectSavedLevel(int index) override;
     QWidget* picFrame(int index) const override;
 
+    // The learners' own files: where each learner was, their results and best, their own
+    // sentences and their level gate. Without one (nullptr) the pane keeps nothing of a learner.
+    void setLearnerSession(learning::LearnerSession* session) { learners_ = session; }
+
     // List position of the level whose entries are loaded; -1 when none is.
     qint16 mLevel = -1;
 
@@ -43,6 +53,8 @@ public:
     QLabel* lblExm = nullptr;
     CheckLabel* lblCheck = nullptr;
     widgets::PracticeInput* txtInput = nullptr;
+    // How the last level went, below the input box.
+    ResultPanel* picResult = nullptr;
 
     // Where the example and its check line start, in pixels from the frame's left edge.
     int exampleLeft() const;
@@ -60,6 +72,12 @@ private:
     void showNextExample();
     void endPause();
     void ScoreSentence(const ChangeOutcome& outcome);
+    // The level is done: its result is kept and shown; returns whether the next level may
+    // follow (false: the gate has the level run again).
+    bool levelDone(ShortSession::Step::Kind kind);
+    void restartLevel();
+    void layoutLevelList();
+    bool isOwnLevel(int position) const;
     bool dropKeyWhilePaused();
     void inputChanged(const QString& typed);
     void scrollStep();
@@ -75,6 +93,12 @@ private:
     ShortSession::Step pending_;    // The example that the pause leads to.
     QString LevelFile;
     bool programChange_ = false;  // The program, not the learner, is changing the input.
+
+    learning::LearnerSession* learners_ = nullptr;
+    int standardLevels_ = 0;      // The levels of the language; the learner's own come after.
+    bool placeRestored_ = false;  // The level came from the learner's file, not the store.
+    learning::Tally tally_;       // The current level's lines.
+    learning::MissSnapshot missesAtStart_;
 };
 
 }  // namespace practice

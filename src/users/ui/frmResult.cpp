@@ -3,9 +3,13 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStringList>
+#include <QTabBar>
 
+#include "learning/engine/Progress.h"
+#include "learning/ui/CurrentLearner.h"
 #include "shell/engine/AppState.h"
 #include "shell/ui/Pixmaps.h"
+#include "users/ui/HistoryPage.h"
 
 namespace users {
 
@@ -16,6 +20,11 @@ const QString kHelperText = QStringLiteral(
     "볼 수 있습니다. (최대 14일 간의 기록 보관)");
 
 constexpr qreal kPointPixels = 3;
+// Where the pages lie over the chart: below the switcher, inside the white body.
+constexpr QRect kPageRect(1, 26, 566, 293);
+// The dates' row, under the accuracy area's day numbers.
+constexpr int kDateTop = 297;
+const QColor kDateColour(0x33, 0x55, 0x77);
 
 QPointF pixels(int xTwips, int yTwips) {
     return {qreal(xTwips) / chart::kTwipsPerPixel, qreal(yTwips) / chart::kTwipsPerPixel};
@@ -61,6 +70,46 @@ frmResult::frmResult(shell::PaneHost& host, QWidget* parent) : shell::Pane(host,
     setObjectName(QStringLiteral("frmResult"));
     setAccessibleName(QStringLiteral("학습상황"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    tabPages = new QTabBar(this);
+    tabPages->setObjectName(QStringLiteral("tabPages"));
+    tabPages->setAccessibleName(QStringLiteral("학습상황 보기"));
+    tabPages->setDrawBase(false);
+    tabPages->setExpanding(false);
+    tabPages->setFocusPolicy(Qt::StrongFocus);
+    tabPages->addTab(QStringLiteral("그래프"));
+    tabPages->hide();
+    connect(tabPages, &QTabBar::currentChanged, this, &frmResult::showPage);
+}
+
+void frmResult::setLearnerSession(learning::LearnerSession* session) {
+    learners_ = session;
+    if (session && !history_) {
+        history_ = new HistoryPage(host(), *session, this);
+        addPage(QStringLiteral("기록"), history_);
+    }
+}
+
+void frmResult::addPage(const QString& name, QWidget* page) {
+    page->setParent(this);
+    page->setGeometry(kPageRect);
+    page->hide();
+    pages_.append(page);
+    tabPages->addTab(name);
+    tabPages->move(60, 2);
+    tabPages->resize(tabPages->sizeHint());
+    tabPages->show();
+    tabPages->raise();
+}
+
+void frmResult::showPage(int index) {
+    for (qsizetype i = 0; i < pages_.size(); ++i) {
+        if (QWidget* page = pages_.at(i)) page->setVisible(i == index);
+    }
+    if (QWidget* page = pages_.value(index)) {
+        if (page == history_) history_->refresh();
+        page->raise();
+    }
+    tabPages->raise();
 }
 
 QColor frmResult::foreColor() { return QColor(0, 0, 192); }
@@ -72,6 +121,15 @@ void frmResult::FormActivate() {
     host().SaveDayRecord();
     const shell::AppState& state = host().state();
     if (state.store) plot_ = plotDays(readHistory(*state.store, state.CurUserNo));
+    dates_.clear();
+    if (learning::LearnerRecord* record =
+            learning::currentRecord(learners_, host().state(), this)) {
+        // The fold above may have begun a new day's entry: its day is kept beside the others.
+        learning::noteChartDay(record->file(), *state.store, state.CurUserNo);
+        dates_ = learning::chartDays(record->file(), int(plot_.speed.size()));
+        learning::saveCurrentRecord(learners_, host().state(), this);
+    }
+    if (history_) history_->refresh();
     // A screen reader reads the chart as its values, day by day from the oldest.
     setAccessibleDescription(spokenChart(plot_));
     update();
@@ -85,6 +143,17 @@ void frmResult::paintEvent(QPaintEvent* event) {
     painter.setFont(font());
     drawSeries(painter, plot_.speed, foreColor());
     drawSeries(painter, plot_.accuracy, foreColor());
+    // The day under each day number that has a record.
+    QFont small = font();
+    small.setPixelSize(9);
+    painter.setFont(small);
+    painter.setPen(kDateColour);
+    for (qsizetype i = 0; i < dates_.size() && i < plot_.speed.size(); ++i) {
+        if (!dates_.at(i).isValid()) continue;
+        const qreal x = qreal(plot_.speed.at(i).x) / chart::kTwipsPerPixel;
+        painter.drawText(QRectF(x - 18, kDateTop, 36, 11), Qt::AlignHCenter | Qt::AlignTop,
+                         dates_.at(i).toString(QStringLiteral("M/d")));
+    }
 }
 
 }  // namespace users

@@ -19,6 +19,7 @@
 #include "shell/ui/Pixmaps.h"
 #include "users/engine/UserList.h"
 #include "users/engine/UserOptions.h"
+#include "users/ui/LevelGateOption.h"
 #include "users/ui/frmHelp.h"
 #include "widgets/PracticeInput.h"
 
@@ -224,6 +225,14 @@ frmUser::frmUser(shell::PaneHost& host, QWidget* parent) : shell::Pane(host, par
             [this] { shell::OpenReadme(this->host().state()); });
 }
 
+void frmUser::setLearnerSession(learning::LearnerSession* session) {
+    if (!session || gateOption) return;
+    gateOption = new LevelGateOption(host(), *session, this);
+    // Below the title line, beside the options of the program.
+    gateOption->move(228, 248);
+    gateOption->show();
+}
+
 void frmUser::FormActivate() {
     shell::AppState& state = host().state();
     RememberedUser = state.CurUserNo;
@@ -238,6 +247,7 @@ void frmUser::FormActivate() {
 
     showLanguagePictures();
     showScaleChoice();
+    if (gateOption) gateOption->load();
     txtUserName->setFocus(Qt::OtherFocusReason);
 }
 

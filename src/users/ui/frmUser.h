@@ -12,11 +12,17 @@ class QCloseEvent;
 class QLabel;
 class QPushButton;
 
+namespace learning {
+class LearnerSession;
+}
+
 namespace widgets {
 class PracticeInput;
 }
 
 namespace users {
+
+class LevelGateOption;
 
 // A round language button: shows one of the pictures "Kor", "KorD", "KorP", "Eng", "EngD",
 // "EngP" and acts as a button (mouse, Space, screen readers).
@@ -47,6 +53,12 @@ public:
     explicit frmUser(shell::PaneHost& host, QWidget* parent = nullptr);
 
     void FormActivate() override;
+
+    // The learners' own files: the options kept per learner (the level gate). Without one
+    // (nullptr) the panel shows the program's options alone.
+    void setLearnerSession(learning::LearnerSession* session);
+    // The level gate, once a session is given.
+    LevelGateOption* gateOption = nullptr;
 
     // Controls, for the program and its tests.
     widgets::PracticeInput* txtUserName = nullptr;
