@@ -5,11 +5,14 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "learning/engine/LearnerSession.h"
+#include "learning/engine/Progress.h"
 #include "practice/PracticeScreenFixture.h"
 #include "practice/ui/CheckLabel.h"
 #include "practice/ui/PracticeFont.h"
 #include "practice/ui/ResultPanel.h"
 #include "practice/ui/frmShort.h"
+#include "shell/engine/UserRecords.h"
 #include "shell/ui/MessageBoxes.h"
 #include "widgets/PracticeInput.h"
 
@@ -36,6 +39,8 @@ class TestShortScreen : public QObject {
 private slots:
     void practiceFontPutsSyllablesOnTwoCells();
     void wholeLevelWithOneError();
+    void levelGateDecides_data();
+    void levelGateDecides();
     void lastLevelAsksWhereToGo_data();
     void lastLevelAsksWhereToGo();
     void missingLevelFile();
@@ -124,6 +129,50 @@ void TestShortScreen::wholeLevelWithOneError() {
     QCOMPARE(screen.lblExm->text(), QStringLiteral("다라"));
     QCOMPARE(screen.shownCount(), 1);
     QVERIFY(screen.txtInput->isEnabled());
+}
+
+void TestShortScreen::levelGateDecides_data() {
+    QTest::addColumn<int>("gate");
+    QTest::addColumn<qint16>("levelAfter");
+    QTest::addColumn<QString>("told");
+    // The level below: 28 of 30 strokes right, 93 %.
+    QTest::newRow("off") << 0 << qint16(1) << kLevelDone;
+    QTest::newRow("reached") << 90 << qint16(1) << kLevelDone;
+    QTest::newRow("missed") << 95 << qint16(0)
+                            << QStringLiteral("정확도 93%: 95%에 못 미쳐 이 단계를 다시 합니다.");
+}
+
+void TestShortScreen::levelGateDecides() {
+    QFETCH(int, gate);
+    QFETCH(qint16, levelAfter);
+    QFETCH(QString, told);
+    PracticeWorld world;
+    writeKoreanLevels(world, {"가나다", "다라"});
+    shell::InitUserSettings(world.store, 1, QStringLiteral("kim"), true);
+    world.host.appState.CurUserNo = 1;
+    learning::LearnerSession learners(world.dir.filePath(QStringLiteral("learners")));
+    learning::LearnerRecord* record = learners.recordFor(world.store, 1, world.random);
+    QVERIFY(record);
+    learning::setLevelGate(record->file(), gate);
+    shell::MessageScript messages;
+    frmShort screen(world.host, world.practice);
+    screen.setLearnerSession(&learners);
+    screen.show();
+    screen.FormActivate();
+    typeKeys(screen.txtInput, "rkdkek\n", world.clock);
+    for (int i = 2; i <= 5; ++i) typeKeys(screen.txtInput, "rkskek\n", world.clock);
+    QVERIFY(messages.shown.isEmpty());
+    QCOMPARE(screen.mLevel, levelAfter);
+    QCOMPARE(screen.picResult->parts().last(), told);
+    // The level runs from its first example again, or the next one starts.
+    QCOMPARE(screen.shownCount(), 1);
+    QCOMPARE(screen.lblExm->text(),
+             levelAfter == 0 ? QStringLiteral("가나다") : QStringLiteral("다라"));
+    // The result is kept for the learner, with its best.
+    const QList<learning::ResultEntry> kept = learning::history(record->file());
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(kept.at(0).accuracyPercent(), 93);
+    QCOMPARE(kept.at(0).when.date(), world.host.appState.today());
 }
 
 void TestShortScreen::lastLevelAsksWhereToGo_data() {

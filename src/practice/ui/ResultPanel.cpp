@@ -17,7 +17,6 @@ ResultPanel::ResultPanel(int rows, QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("resultPanel"));
     setAccessibleName(QStringLiteral("연습 결과"));
     setFrameShape(QFrame::NoFrame);
-    setAutoFillBackground(true);
     QPalette look = palette();
     look.setColor(QPalette::Window, kBack);
     look.setColor(QPalette::WindowText, kText);
@@ -43,6 +42,8 @@ ResultPanel::ResultPanel(int rows, QWidget* parent) : QFrame(parent) {
 
 void ResultPanel::showParts(const QStringList& parts) {
     parts_ = parts;
+    // An empty strip leaves the pane's white.
+    setAutoFillBackground(!parts.isEmpty());
     layoutRows();
     setAccessibleDescription(parts.join(QStringLiteral(". ")));
     QAccessibleEvent event(this, QAccessible::DescriptionChanged);

@@ -166,6 +166,7 @@ void frmLong::restartText() {
     if (!session_.isOpen()) return;
     session_.restart();
     matcher_.waitForFirstKey();
+    picResult->showParts({QStringLiteral("첫 쪽부터 다시 합니다.")});
     ShowPage();
 }
 

@@ -20,8 +20,9 @@ const QString kHelperText = QStringLiteral(
     "볼 수 있습니다. (최대 14일 간의 기록 보관)");
 
 constexpr qreal kPointPixels = 3;
-// Where the pages lie over the chart: below the switcher, inside the white body.
-constexpr QRect kPageRect(1, 26, 566, 293);
+// Where the pages lie over the chart: the white body, their contents below the switcher.
+constexpr QRect kPageRect(1, 1, 566, 318);
+constexpr int kSwitcherBottom = 26;
 // The dates' row, under the accuracy area's day numbers.
 constexpr int kDateTop = 297;
 const QColor kDateColour(0x33, 0x55, 0x77);
@@ -76,6 +77,9 @@ frmResult::frmResult(shell::PaneHost& host, QWidget* parent) : shell::Pane(host,
     tabPages->setDrawBase(false);
     tabPages->setExpanding(false);
     tabPages->setFocusPolicy(Qt::StrongFocus);
+    QFont small = tabPages->font();
+    small.setPixelSize(11);
+    tabPages->setFont(small);
     tabPages->addTab(QStringLiteral("그래프"));
     tabPages->hide();
     connect(tabPages, &QTabBar::currentChanged, this, &frmResult::showPage);
@@ -92,11 +96,14 @@ void frmResult::setLearnerSession(learning::LearnerSession* session) {
 void frmResult::addPage(const QString& name, QWidget* page) {
     page->setParent(this);
     page->setGeometry(kPageRect);
+    page->setContentsMargins(0, kSwitcherBottom - kPageRect.top(), 0, 0);
     page->hide();
     pages_.append(page);
     tabPages->addTab(name);
-    tabPages->move(60, 2);
-    tabPages->resize(tabPages->sizeHint());
+    // Over the speed area's top edge, as tabs stand on their page.
+    const QSize size = tabPages->sizeHint();
+    tabPages->setGeometry(60, qMax(1, kSwitcherBottom + 1 - size.height()), size.width(),
+                          qMin(size.height(), kSwitcherBottom));
     tabPages->show();
     tabPages->raise();
 }
