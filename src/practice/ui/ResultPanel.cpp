@@ -45,12 +45,23 @@ void ResultPanel::showParts(const QStringList& parts) {
     // An empty strip leaves the pane's white.
     setAutoFillBackground(!parts.isEmpty());
     layoutRows();
-    setAccessibleDescription(parts.join(QStringLiteral(". ")));
+    // Read as sentences: a part without its own full stop gets one.
+    QStringList sentences;
+    for (const QString& part : parts)
+        sentences << (part.endsWith(u'.') ? part : part + QLatin1Char('.'));
+    setAccessibleDescription(sentences.join(u' '));
     QAccessibleEvent event(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
 }
 
 void ResultPanel::clearParts() { showParts({}); }
+
+void ResultPanel::tellThrough(QWidget* focused) const {
+    if (!focused) return;
+    focused->setAccessibleDescription(accessibleDescription());
+    QAccessibleEvent event(focused, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
 
 QStringList ResultPanel::rowTexts() const {
     QStringList texts;

@@ -25,6 +25,10 @@ public:
     void showParts(const QStringList& parts);
     // Empties the strip (it stays in its place, blank).
     void clearParts();
+    // Tells a screen reader the strip's parts through the control that has the keyboard (the
+    // typing box): it becomes the control's description, which a screen reader speaks as it
+    // changes.
+    void tellThrough(QWidget* focused) const;
 
     const QStringList& parts() const { return parts_; }
     // The rows as laid out now.

@@ -143,10 +143,12 @@ bool frmLong::reopenLeftText() {
             continue;
         TextFile = entry.FileName;
         LoadText(place->page);
-        if (pageNumber() > 0) {
+        if (pageNumber() > 1) {
             picResult->showParts(
                 {QStringLiteral("%1: %2쪽부터 이어서 합니다.").arg(entry.Title).arg(pageNumber()),
                  QStringLiteral("첫 쪽부터 하려면 '처음부터'를 누르세요.")});
+        } else if (pageNumber() == 1) {
+            picResult->showParts({QStringLiteral("%1: 하던 글을 다시 엽니다.").arg(entry.Title)});
         }
         return true;
     }
@@ -255,6 +257,7 @@ void frmLong::pageDone() {
         learning::saveCurrentRecord(learners_, state, this);
     }
     picResult->showParts(learning::resultParts(entry, added, missed, keysCounted));
+    picResult->tellThrough(txtInput[0]);
 }
 
 // Enables line i alone, gives it the focus and puts up its example.

@@ -313,6 +313,7 @@ bool frmShort::levelDone(ShortSession::Step::Kind kind) {
         learning::saveCurrentRecord(learners_, state, this);
     }
     picResult->showParts(learning::resultParts(entry, added, missed, keysCounted, next));
+    picResult->tellThrough(txtInput);
     return advance;
 }
 
