@@ -342,6 +342,32 @@ TEST(History, DamagedLinesAreSkipped) {
     EXPECT_EQ(kept[0].title, QStringLiteral("기본자리 단문 연습"));
 }
 
+// A title read from a file that did not decode (U+FFFD), a NUL or a lone surrogate would leave a
+// learner file that cannot be read back, and the learner's whole record would be put aside.
+TEST(History, TitlesTheFileCannotHoldAreKeptReadable) {
+    const std::pair<QString, QString> rows[] = {
+        {QStringLiteral("봄\uFFFD이야기"), QStringLiteral("봄?이야기")},
+        {QString::fromUtf16(u"a\0b", 3), QStringLiteral("a?b")},
+        {QString(QChar(0xD800)) + QStringLiteral("x"), QStringLiteral("?x")},
+        {QString::fromUtf16(u"웃음\U0001F600\r\n끝"), QString::fromUtf16(u"웃음\U0001F600  끝")},
+    };
+    for (const auto& [title, kept] : rows) {
+        EXPECT_EQ(learning::asLine(title), kept);
+        LearnerFile file;
+        learning::addResult(
+            file, result("2024-03-15T10:00:00", ResultKind::LongPage, "x.kvl", 1, 1000, 1, 0, 1));
+        ResultEntry e =
+            result("2024-03-15T10:01:00", ResultKind::LongPage, "x.kvl", 2, 1000, 1, 0, 1);
+        e.title = title;
+        learning::addResult(file, e);
+        learning::addMySentence(file, Language::Korean, 8, title);
+        const QList<ResultEntry> read = learning::history(reread(file));
+        ASSERT_EQ(read.size(), 2);
+        EXPECT_EQ(read[0].title, kept);
+        EXPECT_EQ(learning::mySentences(reread(file), Language::Korean).value(0), kept.trimmed());
+    }
+}
+
 TEST(History, ExportsAsCsv) {
     QList<ResultEntry> entries = {
         result("2024-03-15T10:25:09", ResultKind::LongPage, "Kor05.kvl", 2, 95'400, 300, 3, 120,

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/LegacyNumbers.h"
 #include "shell/engine/StoreLayout.h"
@@ -50,21 +51,15 @@ std::optional<qint64> count(QStringView text, qint64 max) {
     return value;
 }
 
-// An item is one word in a line: blanks and the escape itself are percent-encoded.
+// An item is one word in a line: everything but letters, digits and ". _ ~" is percent-encoded,
+// and no item at all is "-".
 QString encodeItem(const QString& item) {
-    return QString::fromLatin1(item.toUtf8().toPercentEncoding(QByteArray(), " %\t"));
+    if (item.isEmpty()) return QStringLiteral("-");
+    return QString::fromLatin1(item.toUtf8().toPercentEncoding(QByteArray(), "-"));
 }
 QString decodeItem(QStringView text) {
+    if (text == u'-') return {};
     return QString::fromUtf8(QByteArray::fromPercentEncoding(text.toLatin1()));
-}
-
-// Titles and sentences end their line; a line end inside one would start another.
-QString oneLine(const QString& text) {
-    QString line = text;
-    for (QChar& c : line) {
-        if (c == u'\r' || c == u'\n' || c == QChar(0x2028) || c == QChar(0x2029)) c = u' ';
-    }
-    return line;
 }
 
 // The first `fields` blank-separated words of a line, and the rest of it (which may hold blanks)
@@ -142,7 +137,7 @@ QString historyLine(const ResultEntry& e) {
                        QString::number(e.tally.rightStrokes),
                        QString::number(e.tally.wrongStrokes),
                        QString::number(e.tally.rightChars),
-                       oneLine(e.title)}
+                       asLine(e.title)}
         .join(u' ');
 }
 
@@ -188,7 +183,7 @@ std::optional<Best> readBest(const QStringList& lines, const QString& key, qsize
         const std::optional<QList<QStringView>> f =
             splitFields(QStringView(line).mid(key.size() + 1), 2, false);
         if (!f) continue;
-        const std::optional<qint64> speed = count(f->at(0), 1'000'000);
+        const std::optional<qint64> speed = count(f->at(0), std::numeric_limits<qint32>::max());
         const std::optional<qint64> accuracy = count(f->at(1), 100);
         if (!speed || !accuracy) continue;
         if (at) *at = i;
@@ -208,6 +203,23 @@ QString csvField(const QString& text) {
 }
 
 }  // namespace
+
+QString asLine(const QString& text) {
+    QString line = text;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        QChar& c = line[i];
+        // A line end inside would start another line.
+        if (c == u'\r' || c == u'\n' || c == QChar(0x2028) || c == QChar(0x2029)) {
+            c = u' ';
+        } else if (c.isHighSurrogate() && i + 1 < line.size() && line.at(i + 1).isLowSurrogate()) {
+            ++i;
+        } else if (c.unicode() == 0 || c.isSurrogate() || c == QChar::ReplacementCharacter) {
+            // What no learner file holds: a text that cannot be read back.
+            c = u'?';
+        }
+    }
+    return line;
+}
 
 // ---- Places ----
 
@@ -457,7 +469,7 @@ QString historyCsv(const QList<ResultEntry>& entries) {
 // ---- The learner's sentences ----
 
 void addMySentence(LearnerFile& file, Language language, int level, const QString& text) {
-    const QString sentence = oneLine(text).trimmed();
+    const QString sentence = asLine(text).trimmed();
     if (sentence.isEmpty() || level < 0) return;
     if (mySentences(file, language).contains(sentence)) return;
     QStringList lines = file.section(kMine);

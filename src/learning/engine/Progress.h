@@ -36,6 +36,11 @@
 // A line that does not read as written here is skipped, never a reason to refuse the file.
 namespace learning {
 
+// A title or sentence as a line of the file holds it: line ends become blanks, and what a
+// learner file cannot hold (NUL, lone surrogates, U+FFFD, which marks bytes that did not decode)
+// becomes "?".
+QString asLine(const QString& text);
+
 // ---- Where the learner was ----
 
 // The panes whose level is kept: the key drill and short practice.
