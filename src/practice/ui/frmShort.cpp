@@ -1,7 +1,6 @@
 #include "practice/ui/frmShort.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QLabel>
 #include <QListWidget>
 #include <QTimer>
