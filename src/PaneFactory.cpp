@@ -37,8 +37,10 @@ shell::PaneFactories paneFactories(practice::PracticeState& practice,
         [learners](PaneHost& host, QWidget* parent) -> Pane* {
             return new users::frmUser(host, parent, learners);
         },
-        [&practice](PaneHost& host, QWidget* parent) -> Pane* {
-            return new editor::frmAddSel(host, practice.LongTexts, parent);
+        [&practice, learners](PaneHost& host, QWidget* parent) -> Pane* {
+            auto* pane = new editor::frmAddSel(host, practice.LongTexts, parent);
+            pane->setLearnerSession(learners);
+            return pane;
         },
         [&practice, learners](PaneHost& host, QWidget* parent) -> Pane* {
             return new learning::frmCourse(host, practice, parent, learners);

@@ -11,6 +11,7 @@
 #include "core/IniSettingsStore.h"
 #include "core/Random.h"
 #include "learning/engine/LearnerSession.h"
+#include "learning/engine/Progress.h"
 #include "learning/engine/StatsExport.h"
 #include "shell/engine/AppState.h"
 #include "shell/engine/CommandLine.h"
@@ -103,6 +104,10 @@ int main(int argc, char* argv[]) {
     // A store that cannot be written is found now, not only when the day's record is lost.
     shell::SaveStore(state, &window);
     const int result = QApplication::exec();
+    // The day's record folded in as the window closed: its day is kept beside the learner's
+    // other days of the chart.
+    if (learning::LearnerRecord* record = learners.recordFor(store, state.CurUserNo, random))
+        learning::noteChartDay(record->file(), store, state.CurUserNo);
     // What the last lines added to the learner's file; a failure was shown at the line that
     // could not be saved.
     learners.save(store);

@@ -995,11 +995,12 @@ def result_background(english=False):
         body += chart_area(28, 130, 133, ("0", "100", "200", "300", "400"), "Speed",
                            "(keystrokes per minute)", 40)
         body += chart_area(172, 277, 277, ("0", "25", "50", "75", "100"), "Accuracy", "(%)", 58)
-        body += chart_text(30, 312, "Day by day, oldest first", 10, "start", "normal", "#6b8c8c")
+        body += chart_text(30, 317, "Day by day, oldest first", 9.5, "start", "normal", "#6b8c8c")
         return svg(w, h, body, defs)
     body += chart_area(28, 130, 133, ("0", "100", "200", "300", "400"), "속도", "(타/분)")
     body += chart_area(172, 277, 277, ("0", "25", "50", "75", "100"), "정확도", "(%)")
-    body += chart_text(30, 312, "날짜 순서 (가장 오래된 날부터)", 10, "start", "normal", "#6b8c8c")
+    # At the foot, below the row where the chart writes the date of each day with a record.
+    body += chart_text(30, 317, "날짜 순서 (가장 오래된 날부터)", 9.5, "start", "normal", "#6b8c8c")
     return svg(w, h, body, defs)
 
 

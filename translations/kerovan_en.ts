@@ -88,6 +88,39 @@
     </message>
 </context>
 <context>
+    <name>editor::TextImport</name>
+    <message>
+        <source> 외 %1자</source>
+        <translation> and %1 more</translation>
+    </message>
+    <message>
+        <source>%1 파일에는 읽을 글이 없습니다.</source>
+        <translation>%1 holds no text to read.</translation>
+    </message>
+    <message>
+        <source>%1 파일은 UTF-8이나 CP949(완성형)로 쓴 글이 아니어서 읽지 않았습니다.
+텍스트 편집기에서 UTF-8로 저장한 뒤 다시 읽어 보세요.</source>
+        <translation>%1 is not written in UTF-8 or CP949, so it was not read.
+Save it as UTF-8 in a text editor and read it again.</translation>
+    </message>
+    <message>
+        <source>%1 파일을 읽었습니다 (%2). 장문 연습에서 %3쪽입니다.</source>
+        <translation>%1 was read (%2). It makes %3 pages of long-text practice.</translation>
+    </message>
+    <message>
+        <source>
+글이 장문 하나에 담기에 길어서 담을 수 있는 데까지만 읽었습니다.</source>
+        <translation>
+The text is longer than one long text can hold; it was read as far as it fits.</translation>
+    </message>
+    <message>
+        <source>장문 파일에 담을 수 없는 글자가 있습니다: %1
+저장하기 전에 고치거나 지우세요.</source>
+        <translation>Some characters cannot be kept in a long-text file: %1
+Change or delete them before saving.</translation>
+    </message>
+</context>
+<context>
     <name>editor::frmAddItem</name>
     <message>
         <source>파일 저장</source>
@@ -180,6 +213,30 @@
     <message>
         <source>단문 연습에 필요한 파일이 없습니다.</source>
         <translation>The files for short-sentence practice are missing.</translation>
+    </message>
+    <message>
+        <source>파일에서 읽기</source>
+        <translation>Read from file</translation>
+    </message>
+    <message>
+        <source>파일에서 읽기(&amp;F)</source>
+        <translation>Read from &amp;file</translation>
+    </message>
+    <message>
+        <source>UTF-8이나 CP949로 쓴 텍스트 파일을 읽어 옵니다</source>
+        <translation>Reads a text file written in UTF-8 or CP949</translation>
+    </message>
+    <message>
+        <source>장문으로 읽을 파일</source>
+        <translation>File to read as a long text</translation>
+    </message>
+    <message>
+        <source>텍스트 파일 (*.txt);;모든 파일 (*)</source>
+        <translation>Text files (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>%1 파일을 열지 못했습니다.</source>
+        <translation>%1 could not be opened.</translation>
     </message>
 </context>
 <context>
@@ -823,6 +880,61 @@ Each level is harder than the last.</translation>
     </message>
 </context>
 <context>
+    <name>learning::Progress</name>
+    <message>
+        <source>정확도 %1%: %2%에 못 미쳐 이 단계를 다시 합니다.</source>
+        <translation>Accuracy %1%: below %2%, so this level runs again.</translation>
+    </message>
+    <message>
+        <source>%1초</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1분</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1분 %2초</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1시간</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1시간 %2분</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1쪽</source>
+        <translation>page %1</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3타/분 (%4자/분), 정확도 %5%</source>
+        <translation>%1: %2, %3 KPM (%4 characters per minute), accuracy %5%</translation>
+    </message>
+    <message>
+        <source>%1 %2타/분, %3%</source>
+        <translation>%1 %2 KPM, %3%</translation>
+    </message>
+    <message>
+        <source>새 최고 기록</source>
+        <translation>New best</translation>
+    </message>
+    <message>
+        <source>최고</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>틀린 글쇠 없음</source>
+        <translation>No key missed</translation>
+    </message>
+    <message>
+        <source>많이 틀린 글쇠 </source>
+        <translation>Keys missed most: </translation>
+    </message>
+</context>
+<context>
     <name>learning::StatsExport</name>
     <message>
         <source>--export-stats 다음에 파일 이름(표준 출력은 -)이 있어야 합니다.</source>
@@ -952,6 +1064,13 @@ Target: %1 KPM, accuracy %2%</translation>
     </message>
 </context>
 <context>
+    <name>practice::ResultPanel</name>
+    <message>
+        <source>연습 결과</source>
+        <translation>Result</translation>
+    </message>
+</context>
+<context>
     <name>practice::ShortLevels</name>
     <message>
         <source>기본자리 단문 연습</source>
@@ -992,6 +1111,10 @@ Target: %1 KPM, accuracy %2%</translation>
     <message>
         <source>속담으로 단문 연습</source>
         <translation>Proverbs</translation>
+    </message>
+    <message>
+        <source>내 문장</source>
+        <translation>My sentences</translation>
     </message>
 </context>
 <context>
@@ -1050,6 +1173,38 @@ Go on with another text?</translation>
         <source>다른 글 선택(&amp;O)</source>
         <translation>&amp;Other text</translation>
     </message>
+    <message>
+        <source>처음부터(&amp;R)</source>
+        <translation>&amp;Restart</translation>
+    </message>
+    <message>
+        <source>처음부터</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>이 글을 첫 쪽부터 다시 합니다</source>
+        <translation>Starts this text again from its first page</translation>
+    </message>
+    <message>
+        <source>지난 쪽 결과</source>
+        <translation>Result of the last page</translation>
+    </message>
+    <message>
+        <source>%1: %2쪽부터 이어서 합니다.</source>
+        <translation>%1: going on from page %2.</translation>
+    </message>
+    <message>
+        <source>첫 쪽부터 하려면 &apos;처음부터&apos;를 누르세요.</source>
+        <translation>Press Restart to begin at the first page.</translation>
+    </message>
+    <message>
+        <source>%1: 하던 글을 다시 엽니다.</source>
+        <translation>%1: the text you left is open again.</translation>
+    </message>
+    <message>
+        <source>첫 쪽부터 다시 합니다.</source>
+        <translation>Starting again from the first page.</translation>
+    </message>
 </context>
 <context>
     <name>practice::frmLongSel</name>
@@ -1101,6 +1256,14 @@ Choose No to go on to the long texts.</translation>
     <message>
         <source>단문연습</source>
         <translation>Short sentences</translation>
+    </message>
+    <message>
+        <source>지난 단계 결과</source>
+        <translation>Result of the last level</translation>
+    </message>
+    <message>
+        <source>내 문장을 다시 연습합니다.</source>
+        <translation>Your own sentences once more.</translation>
     </message>
 </context>
 <context>
@@ -1521,6 +1684,96 @@ File: %1</translation>
     </message>
 </context>
 <context>
+    <name>users::HistoryPage</name>
+    <message>
+        <source>장문</source>
+        <translation>Long text</translation>
+    </message>
+    <message>
+        <source>단문</source>
+        <translation>Short</translation>
+    </message>
+    <message>
+        <source>%1 %2쪽</source>
+        <translation>%1, page %2</translation>
+    </message>
+    <message>
+        <source>연습 기록</source>
+        <translation>Practice history</translation>
+    </message>
+    <message>
+        <source>CSV로 저장(&amp;S)…</source>
+        <translation>&amp;Save as CSV…</translation>
+    </message>
+    <message>
+        <source>CSV로 저장</source>
+        <translation>Save as CSV</translation>
+    </message>
+    <message>
+        <source>모든 기록을 스프레드시트에서 여는 CSV 파일로 저장합니다</source>
+        <translation>Saves the whole history as a CSV file for a spreadsheet</translation>
+    </message>
+    <message>
+        <source>끝낸 단계와 쪽, 최근 것부터</source>
+        <translation>Finished levels and pages, newest first</translation>
+    </message>
+    <message>
+        <source>끝낸 단계와 쪽마다 날짜, 속도와 정확도가 최근 것부터 남습니다. CSV 파일로 저장할 수 있습니다.</source>
+        <translation>Every finished level and page with its date, speed and accuracy, newest first. You can save them as a CSV file.</translation>
+    </message>
+    <message>
+        <source>아직 끝낸 단계나 쪽이 없습니다.</source>
+        <translation>No level or page finished yet.</translation>
+    </message>
+    <message>
+        <source>끝낸 단계와 쪽 %1개 (최근 것부터, 1년 넘게 보관)</source>
+        <translation>%1 levels and pages finished (newest first, kept for over a year)</translation>
+    </message>
+    <message>
+        <source>연습 기록 저장</source>
+        <translation>Save practice history</translation>
+    </message>
+    <message>
+        <source>CSV 파일 (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 연습 기록.csv</source>
+        <translation>%1 practice history.csv</translation>
+    </message>
+    <message>
+        <source>%1에 저장하지 못했습니다.</source>
+        <translation>Could not save to %1.</translation>
+    </message>
+    <message>
+        <source>기록 %1개를 %2에 저장하였습니다.</source>
+        <translation>%1 results saved to %2.</translation>
+    </message>
+</context>
+<context>
+    <name>users::LevelGateOption</name>
+    <message>
+        <source>단문연습과 키보드연습에서 못 미치면 그 단계를 다시 합니다.</source>
+        <translation>In short practice and the key drill, a level below it runs again.</translation>
+    </message>
+    <message>
+        <source>정확도가</source>
+        <translation>Accuracy of</translation>
+    </message>
+    <message>
+        <source>정확도가 기준에 닿아야 다음 단계로</source>
+        <translation>Next level only at the set accuracy</translation>
+    </message>
+    <message>
+        <source>다음 단계에 필요한 정확도</source>
+        <translation>Accuracy needed for the next level</translation>
+    </message>
+    <message>
+        <source>이상일 때만 다음 단계로</source>
+        <translation>or more for the next level</translation>
+    </message>
+</context>
+<context>
     <name>users::PageTabs</name>
     <message>
         <source>쪽</source>
@@ -1620,6 +1873,10 @@ File: %1</translation>
     <message>
         <source>글쇠 통계</source>
         <translation>Key statistics</translation>
+    </message>
+    <message>
+        <source>기록</source>
+        <translation>History</translation>
     </message>
 </context>
 <context>

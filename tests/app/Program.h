@@ -4,6 +4,7 @@
 // keys a learner presses in it: always to the control that has the focus.
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include "PaneFactory.h"
 #include "learning/engine/Keys.h"
 #include "learning/engine/LearnerSession.h"
+#include "learning/engine/Progress.h"
 #include "practice/engine/PracticeState.h"
 #include "shell/ShellTestSupport.h"
 #include "shell/engine/StoreLayout.h"
@@ -36,7 +38,9 @@ inline void copyDelivered(const QString& to) {
 }
 
 // Learners keep their own files, and learner 1 has figures for the statistics page, as long as
-// they come: slow keys, one often wrong.
+// they come: slow keys, one often wrong. A learner who has practised before (practised) also has
+// results, a sentence of their own, a text left on its second page and a level gate in their
+// file, so that every view of them shows.
 struct Program {
     QTemporaryDir data;
     shelltest::World world;
@@ -44,7 +48,7 @@ struct Program {
     std::unique_ptr<learning::LearnerSession> learners;
     std::unique_ptr<shell::mdiMain> window;
 
-    explicit Program(bool korean) {
+    explicit Program(bool korean, bool practised = false) {
         copyDelivered(data.path());
         world.state.DataPath = data.path();
         world.state.AppPath = QStringLiteral(KEROVAN_SOURCE_DIR);  // Its README folder.
@@ -65,6 +69,7 @@ struct Program {
                                     world.state.today().toJulianDay() - i % 14);
             }
         }
+        if (practised) practisedBefore(record.file(), korean);
         QVERIFY(record.save() == learning::SaveResult::Saved);
         shell::MainWindowParts parts = app::mainWindowParts(practice, learners.get());
         parts.startupChooser = [](shell::mdiMain& main) {
@@ -77,6 +82,37 @@ struct Program {
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void practisedBefore(learning::LearnerFile& file, bool korean) {
+        const learning::Language language =
+            korean ? learning::Language::Korean : learning::Language::English;
+        const QList<practice::LongTextEntry>& texts =
+            korean ? practice.LongTexts.KorLongTexts : practice.LongTexts.EngLongTexts;
+        QVERIFY(!texts.isEmpty());
+        // The longest title of the catalogue, on a page beyond the first ten.
+        practice::LongTextEntry longest = texts.first();
+        for (const practice::LongTextEntry& text : texts) {
+            if (text.Title.size() > longest.Title.size()) longest = text;
+        }
+        for (int i = 0; i < 3; ++i) {
+            learning::ResultEntry entry;
+            entry.when = QDateTime(world.state.today(), QTime(10, 0)).addDays(-i);
+            entry.kind = i == 0 ? learning::ResultKind::LongPage : learning::ResultKind::ShortLevel;
+            entry.language = language;
+            entry.item = i == 0 ? QFileInfo(longest.FileName).fileName() : QString::number(i);
+            entry.page = i == 0 ? 12 : 0;
+            entry.title = i == 0   ? longest.Title
+                          : korean ? QStringLiteral("오른손 아랫줄 단문 연습")
+                                   : QStringLiteral("Right hand, bottom row");
+            entry.tally = {12'345, 678, 4'321, 3'600'000, 40};
+            learning::addResult(file, entry);
+        }
+        learning::addMySentence(
+            file, language, 6,
+            korean ? QStringLiteral("내가 쓴 문장") : QStringLiteral("A sentence of my own"));
+        learning::setLongPlace(file, language, {QFileInfo(texts.first().FileName).fileName(), 2});
+        learning::setLevelGate(file, 90);
     }
 };
 

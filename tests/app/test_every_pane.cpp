@@ -15,6 +15,10 @@
 #include "Program.h"
 #include "TextFit.h"
 #include "learning/ui/frmCourse.h"
+#include "practice/engine/ShortLevels.h"
+#include "practice/ui/ResultPanel.h"
+#include "practice/ui/frmLong.h"
+#include "practice/ui/frmShort.h"
 #include "shell/engine/InterfaceLanguage.h"
 #include "shell/ui/Pane.h"
 #include "shell/ui/mdiMain.h"
@@ -104,7 +108,7 @@ void EveryPaneTest::noTextIsCut() {
     QFETCH(QString, interface);
     shell::language::install({QStringLiteral("kerovan"), QStringLiteral("--lang"), interface},
                              QString());
-    apptest::Program program(korean);
+    apptest::Program program(korean, true);
     QStringList cut;
     ModalChecker modals(cut);
     for (const QString& text : apptest::cutTexts(program.window.get())) cut << text;
@@ -126,7 +130,21 @@ void EveryPaneTest::noTextIsCut() {
             }
         }
     }
+    // What the learner's file shows: their own sentences in the level list, the text they left
+    // reopened (no chooser), the gate on the options.
+    auto* shortPane = qobject_cast<practice::frmShort*>(program.window->pane(2));
+    QVERIFY(shortPane);
+    QCOMPARE(shortPane->lstLevel->item(shortPane->lstLevel->count() - 1)->text(),
+             practice::ownSentencesCaption());
+    program.window->imgSelPan_Click(3);
+    auto* longPane = qobject_cast<practice::frmLong*>(program.window->pane(3));
+    QVERIFY(longPane);
+    QCOMPARE(longPane->pageNumber(), 2);
+    QVERIFY(!longPane->picResult->parts().isEmpty());
+    for (const QString& text : apptest::cutTexts(longPane))
+        cut << longPane->objectName() + QStringLiteral(" > ") + text;
     // The long-text chooser at least opened over its pane, and was checked too.
+    longPane->cmdOpen->click();
     QVERIFY(modals.seen() >= 1);
     cut.removeDuplicates();
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
@@ -156,6 +174,14 @@ QStringList walkEveryPaneAndDialog(apptest::Program& program, QStringList& cut) 
         shell::Pane* shown = window.pane(pane);
         if (!shown) continue;
         texts << shownTexts(shown);
+        // Every further page of a pane.
+        if (auto* result = qobject_cast<users::frmResult*>(shown)) {
+            for (int page = 1; page < result->pages()->count(); ++page) {
+                result->pages()->setCurrentIndex(page);
+                texts << shownTexts(result->pages()->page(page));
+            }
+            result->pages()->setCurrentIndex(0);
+        }
         // The windows each pane opens.
         if (auto* scores = shown->findChild<QPushButton*>(QStringLiteral("Command1"));
             scores && pane == 4) {
@@ -223,7 +249,7 @@ void EveryPaneTest::everyTextIsInTheInterfaceLanguage() {
     if (!commandLine.isEmpty()) arguments << QStringLiteral("--lang") << commandLine;
     QCOMPARE(code(shell::language::install(arguments, stored)), expected);
     // English practice: what the learner types is English too, so every Hangul left is a fault.
-    apptest::Program program(false);
+    apptest::Program program(false, true);
     QStringList cut;
     const QStringList texts = walkEveryPaneAndDialog(program, cut);
     // Texts of the windows the walk opened, one of each kind.

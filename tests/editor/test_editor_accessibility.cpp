@@ -71,7 +71,7 @@ void EditorAccessibilityTest::dialogAsRead_data() {
     QTest::newRow("long text") << ItemKind::LongText << QStringLiteral("장문 추가")
                                << QStringList{"txtText", "txtLongSentence"}
                                << QStringList{"제목 입력", "문장 입력"}
-                               << QStringList{"cmdCancel", "cmdSave", "cmdQuit"};
+                               << QStringList{"cmdCancel", "cmdSave", "cmdRead", "cmdQuit"};
     QTest::newRow("game words") << ItemKind::GameWord << QStringLiteral("게임 단어 추가")
                                 << QStringList{"txtText"} << QStringList{"게임 단어"}
                                 << QStringList{"cmdCancel", "cmdSave", "cmdQuit"};
@@ -101,8 +101,11 @@ void EditorAccessibilityTest::dialogAsRead() {
         QCOMPARE(nameOf(box), names.at(i));
         order << box;
     }
-    const QMap<QString, QString> captions = {
-        {"cmdAdd", "추가"}, {"cmdCancel", "취소"}, {"cmdSave", "저장"}, {"cmdQuit", "종료"}};
+    const QMap<QString, QString> captions = {{"cmdAdd", "추가"},
+                                             {"cmdCancel", "취소"},
+                                             {"cmdSave", "저장"},
+                                             {"cmdRead", "파일에서 읽기"},
+                                             {"cmdQuit", "종료"}};
     for (const QString& objectName : buttons) {
         auto* button = dialog.findChild<QPushButton*>(objectName);
         QVERIFY2(button && button->isVisible(), qPrintable(objectName));

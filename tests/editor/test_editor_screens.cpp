@@ -9,6 +9,7 @@
 
 #include "core/Cp949.h"
 #include "editor/WriteBlocker.h"
+#include "editor/engine/TextImport.h"
 #include "editor/ui/ItemButton.h"
 #include "editor/ui/PracticeTextEdit.h"
 #include "editor/ui/frmAddItem.h"
@@ -519,7 +520,10 @@ void EditorScreenTest::emojiIsNotWritten() {
 
     QCOMPARE(script.shown.size(), 2);
     QCOMPARE(script.shown.at(0).text, kWriteError);
-    QCOMPARE(script.shown.at(1).text, kWriteError);
+    // A long text names what its file cannot hold, so that the learner can mend it.
+    QCOMPARE(script.shown.at(1).text, editor::unsupportedMessage(emoji));
+    QCOMPARE(script.shown.at(1).icon, MsgIcon::Critical);
+    QCOMPARE(QApplication::focusWidget(), longOpen.dialog.txtLongSentence);
     QCOMPARE(readBytes(world.path("KorProv.kvl")), proverbs);
     QVERIFY(!QFile::exists(world.path("kvl.lst")));
     QVERIFY(!QFile::exists(world.path("Kor01.kvl")));

@@ -99,4 +99,48 @@ TEST(ImportTitle, IsTheFileNameWithoutItsExtension) {
     EXPECT_EQ(editor::titleFromFileName(QStringLiteral("README")), QStringLiteral("README"));
 }
 
+// The characters the long-text files cannot hold, named so that the learner finds them.
+TEST(ImportNames, CharactersTheFilesCannotHold) {
+    struct Row {
+        QString text;
+        QString unsupported;
+        QString named;
+    };
+    const Row rows[] = {
+        {utf16(u"가나다 abc\n라"), QString(), QString()},
+        {utf16(u"좋아요 ✓ 눈사람 ☃ 또 ✓"), utf16(u"✓☃"), utf16(u"✓ (U+2713), ☃ (U+2603)")},
+        // Beyond the first 65 536, and one that draws nothing: by its code alone.
+        {utf16(u"웃음\U0001F600\u200D"), utf16(u"\U0001F600\u200D"),
+         utf16(u"\U0001F600 (U+1F600), U+200D")},
+        {utf16(u"①②③④⑤⑥⑦⑧⑨⑩⑪⑫"), QString(), QString()},  // All in code page 949.
+        {utf16(u"ĀĒĪŌŪǕǗǙǛȀȂȄ"), utf16(u"ĀĒĪŌŪǕǗǙǛȀȂȄ"),
+         utf16(u"Ā (U+0100), Ē (U+0112), Ī (U+012A), Ō (U+014C), Ū (U+016A), Ǖ (U+01D5), "
+               u"Ǘ (U+01D7), Ǚ (U+01D9), Ǜ (U+01DB), Ȁ (U+0200) 외 2자")},
+    };
+    for (const Row& row : rows) {
+        const QString unsupported = editor::unsupportedCharacters(row.text);
+        EXPECT_EQ(unsupported, row.unsupported) << row.text.toStdString();
+        EXPECT_EQ(editor::namedCharacters(unsupported), row.named) << row.text.toStdString();
+    }
+}
+
+TEST(ImportNames, WhatTheEditorTells) {
+    editor::ImportedText read = editor::importText(QByteArray("하나\r\n둘\r\n"));
+    EXPECT_EQ(editor::importMessage(read, utf16(u"봄.txt")),
+              utf16(u"봄.txt 파일을 읽었습니다 (UTF-8). 장문 연습에서 1쪽입니다."));
+    read.cut = true;
+    read.unsupported = utf16(u"✓");
+    EXPECT_EQ(editor::importMessage(read, utf16(u"봄.txt")),
+              utf16(u"봄.txt 파일을 읽었습니다 (UTF-8). 장문 연습에서 1쪽입니다.\n"
+                    u"글이 장문 하나에 담기에 길어서 담을 수 있는 데까지만 읽었습니다.\n"
+                    u"장문 파일에 담을 수 없는 글자가 있습니다: ✓ (U+2713)\n"
+                    u"저장하기 전에 고치거나 지우세요."));
+    EXPECT_TRUE(editor::importMessage(editor::importText(QByteArray("\xff\xfe\x00a", 4)),
+                                      QStringLiteral("a.txt"))
+                    .startsWith(utf16(u"a.txt 파일은 UTF-8이나 CP949(완성형)로 쓴 글이 아니어서")));
+    EXPECT_EQ(
+        editor::importMessage(editor::importText(QByteArray(" \r\n\n")), QStringLiteral("a.txt")),
+        utf16(u"a.txt 파일에는 읽을 글이 없습니다."));
+}
+
 }  // namespace

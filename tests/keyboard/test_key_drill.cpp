@@ -307,6 +307,22 @@ TEST(KeyDrill, CountersSurviveLeavingAndComingBack) {
     EXPECT_EQ(w.drill.targetChar(), QStringLiteral("A"));
 }
 
+// The level's own right and wrong presses, for its accuracy: wrong keys and wrong Shift states
+// both count, and a new level starts from nothing while the run's counts go on.
+TEST(KeyDrill, CountsTheLevelsOwnFaults) {
+    DrillWorld w(firstChar());
+    w.drill.BuildKeyTables(Language::Korean);
+    w.drill.SetLevel(6);  // ㅃㅉㄸㄲㅆ: every target needs Shift.
+    w.drill.KeyPress(keys::Space, kNone);
+    w.drill.KeyPress(w.drill.targetKey(), kNone);  // The right key without Shift.
+    w.pressTarget();
+    EXPECT_EQ(w.drill.levelCorrect(), 1);
+    EXPECT_EQ(w.drill.levelFaults(), 2);
+    w.drill.SetLevel(0);
+    EXPECT_EQ(w.drill.levelFaults(), 0);
+    EXPECT_EQ(w.drill.faults(), 2);
+}
+
 TEST(KeyDrill, FingerMarkerAndInstruction) {
     DrillWorld w(std::make_unique<core::ScriptedRandom>(std::initializer_list<double>{0.5}));
     EXPECT_EQ(w.drill.indicatorText(), QStringLiteral("손가락 안내"));

@@ -68,6 +68,11 @@ TEST(LearnerFile, TheSectionsItReadsItselfAreNotOthers) {
         EXPECT_FALSE(file.setSection(QString::fromLatin1(name), {})) << name;
     EXPECT_FALSE(file.setSection(QStringLiteral("Notes"), {QStringLiteral("[x]")}));
     EXPECT_FALSE(file.setSection(QStringLiteral("Notes"), {QStringLiteral("a\nb")}));
+    // Lines the reader would refuse, so that the whole file would read as damaged.
+    for (const QString& line :
+         {QString::fromUtf16(u"a\0b", 3), QStringLiteral("a\uFFFD"), QString(QChar(0xDC00))}) {
+        EXPECT_FALSE(file.setSection(QStringLiteral("Notes"), {line}));
+    }
     EXPECT_TRUE(file.setSection(QStringLiteral("Notes"), {QStringLiteral("a")}));
     EXPECT_TRUE(file.setSection(QStringLiteral("Notes"), {QStringLiteral("b")}));
     EXPECT_EQ(file.section(QStringLiteral("Notes")), QStringList{QStringLiteral("b")});

@@ -310,9 +310,10 @@ void LearningScreensTest::theStatisticsPageIsTurnedToAndExports() {
     QVERIFY(QTest::qWaitForWindowActive(&result));
     result.FormActivate();
     QCOMPARE(QApplication::focusWidget(), result.pages());
-    QCOMPARE(result.pages()->count(), 2);
+    QCOMPARE(result.pages()->count(), 3);
     QCOMPARE(result.pages()->tabText(0), QStringLiteral("14일 기록"));
     QCOMPARE(result.pages()->tabText(1), QStringLiteral("글쇠 통계"));
+    QCOMPARE(result.pages()->tabText(2), QStringLiteral("기록"));
     QVERIFY(!result.keyStats()->isVisible());
     const QString chartHelp = w.world.host.helper;
     QTest::keyClick(result.pages(), Qt::Key_Right);

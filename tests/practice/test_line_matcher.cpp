@@ -250,6 +250,42 @@ TEST(Scoring, AccuracyAcrossLinesOfTheScreen) {
     EXPECT_FLOAT_EQ(*out.accuracy, 3.0f / 4.0f);
 }
 
+// The scored line's own figures, whatever the lines before it: strokes of the right characters
+// (가 2, 산 3, a 1) and of the wrong ones (their full weight), characters typed right.
+TEST(Scoring, EachLineGivesItsOwnFigures) {
+    struct Row {
+        const char* example;
+        const char* typed;  // Typed one character at a time; the last one scores the line.
+        int right, wrong, chars;
+    };
+    const Row rows[] = {
+        {"가산", "가산 ", 5, 0, 2},
+        {"가산", "가선 ", 2, 3, 1},
+        {"abc", "ab  ", 2, 1, 2},  // A blank where c stands costs c's stroke.
+        {"a b", "a b ", 3, 0, 3},  // Blanks count as characters.
+    };
+    Fixture f(Screen::Short);
+    // A line before them all, so that the screen's counts are not the line's.
+    f.matcher.beginLine(QStringLiteral("zz"));
+    f.type(QStringLiteral("z"));
+    f.type(QStringLiteral("zx"));
+    ASSERT_TRUE(f.type(QStringLiteral("zx ")).scored);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.example + std::string(" / ") + row.typed);
+        f.matcher.beginLine(QString::fromUtf8(row.example));
+        const QString typed = QString::fromUtf8(row.typed);
+        ChangeOutcome out = f.type(typed.left(1));
+        f.clock.advance(1500);
+        for (qsizetype n = 2; n <= typed.size(); ++n) out = f.type(typed.left(n));
+        ASSERT_TRUE(out.scored);
+        ASSERT_TRUE(out.line.has_value());
+        EXPECT_EQ(out.line->rightStrokes, row.right);
+        EXPECT_EQ(out.line->wrongStrokes, row.wrong);
+        EXPECT_EQ(out.line->rightChars, row.chars);
+        EXPECT_FLOAT_EQ(out.line->seconds, 1.5f);
+    }
+}
+
 TEST(KeyHandling, KeysPerScreen) {
     struct Row {
         PracticeKey key;

@@ -10,6 +10,7 @@
 #include "practice/PracticeScreenFixture.h"
 #include "practice/ui/CheckLabel.h"
 #include "practice/ui/PracticeKeys.h"
+#include "practice/ui/ResultPanel.h"
 #include "practice/ui/frmLong.h"
 #include "practice/ui/frmLongSel.h"
 #include "shell/ui/MessageBoxes.h"
@@ -381,9 +382,15 @@ void TestLongScreen::readByAssistiveTechnology() {
     for (int i = 0; i < frmLong::kLines; ++i) {
         typeKeys(screen.txtInput[i], letters.at(i) + u' ', world.clock);
         const int next = (i + 1) % frmLong::kLines;
-        QCOMPARE(descriptionOf(screen.txtInput[next]),
-                 QStringLiteral("속도 분당 %1타, 정확도 %2")
-                     .arg(world.host.speedShown, world.host.accuracyShown));
+        const QString lineResult = QStringLiteral("속도 분당 %1타, 정확도 %2")
+                                       .arg(world.host.speedShown, world.host.accuracyShown);
+        if (next > 0) {
+            QCOMPARE(descriptionOf(screen.txtInput[next]), lineResult);
+        } else {
+            // The page's result follows.
+            QCOMPARE(descriptionOf(screen.txtInput[next]),
+                     lineResult + QStringLiteral(". ") + screen.picResult->accessibleDescription());
+        }
         if (next > 0) QCOMPARE(descriptionOf(screen.txtInput[i]), QStringLiteral("영문 입력"));
     }
     QCOMPARE(nameOf(screen.txtInput[0]), QStringLiteral("f "));

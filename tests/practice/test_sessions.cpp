@@ -75,6 +75,25 @@ TEST(ShortSession, KoreanDrawsPromotionalTexts) {
     EXPECT_EQ(step.entry, QString());
 }
 
+// The learner's own sentences: no promotional text even in Korean, and the level runs again.
+TEST(ShortSession, OwnSentencesAloneAndAgain) {
+    core::FakeClock clock;
+    ShortSession session(clock);
+    session.startOwnLevel(10, Language::Korean, 1);
+    ASSERT_TRUE(session.setEntries({"내가 쓴 문장", "또 하나"}));
+    // 0.9 would draw a promotional text in a Korean level; here it is an entry.
+    core::ScriptedRandom random{0.9, 0.1, 0.9, 0.1, 0.9};
+    for (int i = 0; i < ShortSession::kExamplesPerRepeat; ++i) {
+        const ShortSession::Step step = session.next(random);
+        ASSERT_TRUE(step.choice);
+        EXPECT_EQ(step.choice->source, ExampleChoice::Source::Entry) << i;
+    }
+    EXPECT_EQ(session.next(random).kind, Kind::LevelAgain);
+    // A level of the list after it is one of the list again.
+    session.startLevel(9, 10, Language::Korean, 1);
+    EXPECT_FALSE(session.isOwnLevel());
+}
+
 TEST(ShortSession, PauseLastsTwoHundredMillisecondsOnTheClock) {
     core::FakeClock clock(5000);
     ShortSession session(clock);
@@ -166,6 +185,27 @@ TEST(LongSession, PassesCountDownAndRestartFromTheFirstPage) {
     EXPECT_EQ(session.passEnded(), 1);
     EXPECT_EQ(session.passEnded(), 0);
     EXPECT_EQ(session.passEnded(), 0);
+}
+
+// Reopening a text at a page: the page asked for, or the last one of a text that has fewer.
+TEST(LongSession, SeeksThePageToReopen) {
+    struct Row {
+        int lines, page, comes;
+    };
+    const Row rows[] = {
+        {12, 1, 1}, {12, 2, 2}, {12, 3, 3},
+        {12, 9, 3}, {10, 3, 2},  // Two full pages: the second is the last.
+        {3, 2, 1},  {1, 0, 1},
+    };
+    for (const Row& row : rows) {
+        LongSession session;
+        session.open(paragraphs(row.lines), 1);
+        EXPECT_EQ(session.seekPage(row.page), row.comes) << row.lines << " " << row.page;
+        const Page page = session.nextPage();
+        EXPECT_EQ(session.pageNumber(), row.comes);
+        EXPECT_EQ(page.lines.value(0),
+                  QStringLiteral("line %1 ").arg((row.comes - 1) * kLinesPerPage));
+    }
 }
 
 TEST(LongSession, RepetitionsBelowOneCountAsOne) {

@@ -5,10 +5,14 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "learning/engine/LearnerSession.h"
+#include "learning/engine/Progress.h"
 #include "practice/PracticeScreenFixture.h"
 #include "practice/ui/CheckLabel.h"
 #include "practice/ui/PracticeFont.h"
+#include "practice/ui/ResultPanel.h"
 #include "practice/ui/frmShort.h"
+#include "shell/engine/UserRecords.h"
 #include "shell/ui/MessageBoxes.h"
 #include "widgets/PracticeInput.h"
 
@@ -35,6 +39,8 @@ class TestShortScreen : public QObject {
 private slots:
     void practiceFontPutsSyllablesOnTwoCells();
     void wholeLevelWithOneError();
+    void levelGateDecides_data();
+    void levelGateDecides();
     void lastLevelAsksWhereToGo_data();
     void lastLevelAsksWhereToGo();
     void missingLevelFile();
@@ -111,16 +117,61 @@ void TestShortScreen::wholeLevelWithOneError() {
     // 28 of 30 strokes right: 93.3 %.
     QCOMPARE(world.host.accuracyShown, QStringLiteral("93%"));
 
-    // Five examples make the level (RecurCount 1): on to the next one.
-    QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown.at(0).text, kLevelDone);
-    QCOMPARE(messages.shown.at(0).icon, MsgIcon::Information);
-    QCOMPARE(messages.shown.at(0).title, shell::kProgramTitle);
+    // Five examples make the level (RecurCount 1): on to the next one at once, no box to close,
+    // and the level's own figures below: 28 right strokes and 14 right characters in 30 s,
+    // 28 of 30 strokes right.
+    QVERIFY(messages.shown.isEmpty());
+    QCOMPARE(screen.picResult->parts(),
+             (QStringList{QStringLiteral("기본자리 단문 연습: 30초, 56타/분 (28자/분), 정확도 93%"),
+                          kLevelDone}));
     QCOMPARE(screen.mLevel, qint16(1));
     QCOMPARE(screen.lstLevel->currentRow(), 1);
     QCOMPARE(screen.lblExm->text(), QStringLiteral("다라"));
     QCOMPARE(screen.shownCount(), 1);
     QVERIFY(screen.txtInput->isEnabled());
+}
+
+void TestShortScreen::levelGateDecides_data() {
+    QTest::addColumn<int>("gate");
+    QTest::addColumn<qint16>("levelAfter");
+    QTest::addColumn<QString>("told");
+    // The level below: 28 of 30 strokes right, 93 %.
+    QTest::newRow("off") << 0 << qint16(1) << kLevelDone;
+    QTest::newRow("reached") << 90 << qint16(1) << kLevelDone;
+    QTest::newRow("missed") << 95 << qint16(0)
+                            << QStringLiteral("정확도 93%: 95%에 못 미쳐 이 단계를 다시 합니다.");
+}
+
+void TestShortScreen::levelGateDecides() {
+    QFETCH(int, gate);
+    QFETCH(qint16, levelAfter);
+    QFETCH(QString, told);
+    PracticeWorld world;
+    writeKoreanLevels(world, {"가나다", "다라"});
+    shell::InitUserSettings(world.store, 1, QStringLiteral("kim"), true);
+    world.host.appState.CurUserNo = 1;
+    learning::LearnerSession learners(world.dir.filePath(QStringLiteral("learners")));
+    learning::LearnerRecord* record = learners.recordFor(world.store, 1, world.random);
+    QVERIFY(record);
+    learning::setLevelGate(record->file(), gate);
+    shell::MessageScript messages;
+    frmShort screen(world.host, world.practice, nullptr, &learners);
+    screen.show();
+    screen.FormActivate();
+    typeKeys(screen.txtInput, "rkdkek\n", world.clock);
+    for (int i = 2; i <= 5; ++i) typeKeys(screen.txtInput, "rkskek\n", world.clock);
+    QVERIFY(messages.shown.isEmpty());
+    QCOMPARE(screen.mLevel, levelAfter);
+    QCOMPARE(screen.picResult->parts().last(), told);
+    // The level runs from its first example again, or the next one starts.
+    QCOMPARE(screen.shownCount(), 1);
+    QCOMPARE(screen.lblExm->text(),
+             levelAfter == 0 ? QStringLiteral("가나다") : QStringLiteral("다라"));
+    // The result is kept for the learner, with its best.
+    const QList<learning::ResultEntry> kept = learning::history(record->file());
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(kept.at(0).accuracyPercent(), 93);
+    QCOMPARE(kept.at(0).when.date(), world.host.appState.today());
 }
 
 void TestShortScreen::lastLevelAsksWhereToGo_data() {

@@ -51,11 +51,7 @@ const DayRecordCase kDayRecordCases[] = {
      {"0", "0"},
      "213",
      "96%",
-     {{"Speed0", "213"},
-      {"Accur0", "96"},
-      {"SDate0", "2024-05-06"},
-      {"SDate", "2024-05-06"},
-      {"Speed1", ""}},
+     {{"Speed0", "213"}, {"Accur0", "96"}, {"SDate", "2024-05-06"}, {"Speed1", ""}},
      {"213", "96"}},
     {"second_record_same_day_averages",
      history(1, 200, 90) + Keys{{"SDate", "2024-05-06"}},
@@ -70,12 +66,7 @@ const DayRecordCase kDayRecordCases[] = {
      {"102", "82"},
      "202",
      "92",
-     {{"Speed0", "100"},
-      {"Speed1", "101"},
-      {"Speed2", "152"},
-      {"Accur2", "87"},
-      {"SDate2", "2024-05-06"},
-      {"Speed3", ""}},
+     {{"Speed0", "100"}, {"Speed1", "101"}, {"Speed2", "152"}, {"Accur2", "87"}, {"Speed3", ""}},
      {"152", "87"}},
     {"later_day_with_three_entries_writes_entry_3",
      history(3, 100, 80) + Keys{{"SDate", "2024-05-05"}},
@@ -88,26 +79,19 @@ const DayRecordCase kDayRecordCases[] = {
       {"Accur2", "82"},
       {"Speed3", "213"},
       {"Accur3", "96"},
-      {"SDate3", "2024-05-06"},
       {"SDate", "2024-05-06"}},
      {"213", "96"}},
-    // The days move with their entries; an entry kept before the days were has none to give.
     {"later_day_with_fourteen_entries_shifts",
-     history(14, 100, 80) +
-         Keys{{"SDate1", "2024-03-01"}, {"SDate13", "2024-04-01"}, {"SDate", "2024-04-01"}},
+     history(14, 100, 80) + Keys{{"SDate", "2024-04-01"}},
      {"0", "0"},
      "213",
      "96%",
      {{"Speed0", "101"},
       {"Accur0", "81"},
-      {"SDate0", "2024-03-01"},
-      {"SDate1", ""},
       {"Speed12", "113"},
       {"Accur12", "93"},
-      {"SDate12", "2024-04-01"},
       {"Speed13", "213"},
       {"Accur13", "96"},
-      {"SDate13", "2024-05-06"},
       {"SDate", "2024-05-06"}},
      {"213", "96"}},
     {"same_day_with_fourteen_entries_does_not_shift",
@@ -304,7 +288,6 @@ TEST(InitUserSettings, AFreshSectionGetsTheFiveProfileKeysOnly) {
 TEST(InitUserSettings, ClearsAnEarlierUsersHistory) {
     core::MemorySettingsStore store;
     fill(store, history(14, 100, 80) + Keys{{"SDate", "2024-05-06"},
-                                            {"SDate13", "2024-05-06"},
                                             {"SelPan", "3"},
                                             {"SelLevel", "7"},
                                             {"Name", "old"},
@@ -315,7 +298,6 @@ TEST(InitUserSettings, ClearsAnEarlierUsersHistory) {
     for (int i = 0; i < 14; ++i) {
         EXPECT_EQ(store.value(kSection, QStringLiteral("Speed%1").arg(i)), QString()) << i;
         EXPECT_EQ(store.value(kSection, QStringLiteral("Accur%1").arg(i)), QString()) << i;
-        EXPECT_EQ(store.value(kSection, QStringLiteral("SDate%1").arg(i)), QString()) << i;
     }
     for (const char* key : {"SDate", "SelPan", "SelLevel"}) {
         EXPECT_EQ(store.value(kSection, QString::fromUtf8(key)), QString()) << key;

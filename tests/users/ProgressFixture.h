@@ -85,11 +85,6 @@ struct ProgressWorld {
             store.setValue(section, layout::historyAccuracyKey(entry), accuracy);
         store.setValue(section, layout::kDate, day.addDays(-1).toString(Qt::ISODate));
     }
-    // The day of history entry `entry`, as the store keeps it with the entry.
-    void writeDate(qint16 number, int entry, const QDate& date) {
-        store.setValue(shell::store::userSection(number), shell::store::historyDateKey(entry),
-                       date.toString(shell::store::kDateFormat));
-    }
     QString name(qint16 number) const { return shell::store::readUserName(store, number); }
 };
 

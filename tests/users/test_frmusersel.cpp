@@ -335,8 +335,6 @@ void UserDialogTest::deleteRenumbersTheLaterUsers() {
     world.store.setValue(QStringLiteral("user3"), QStringLiteral("Accur0"), QStringLiteral("96"));
     world.store.setValue(QStringLiteral("user3"), QStringLiteral("SDate"),
                          QStringLiteral("2024-03-15"));
-    world.store.setValue(QStringLiteral("user3"), QStringLiteral("SDate0"),
-                         QStringLiteral("2024-03-15"));
     world.store.setValue(QStringLiteral("user3"), QStringLiteral("SelPan"), QStringLiteral("3"));
     world.store.setValue(QStringLiteral("user2"), QStringLiteral("Speed0"), QStringLiteral("99"));
     world.state.CurUserName = QStringLiteral("가");
@@ -362,14 +360,12 @@ void UserDialogTest::deleteRenumbersTheLaterUsers() {
     QCOMPARE(world.value(2, "Speed0"), QStringLiteral("210"));
     QCOMPARE(world.value(2, "Accur0"), QStringLiteral("96"));
     QCOMPARE(world.value(2, "SDate"), QStringLiteral("2024-03-15"));
-    QCOMPARE(world.value(2, "SDate0"), QStringLiteral("2024-03-15"));
     QCOMPARE(world.value(2, "SelPan"), QStringLiteral("3"));
     // Number 3 is empty now.
     QCOMPARE(world.value(3, "Name"), QString());
     QCOMPARE(world.value(3, "Level"), QString());
     QCOMPARE(world.value(3, "IsKorean"), QStringLiteral("False"));
     QCOMPARE(world.value(3, "Speed0"), QString());
-    QCOMPARE(world.value(3, "SDate0"), QString());
     QCOMPARE(dialog.currentUserNumberNow(), qint16(1));
 
     dialog.lstUser->setCurrentRow(1);

@@ -3,9 +3,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 
+#include "core/Random.h"
+#include "learning/engine/LearnerSession.h"
+#include "learning/engine/Progress.h"
 #include "shell/AccessibleChecks.h"
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/PictureButton.h"
@@ -164,7 +168,7 @@ void UsersAccessibilityTest::helpWindowAsRead() {
 void UsersAccessibilityTest::chartAsRead_data() {
     QTest::addColumn<QStringList>("speeds");
     QTest::addColumn<QStringList>("accuracies");  // An empty text leaves the day's value out.
-    QTest::addColumn<QStringList>("days");        // yyyy-MM-dd; empty: the store has none.
+    QTest::addColumn<QStringList>("days");        // yyyy-MM-dd; empty: not kept.
     QTest::addColumn<QString>("spoken");
     // Today is 2026-04-14 in the fixture; its "SDate", the newest entry's day, is the 13th.
     QTest::newRow("no record") << QStringList() << QStringList() << QStringList()
@@ -185,7 +189,7 @@ void UsersAccessibilityTest::chartAsRead_data() {
         << QStringList{"120"} << QStringList{"88"} << QStringList{"2025-12-30"}
         << QStringLiteral("1일 기록. 2025년 12월 30일: 속도 분당 120타, 정확도 88%.");
     // Days recorded before their dates were kept: the chart's day numbers, and the newest day's
-    // date from "SDate".
+    // date from "SDate", kept as the chart opens.
     QTest::newRow("days without their dates")
         << QStringList{"100", "110", "120"} << QStringList{"70", "75", "80"}
         << QStringList{"", "", ""}
@@ -202,12 +206,23 @@ void UsersAccessibilityTest::chartAsRead() {
     ProgressWorld world;
     world.addUser(1, QStringLiteral("가"));
     world.makeCurrent(1, QStringLiteral("가"));
+    // The days are kept in the learner's own file, as each entry is made; the store knows the
+    // newest.
+    QTemporaryDir folder;
+    learning::LearnerSession learners(folder.path());
+    core::SeededRandom random(3);
+    world.host.appState.random = &random;
+    learning::LearnerRecord* record = learners.recordFor(world.store, 1, random);
+    QVERIFY(record);
     for (int day = 0; day < speeds.size(); ++day) {
         world.writeDay(1, day, speeds.at(day), accuracies.at(day));
-        if (!days.at(day).isEmpty())
-            world.writeDate(1, day, QDate::fromString(days.at(day), Qt::ISODate));
+        const QDate date = QDate::fromString(days.at(day), Qt::ISODate);
+        if (!date.isValid()) continue;
+        learning::noteChartDay(record->file(), day + 1, date);
+        world.store.setValue(shell::store::userSection(1), shell::store::kDate,
+                             date.toString(Qt::ISODate));
     }
-    users::frmResult pane(world.host);
+    users::frmResult pane(world.host, nullptr, &learners);
     pane.FormActivate();
     QAccessibleInterface* reader = a11y_testing::readerOf(&pane);
     QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("학습상황"));

@@ -1,7 +1,9 @@
 #include "editor/engine/TextImport.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QStringList>
 
 #include "core/Cp949.h"
 #include "practice/engine/LongPages.h"
@@ -89,20 +91,86 @@ ImportedText importText(const QByteArray& bytes) {
     if (body.isEmpty()) return imported;
 
     imported.status = ImportStatus::Read;
-    for (qsizetype i = 0; i < body.size(); ++i) {
-        const QChar c = body.at(i);
-        if (c == u'\n' || core::cp949::canEncode(c)) continue;
-        // A character beyond the first 65 536 is two code units; it is named whole.
-        const qsizetype length =
-            c.isHighSurrogate() && i + 1 < body.size() && body.at(i + 1).isLowSurrogate() ? 2 : 1;
-        const QString character = body.mid(i, length);
-        if (!imported.unsupported.contains(character)) imported.unsupported += character;
-        i += length - 1;
-    }
+    imported.unsupported = unsupportedCharacters(body);
     imported.pages = pageCount(body);
     return imported;
 }
 
 QString titleFromFileName(const QString& path) { return QFileInfo(path).completeBaseName(); }
+
+QString unsupportedCharacters(const QString& text) {
+    QString unsupported;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\n' || c == u'\r' || core::cp949::canEncode(c)) continue;
+        // A character beyond the first 65 536 is two code units; it is named whole.
+        const qsizetype length =
+            c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        if (!unsupported.contains(character)) unsupported += character;
+        i += length - 1;
+    }
+    return unsupported;
+}
+
+QString namedCharacters(const QString& characters) {
+    constexpr int kNamed = 10;
+    QStringList named;
+    int count = 0;
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        const bool pair = characters.at(i).isHighSurrogate() && i + 1 < characters.size();
+        const QString character = characters.mid(i, pair ? 2 : 1);
+        if (pair) ++i;
+        if (++count > kNamed) continue;
+        const char32_t code = character.toUcs4().value(0);
+        // A character that draws nothing (a control, a joiner) is named by its code alone.
+        const bool visible =
+            QChar::isPrint(code) && QChar::category(code) != QChar::Mark_NonSpacing;
+        const QString number =
+            QStringLiteral("U+%1").arg(quint32(code), 4, 16, QLatin1Char('0')).toUpper();
+        named << (visible ? QStringLiteral("%1 (%2)").arg(character, number) : number);
+    }
+    QString text = named.join(QStringLiteral(", "));
+    if (count > kNamed)
+        text += QCoreApplication::translate("editor::TextImport", " 외 %1자").arg(count - kNamed);
+    return text;
+}
+
+QString importMessage(const ImportedText& imported, const QString& fileName) {
+    switch (imported.status) {
+        case ImportStatus::Empty:
+            return QCoreApplication::translate("editor::TextImport",
+                                               "%1 파일에는 읽을 글이 없습니다.")
+                .arg(fileName);
+        case ImportStatus::UnknownEncoding:
+            return QCoreApplication::translate(
+                       "editor::TextImport",
+                       "%1 파일은 UTF-8이나 CP949(완성형)로 쓴 글이 아니어서 읽지 않았습니다.\n"
+                       "텍스트 편집기에서 UTF-8로 저장한 뒤 다시 읽어 보세요.")
+                .arg(fileName);
+        case ImportStatus::Read:
+            break;
+    }
+    QString text =
+        QCoreApplication::translate("editor::TextImport",
+                                    "%1 파일을 읽었습니다 (%2). 장문 연습에서 %3쪽입니다.")
+            .arg(fileName, imported.encoding == TextEncoding::Utf8 ? QStringLiteral("UTF-8")
+                                                                   : QStringLiteral("CP949"))
+            .arg(imported.pages);
+    if (imported.cut) {
+        text += QCoreApplication::translate(
+            "editor::TextImport",
+            "\n글이 장문 하나에 담기에 길어서 담을 수 있는 데까지만 읽었습니다.");
+    }
+    if (!imported.unsupported.isEmpty()) text += u'\n' + unsupportedMessage(imported.unsupported);
+    return text;
+}
+
+QString unsupportedMessage(const QString& characters) {
+    return QCoreApplication::translate("editor::TextImport",
+                                       "장문 파일에 담을 수 없는 글자가 있습니다: %1\n"
+                                       "저장하기 전에 고치거나 지우세요.")
+        .arg(namedCharacters(characters));
+}
 
 }  // namespace editor

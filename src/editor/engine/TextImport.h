@@ -45,4 +45,20 @@ ImportedText importText(const QByteArray& bytes);
 // "/home/kim/봄 이야기.txt").
 QString titleFromFileName(const QString& path);
 
+// Every character of text that code page 949 cannot hold, once each, in the order they first
+// appear (line ends aside); empty when the long-text file can hold the text as it is.
+QString unsupportedCharacters(const QString& text);
+
+// The characters named for the learner: each with its code ("✓ (U+2713)"), separated by
+// commas, the first ten and then how many more.
+QString namedCharacters(const QString& characters);
+
+// What the editor tells after reading fileName: for a text read, the encoding found, the pages
+// the practice shows, whether it was cut, and the characters the file cannot hold; for the
+// others why nothing was read.
+QString importMessage(const ImportedText& imported, const QString& fileName);
+
+// What the editor tells when the text to save holds characters the file cannot hold.
+QString unsupportedMessage(const QString& characters);
+
 }  // namespace editor

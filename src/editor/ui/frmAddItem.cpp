@@ -1,13 +1,18 @@
 #include "editor/ui/frmAddItem.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStandardPaths>
 
+#include "editor/engine/TextImport.h"
 #include "editor/ui/PracticeTextEdit.h"
 #include "practice/engine/PracticeFiles.h"
 #include "shell/engine/AppState.h"
@@ -24,6 +29,7 @@ using shell::MsgButtons;
 using shell::MsgIcon;
 
 const char* const kSaveTitle = QT_TRANSLATE_NOOP("editor::frmAddItem", "파일 저장");
+const char* const kReadTitle = QT_TRANSLATE_NOOP("editor::frmAddItem", "파일에서 읽기");
 const char* const kDiscardTitle = QT_TRANSLATE_NOOP("editor::frmAddItem", "Add Paragraph");
 const char* const kDiscardQuestion =
     QT_TRANSLATE_NOOP("editor::frmAddItem", "입력한 모든 글이 지워집니다. 계속하시겠습니까?");
@@ -35,7 +41,7 @@ const char* const kChooseFirst =
 constexpr int kMargin = 12;
 constexpr int kBoxWidth = 320;
 constexpr int kButtonLeft = kMargin + kBoxWidth + 14;
-constexpr int kButtonWidth = 84;
+constexpr int kButtonWidth = 104;
 constexpr int kButtonHeight = 26;
 constexpr int kButtonStep = 32;
 constexpr int kDialogWidth = kButtonLeft + kButtonWidth + kMargin;
@@ -89,11 +95,15 @@ frmAddItem::frmAddItem(ItemKind kind, shell::AppState& state, practice::LongCata
     cmdAdd = makeButton(QStringLiteral("cmdAdd"), tr("추가"));
     cmdCancel = makeButton(QStringLiteral("cmdCancel"), tr("취소"));
     cmdSave = makeButton(QStringLiteral("cmdSave"), tr("저장"));
+    cmdRead = makeButton(QStringLiteral("cmdRead"), tr("파일에서 읽기(&F)"));
+    cmdRead->setAccessibleName(tr("파일에서 읽기"));
+    cmdRead->setToolTip(tr("UTF-8이나 CP949로 쓴 텍스트 파일을 읽어 옵니다"));
     cmdQuit = makeButton(QStringLiteral("cmdQuit"), tr("종료"));
 
     connect(cmdAdd, &QPushButton::clicked, this, &frmAddItem::cmdAdd_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmAddItem::cmdCancel_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmAddItem::cmdSave_Click);
+    connect(cmdRead, &QPushButton::clicked, this, &frmAddItem::cmdRead_Click);
     connect(cmdQuit, &QPushButton::clicked, this, &QDialog::accept);
     // Enter or a double click on a level chooses it.
     connect(lstSelLevel, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
@@ -125,7 +135,7 @@ frmAddItem::frmAddItem(ItemKind kind, shell::AppState& state, practice::LongCata
 
 void frmAddItem::placeButtons(int top) {
     int y = top;
-    for (QPushButton* button : {cmdAdd, cmdCancel, cmdSave, cmdQuit}) {
+    for (QPushButton* button : {cmdAdd, cmdCancel, cmdSave, cmdRead, cmdQuit}) {
         if (button->isHidden()) continue;
         button->setGeometry(kButtonLeft, y, kButtonWidth, kButtonHeight);
         y += kButtonStep;
@@ -154,6 +164,7 @@ void frmAddItem::SetupShort() {
     lblCaption[0]->hide();
     lblCaption[1]->hide();
     txtLongSentence->hide();
+    cmdRead->hide();
     cmdCancel->setEnabled(false);
     cmdSave->setEnabled(false);
     placeButtons(kMargin);
@@ -189,6 +200,7 @@ void frmAddItem::SetupGame() {
     TargetFile.clear();
     lstSelLevel->hide();
     cmdAdd->hide();
+    cmdRead->hide();
     txtLongSentence->hide();
     lblCaption[1]->hide();
     lblCaption[0]->setText(tr("단어게임에 사용할 단어를 입력하세요"));
@@ -350,6 +362,7 @@ void frmAddItem::saveShort() {
         return;
     }
     if (result == SaveResult::Saved) {
+        emit shortEntrySaved(ChosenLevel, text);
         Messages::show(this, savedEntryMessage(text), MsgIcon::Information, MsgButtons::Ok,
                        tr(kSaveTitle));
     } else {
@@ -365,6 +378,17 @@ void frmAddItem::saveLong() {
     txtText->commitComposition();
     txtLongSentence->commitComposition();
     const QString title = txtText->text();
+    // What the file cannot hold is named, not dropped: the learner mends it first.
+    const QString unsupported =
+        unsupportedCharacters(title + u'\n' + txtLongSentence->toPlainText());
+    if (!title.isEmpty() && !txtLongSentence->toPlainText().isEmpty() && !unsupported.isEmpty()) {
+        Messages::show(this, unsupportedMessage(unsupported), MsgIcon::Critical, MsgButtons::Ok,
+                       kSaveTitle);
+        (unsupportedCharacters(title).isEmpty() ? static_cast<QWidget*>(txtLongSentence)
+                                                : static_cast<QWidget*>(txtText))
+            ->setFocus();
+        return;
+    }
     const LongTextSaved saved = saveLongText(catalogue_, state_.DataPath, state_.LangTag(), title,
                                              txtLongSentence->toPlainText());
     switch (saved.result) {
@@ -395,6 +419,54 @@ void frmAddItem::saveLong() {
             Messages::show(this, messageText(saved.result), iconFor(saved.result));
             return;
     }
+}
+
+void frmAddItem::cmdRead_Click() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    QFileDialog dialog(this, tr("장문으로 읽을 파일"), folder,
+                       tr("텍스트 파일 (*.txt);;모든 파일 (*)"));
+    dialog.setObjectName(QStringLiteral("dlgRead"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        txtLongSentence->setFocus();
+        return;
+    }
+    readFile(dialog.selectedFiles().first());
+}
+
+void frmAddItem::readFile(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Messages::show(this, tr("%1 파일을 열지 못했습니다.").arg(name), MsgIcon::Critical,
+                       MsgButtons::Ok, tr(kReadTitle));
+        return;
+    }
+    // One byte more than is looked at tells a file that is too long.
+    const ImportedText imported = importText(file.read(kMaxImportBytes + 1));
+    file.close();
+    if (imported.status != ImportStatus::Read) {
+        Messages::show(this, importMessage(imported, name), MsgIcon::Critical, MsgButtons::Ok,
+                       tr(kReadTitle));
+        txtLongSentence->setFocus();
+        return;
+    }
+    // What was typed already goes only when the learner says so.
+    txtLongSentence->commitComposition();
+    if (!txtLongSentence->toPlainText().isEmpty() && !askDiscard()) {
+        txtLongSentence->setFocus();
+        return;
+    }
+    txtLongSentence->setPlainText(imported.body);
+    txtText->commitComposition();
+    if (txtText->text().isEmpty()) txtText->setText(titleFromFileName(path));
+    Messages::show(this, importMessage(imported, name),
+                   imported.unsupported.isEmpty() ? MsgIcon::Information : MsgIcon::Warning,
+                   MsgButtons::Ok, tr(kReadTitle));
+    txtLongSentence->setFocus();
 }
 
 void frmAddItem::saveGame() {

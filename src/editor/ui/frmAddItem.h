@@ -47,11 +47,21 @@ public:
     QPushButton* cmdAdd = nullptr;        // 추가
     QPushButton* cmdCancel = nullptr;     // 취소
     QPushButton* cmdSave = nullptr;       // 저장
+    QPushButton* cmdRead = nullptr;       // 파일에서 읽기 (a long text only)
     QPushButton* cmdQuit = nullptr;       // 종료
 
     void cmdAdd_Click();
     void cmdCancel_Click();
     void cmdSave_Click();
+    // A long text: asks for a text file and puts what it holds into the body box (and its name
+    // into an empty title box).
+    void cmdRead_Click();
+    // The same with the file chosen: what a test or a drop gives.
+    void readFile(const QString& path);
+
+signals:
+    // A short sentence (or word) was saved for list position level.
+    void shortEntrySaved(int level, const QString& text);
 
 protected:
     void showEvent(QShowEvent* event) override;

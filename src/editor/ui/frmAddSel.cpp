@@ -4,6 +4,9 @@
 
 #include "editor/ui/ItemButton.h"
 #include "editor/ui/frmAddItem.h"
+#include "learning/engine/Progress.h"
+#include "learning/ui/CurrentLearner.h"
+#include "shell/engine/AppState.h"
 #include "shell/ui/Helpers.h"
 
 namespace editor {
@@ -85,6 +88,16 @@ void frmAddSel::openItem(ItemKind kind) {
     // The picture stays pressed while its dialog is open.
     button->setHeld(true);
     frmAddItem dialog(kind, host().state(), catalogue_, this);
+    // Each learner keeps the sentences they added, to practise them alone.
+    connect(&dialog, &frmAddItem::shortEntrySaved, this, [this](int level, const QString& text) {
+        shell::AppState& state = host().state();
+        learning::LearnerRecord* record = learning::currentRecord(learners_, state, this);
+        if (!record) return;
+        learning::addMySentence(
+            record->file(),
+            state.IsKorean ? learning::Language::Korean : learning::Language::English, level, text);
+        learning::saveCurrentRecord(learners_, state, this);
+    });
     dialog.exec();
     button->setHeld(false);
 }

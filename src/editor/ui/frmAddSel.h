@@ -7,6 +7,10 @@
 
 class QLabel;
 
+namespace learning {
+class LearnerSession;
+}
+
 namespace editor {
 
 class ItemButton;
@@ -22,6 +26,10 @@ public:
 
     void FormActivate() override;
 
+    // The learners' own files: each learner's sentences added here are kept there, for short
+    // practice on their own sentences. Without one (nullptr) nothing is kept of a learner.
+    void setLearnerSession(learning::LearnerSession* session) { learners_ = session; }
+
     // The kind last chosen; ShortSentence after each activation.
     ItemKind EditKind = ItemKind::ShortSentence;
 
@@ -34,6 +42,7 @@ public:
 
 private:
     practice::LongCatalogue& catalogue_;
+    learning::LearnerSession* learners_ = nullptr;
 };
 
 }  // namespace editor

@@ -54,6 +54,7 @@ LevelEnd KeyDrill::SetLevel(qint16 level) {
     }
     ClearMarks();
     levelCorrect_ = 0;
+    levelFaults_ = 0;
     return NextKey();
 }
 
@@ -153,6 +154,7 @@ PressOutcome KeyDrill::KeyPress(qint16 code, ModifierMask modifiers) {
         wrongKeys_.append(code);
         board_.SetKeyPicture(code, KeyPictureState::Wrong);
         faults_ = core::addSkippingOverflow(faults_, 1);
+        levelFaults_ = core::addSkippingOverflow(levelFaults_, 1);
         return {PressResult::Wrong, LevelEnd::None};
     }
     // Exactly Shift when a Shift is needed; anything but exactly Shift when none is, so Ctrl or
@@ -162,6 +164,7 @@ PressOutcome KeyDrill::KeyPress(qint16 code, ModifierMask modifiers) {
         wrongKeys_.append(code);
         board_.SetKeyPicture(code, KeyPictureState::WrongShift);
         faults_ = core::addSkippingOverflow(faults_, 1);
+        levelFaults_ = core::addSkippingOverflow(levelFaults_, 1);
         return {PressResult::WrongShift, LevelEnd::None};
     }
     if (needShift_ == ShiftNeed::Left)

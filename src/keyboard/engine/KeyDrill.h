@@ -100,6 +100,8 @@ public:
     qint16 score() const { return score_; }
     qint16 faults() const { return faults_; }
     qint16 levelCorrect() const { return levelCorrect_; }
+    // Wrong presses in the current level.
+    qint16 levelFaults() const { return levelFaults_; }
     qint16 targetKey() const { return targetKey_; }
     ShiftNeed needShift() const { return needShift_; }
     // The character shown in the key-cap frame; empty before the first target.
@@ -127,6 +129,7 @@ private:
     qint16 score_ = 0;
     qint16 faults_ = 0;
     qint16 levelCorrect_ = 0;
+    qint16 levelFaults_ = 0;
     qint16 targetKey_ = 0;
     ShiftNeed needShift_ = ShiftNeed::None;
     QString targetChar_;

@@ -9,6 +9,8 @@
 #include <QToolTip>
 
 #include "keyboard/ui/BoardView.h"
+#include "learning/engine/Progress.h"
+#include "learning/ui/CurrentLearner.h"
 #include "learning/ui/HeatMap.h"
 #include "shell/engine/AppState.h"
 #include "shell/ui/Helpers.h"
@@ -118,7 +120,8 @@ frmKeyboard::frmKeyboard(shell::PaneHost& host, QWidget* parent, learning::Learn
     : shell::Pane(host, parent),
       drill_(*host.state().random, [&state = host.state()] { return state.RecurCount; }),
       feed_(learners, host.state()),
-      scanCodes_(widgets::platformScanCodes()) {
+      scanCodes_(widgets::platformScanCodes()),
+      learners_(learners) {
     setObjectName(QStringLiteral("frmKeyboard"));
     setAccessibleName(tr("키보드 익히기"));
     // Presses stay plain key presses: no input method composes on this screen.
@@ -341,7 +344,14 @@ void frmKeyboard::FormActivate() {
         }
         lstLevel->setCurrentRow(0);
     }
-    SetLevel(0);
+    // Where the learner was, when their file knows it; else the first level.
+    const learning::LearnerRecord* record = learning::currentRecord(learners_, state, this);
+    const std::optional<int> place =
+        record ? learning::levelPlace(record->file(), languageOf(state.IsKorean),
+                                      learning::LevelPane::Drill)
+               : std::nullopt;
+    placeRestored_ = place && *place < drill_.levelCount();
+    SetLevel(placeRestored_ ? qint16(*place) : qint16(0));
     shell::SetImeMode(this, false);
     host().setHelperSay(tr(kHelperText));
     lblHeat->setVisible(feed_.keepsRecords());
@@ -363,11 +373,19 @@ void frmKeyboard::SetLevel(qint16 level) {
     // as it takes it.
     describeTarget(otherEntry && lstLevel->hasFocus() ? Telling::Quiet : Telling::Aloud);
     feed_.timing().restart();
+    shell::AppState& state = host().state();
+    if (learning::LearnerRecord* record = learning::currentRecord(learners_, state, this)) {
+        learning::setLevelPlace(record->file(), languageOf(state.IsKorean),
+                                learning::LevelPane::Drill, level);
+        learning::saveCurrentRecord(learners_, state, this);
+    }
     refresh();
     afterLevelEnd(end);
 }
 
 void frmKeyboard::selectSavedLevel(int index) {
+    // The learner's own file knows the level they were at, whichever pane was open at the end.
+    if (placeRestored_) return;
     // A level the list does not have leaves the first level selected.
     if (index < 0 || index >= lstLevel->count()) return;
     lstLevel->setCurrentRow(index);
@@ -379,10 +397,24 @@ void frmKeyboard::afterLevelEnd(LevelEnd end) {
     switch (end) {
         case LevelEnd::None:
             break;
-        case LevelEnd::Next:
+        case LevelEnd::Next: {
+            const learning::LearnerRecord* record =
+                learning::currentRecord(learners_, host().state(), this);
+            const int gate = record ? learning::levelGate(record->file()) : 0;
+            if (learning::judgeLevel(gate, drill_.levelCorrect(), drill_.levelFaults()) ==
+                learning::GateDecision::Repeat) {
+                const qint64 presses = qint64(drill_.levelCorrect()) + drill_.levelFaults();
+                shell::Messages::show(
+                    this,
+                    learning::repeatText(int(qint64(drill_.levelCorrect()) * 100 / presses), gate),
+                    shell::MsgIcon::Information);
+                SetLevel(mLevel());
+                break;
+            }
             shell::Messages::show(this, tr("다음 단계로 넘어갑니다."), shell::MsgIcon::Information);
             lstLevel->setCurrentRow(mLevel() + 1);
             break;
+        }
         case LevelEnd::Finished:
             shell::Messages::show(this, tr("키보드 익히기가 끝났습니다."),
                                   shell::MsgIcon::Information);

@@ -16,6 +16,10 @@ class QLabel;
 class QComboBox;
 class QListWidget;
 
+namespace learning {
+class LearnerSession;
+}
+
 namespace keyboard {
 
 class HeatLayer;
@@ -151,6 +155,10 @@ private:
     ScanCodes scanCodes_;
     QHash<qint16, KeyParts> keys_;
     int rowAtPress_ = -1;  // The level list's current row when a mouse button went down on it.
+    // The learners' own files: the level each learner was at and their level gate. Without one
+    // (nullptr) the pane keeps nothing of a learner.
+    learning::LearnerSession* learners_ = nullptr;
+    bool placeRestored_ = false;  // The level came from the learner's file, not the store.
 };
 
 }  // namespace keyboard

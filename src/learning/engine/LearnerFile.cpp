@@ -186,6 +186,10 @@ bool LearnerFile::setSection(const QString& name, const QStringList& lines) {
         // One line each, never read as a section start or as the end.
         if (line.contains(u'\n') || line.contains(u'\r') || line.startsWith(u'[') || line == kEnd)
             return false;
+        // Nothing the reader refuses: the whole file would be read as damaged.
+        if (line.contains(QChar(0)) || line.contains(QChar::ReplacementCharacter) ||
+            QString::fromUtf8(line.toUtf8()) != line)
+            return false;
     }
     for (FileSection& s : otherSections) {
         if (s.name == name) {

@@ -59,8 +59,9 @@ struct LearnerFile {
     // The lines of another section; empty when absent.
     QStringList section(const QString& name) const;
     // Sets another section's lines, adding it at the end when absent. The names of the sections
-    // read here (Keys.*, Wrong.*, Days.*, Course) are refused; returns false for them and for a
-    // name that is not letters, digits and dots.
+    // read here (Keys.*, Wrong.*, Days.*, Course) are refused; returns false for them, for a
+    // name that is not letters, digits and dots, and for lines the file could not be read back
+    // with (a line end, a section start, "end", NUL, U+FFFD or a lone surrogate).
     bool setSection(const QString& name, const QStringList& lines);
 
     bool operator==(const LearnerFile&) const = default;

@@ -160,19 +160,24 @@ ChangeOutcome LineMatcher::changeShort(const QString& typed) {
 ChangeOutcome LineMatcher::score(const QString& typed) {
     ChangeOutcome out;
     out.scored = true;
+    LineFigures line;
     const qsizetype n = typed.size();
     for (qsizetype k = 1; k <= example_.size(); ++k) {
         if (k > n) {
             // A character left out costs one stroke whatever its weight.
             wrong_ = core::addSkippingOverflow(wrong_, 1);
+            line.wrongStrokes += 1;
             continue;
         }
         const int w = CharStrokes(example_.at(k - 1));
         if (typed.at(k - 1) == example_.at(k - 1)) {
             correct_ = core::addSkippingOverflow(correct_, w);
             timer_.TypedStrokes += w;
+            line.rightStrokes += w;
+            line.rightChars += 1;
         } else {
             wrong_ = core::addSkippingOverflow(wrong_, w);
+            line.wrongStrokes += w;
         }
     }
     startTimer();  // A line scored without any key (an empty example) still gets a timer.
@@ -186,6 +191,8 @@ ChangeOutcome LineMatcher::score(const QString& typed) {
     }
     const qint32 total = static_cast<qint32>(correct_) + wrong_;
     if (total != 0) out.accuracy = static_cast<float>(correct_) / static_cast<float>(total);
+    line.seconds = timer_.TypingSeconds;
+    out.line = line;
     lastText_.clear();
     composing_ = false;
     return out;

@@ -34,12 +34,21 @@ struct LineTimer {
     float TypingSeconds = 0;   // Seconds counted for the current line.
 };
 
+// The figures of one scored line alone, for the result of a level or page.
+struct LineFigures {
+    qint32 rightStrokes = 0;  // Strokes of the characters typed right.
+    qint32 wrongStrokes = 0;  // Of those typed wrong, and one for each left out.
+    qint32 rightChars = 0;    // Characters typed right, blanks included.
+    float seconds = 0;        // The line's typing time (TypingSeconds).
+};
+
 // What one change of the input text led to.
 struct ChangeOutcome {
-    bool wrongKey = false;          // A character was judged wrong: play the wrong-key sound.
-    bool scored = false;            // The line was scored; the screen takes its next step.
-    std::optional<qint16> speed;    // Strokes per minute of the scored line, to show.
-    std::optional<float> accuracy;  // Correct share of all strokes scored so far, 0..1, to show.
+    bool wrongKey = false;            // A character was judged wrong: play the wrong-key sound.
+    bool scored = false;              // The line was scored; the screen takes its next step.
+    std::optional<qint16> speed;      // Strokes per minute of the scored line, to show.
+    std::optional<float> accuracy;    // Correct share of all strokes scored so far, 0..1, to show.
+    std::optional<LineFigures> line;  // Set when the line was scored.
 };
 
 // Marks a typed line against its example and scores it in strokes. The screen feeds it the

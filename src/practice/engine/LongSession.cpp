@@ -7,7 +7,22 @@ void LongSession::open(const QString& body, qint16 recurCount) {
     body_ = body;
     nextPos_ = 0;
     lastLine_ = 0;
+    page_ = 0;
     repeatsLeft_ = qMax<qint16>(1, recurCount);
+}
+
+int LongSession::seekPage(int page) {
+    restart();
+    for (int skipped = 1; skipped < page; ++skipped) {
+        const Page current = buildPage(body_, nextPos_);
+        // The last page (its text ran out, or nothing follows it) is never skipped.
+        if (current.endOfText || current.lastLine < kLinesPerPage ||
+            buildPage(body_, current.nextPos).endOfText)
+            break;
+        nextPos_ = current.nextPos;
+        page_ = skipped;
+    }
+    return page_ + 1;
 }
 
 Page LongSession::nextPage() {
@@ -15,6 +30,7 @@ Page LongSession::nextPage() {
     if (!page.endOfText) {
         lastLine_ = page.lastLine;
         nextPos_ = page.nextPos;
+        ++page_;
     }
     return page;
 }
@@ -34,6 +50,7 @@ void LongSession::close() {
     open_ = false;
     nextPos_ = 0;
     lastLine_ = 0;
+    page_ = 0;
 }
 
 }  // namespace practice

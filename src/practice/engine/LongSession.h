@@ -16,7 +16,15 @@ public:
     // Opens a text body (paragraphs ending with CR LF) for `recurCount` passes.
     void open(const QString& body, qint16 recurCount);
     // Starts the text from its first page again (a repeated pass).
-    void restart() { nextPos_ = 0; }
+    void restart() {
+        nextPos_ = 0;
+        page_ = 0;
+    }
+    // Makes page `page` (from 1) the one nextPage returns: the text's last page when it has fewer.
+    // Returns the page that comes.
+    int seekPage(int page);
+    // The page nextPage returned last, from 1; 0 before the first.
+    int pageNumber() const { return page_; }
 
     // The page shown after open, restart or the last line of a page. When endOfText is set the
     // text has nothing more to show and the pass is over.
@@ -41,6 +49,7 @@ private:
     QString body_;
     qsizetype nextPos_ = 0;  // 0-based position in the body where the next page begins.
     int lastLine_ = 0;       // Index of the page's last filled line, 5 when text remains.
+    int page_ = 0;
     qint16 repeatsLeft_ = 0;
 };
 

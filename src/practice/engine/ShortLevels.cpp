@@ -54,11 +54,19 @@ std::optional<ExampleChoice> chooseExample(core::Random& random, Language langua
             return promo;
         }
     }
+    return chooseEntry(random, entryCount);
+}
+
+std::optional<ExampleChoice> chooseEntry(core::Random& random, int entryCount) {
     const double draw = random.unit();
     if (entryCount <= 0) return std::nullopt;
     ExampleChoice entry;
     entry.index = qBound(0, core::roundHalfEven(draw * (entryCount - 1)), entryCount - 1);
     return entry;
+}
+
+QString ownSentencesCaption() {
+    return QCoreApplication::translate("practice::ShortLevels", "내 문장");
 }
 
 QString trimBlanks(const QString& text) { return withoutOuterBlanks(text).toString(); }

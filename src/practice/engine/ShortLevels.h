@@ -43,6 +43,13 @@ struct ExampleChoice {
 std::optional<ExampleChoice> chooseExample(core::Random& random, Language language, Kind kind,
                                            int entryCount);
 
+// An entry alone, as chooseExample draws one: i = R * (count - 1) rounded half to even. Nothing
+// when there is no entry.
+std::optional<ExampleChoice> chooseEntry(core::Random& random, int entryCount);
+
+// The entry after the levels where the learner practises the sentences they added themselves.
+QString ownSentencesCaption();
+
 // Removes blanks (spaces only) from both ends, as examples are shown.
 QString trimBlanks(const QString& text);
 

@@ -7,8 +7,14 @@ void ShortSession::startLevel(int position, int levelCount, Language language, q
     levelCount_ = levelCount;
     language_ = language;
     recurCount_ = qMax<qint16>(1, recurCount);
+    own_ = false;
     shown_ = 0;
     pauseStart_.reset();
+}
+
+void ShortSession::startOwnLevel(int position, Language language, qint16 recurCount) {
+    startLevel(position, position + 1, language, recurCount);
+    own_ = true;
 }
 
 bool ShortSession::setEntries(const QStringList& entries) {
@@ -25,14 +31,19 @@ ShortSession::Step ShortSession::next(core::Random& random) {
     ++shown_;
     Step step;
     if (shown_ <= kExamplesPerRepeat * qint32(recurCount_)) {
-        step.choice =
-            chooseExample(random, language_, levelKind(level_, levelCount_), int(entries_.size()));
+        step.choice = own_ ? chooseEntry(random, int(entries_.size()))
+                           : chooseExample(random, language_, levelKind(level_, levelCount_),
+                                           int(entries_.size()));
         if (step.choice && step.choice->source == ExampleChoice::Source::Entry) {
             step.entry = trimBlanks(entries_.value(step.choice->index));
         }
         return step;
     }
-    step.kind = isLastLevel() ? Step::Kind::LastLevelDone : Step::Kind::NextLevel;
+    if (own_) {
+        step.kind = Step::Kind::LevelAgain;
+    } else {
+        step.kind = isLastLevel() ? Step::Kind::LastLevelDone : Step::Kind::NextLevel;
+    }
     return step;
 }
 

@@ -24,6 +24,10 @@ public:
 
     // Opens level `position` of `levelCount` with the repetition count `recurCount` (at least 1).
     void startLevel(int position, int levelCount, Language language, qint16 recurCount);
+    // Opens the learner's own sentences (the entry after the levels, at `position`): examples
+    // are drawn from them alone, and when the level is done it runs again (LevelAgain).
+    void startOwnLevel(int position, Language language, qint16 recurCount);
+    bool isOwnLevel() const { return own_; }
     // Takes the level's entries, skipping empty ones (they never become examples). Returns false
     // when none is left; the entries before then stay in use.
     bool setEntries(const QStringList& entries);
@@ -32,7 +36,7 @@ public:
 
     // What follows an example (or the start of a level).
     struct Step {
-        enum class Kind { Example, NextLevel, LastLevelDone };
+        enum class Kind { Example, NextLevel, LastLevelDone, LevelAgain };
         Kind kind = Kind::Example;
         // For an Example: where it comes from; empty when nothing could be drawn.
         std::optional<ExampleChoice> choice;
@@ -64,6 +68,7 @@ private:
     int level_ = -1;
     int levelCount_ = 0;
     Language language_ = Language::Korean;
+    bool own_ = false;
     qint16 recurCount_ = 1;
     QStringList entries_;
     int shown_ = 0;  // Wider than 16 bits: 5 x 9999 examples must not wrap.

@@ -1,15 +1,18 @@
 #include "practice/ui/frmLong.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
+#include "learning/ui/CurrentLearner.h"
 #include "practice/engine/LongPages.h"
 #include "practice/engine/PracticeFiles.h"
 #include "practice/ui/CheckLabel.h"
 #include "practice/ui/PracticeFont.h"
 #include "practice/ui/PracticeKeys.h"
+#include "practice/ui/ResultPanel.h"
 #include "practice/ui/SpokenResult.h"
 #include "practice/ui/frmLongSel.h"
 #include "shell/engine/AppState.h"
@@ -23,9 +26,11 @@ namespace practice {
 namespace {
 
 constexpr int kFontPixels = 16;
-constexpr int kFrameLeft = 16, kFrameTop = 10, kFrameWidth = 536, kFrameHeight = 266;
+constexpr int kFrameLeft = 16, kFrameTop = 10, kFrameWidth = 536, kFrameHeight = 254;
 constexpr int kLineTop = 6;
-constexpr int kLinePitch = 51;
+constexpr int kLinePitch = 49;
+constexpr int kStripHeight = 46;  // The strip below the lines: the last result and the buttons.
+constexpr int kButtonHeight = 26;
 constexpr int kBoxLeft = 8;
 constexpr int kBoxHeight = 26;
 
@@ -39,7 +44,8 @@ frmLong::frmLong(shell::PaneHost& host, PracticeState& practice, QWidget* parent
     : shell::Pane(host, parent),
       practice_(practice),
       matcher_(Screen::Long, practice.lineTimer, *host.state().clock),
-      feed_(learners, host.state()) {
+      feed_(learners, host.state()),
+      learners_(learners) {
     setObjectName(QStringLiteral("frmLong"));
     setAccessibleName(tr("장문연습"));
 
@@ -87,15 +93,27 @@ frmLong::frmLong(shell::PaneHost& host, PracticeState& practice, QWidget* parent
 
     picFrame_[1] = new QWidget(this);
     picFrame_[1]->setObjectName(QStringLiteral("picFrame1"));
-    picFrame_[1]->setGeometry(kFrameLeft, kFrameTop + kFrameHeight + 6, kFrameWidth, 32);
-    // Alt+O from the typing box, where Tab is swallowed; Tab reaches it too. A click leaves the
-    // focus in the box.
+    picFrame_[1]->setGeometry(kFrameLeft, kFrameTop + kFrameHeight + 6, kFrameWidth, kStripHeight);
+    const int buttonTop = (kStripHeight - kButtonHeight) / 2;
+    // Alt+O and Alt+R from the typing box, where Tab is swallowed; Tab reaches them too. A click
+    // leaves the focus in the box.
     cmdOpen = new QPushButton(tr("다른 글 선택(&O)"), picFrame_[1]);
     cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
     cmdOpen->setAccessibleName(tr("다른 글 선택"));
-    cmdOpen->setGeometry(kFrameWidth - 124, 3, 120, 26);
+    cmdOpen->setGeometry(kFrameWidth - 124, buttonTop, 120, kButtonHeight);
     cmdOpen->setFocusPolicy(Qt::TabFocus);
     connect(cmdOpen, &QPushButton::clicked, this, &frmLong::chooseText);
+    cmdRestart = new QPushButton(tr("처음부터(&R)"), picFrame_[1]);
+    cmdRestart->setObjectName(QStringLiteral("cmdRestart"));
+    cmdRestart->setAccessibleName(tr("처음부터"));
+    cmdRestart->setToolTip(tr("이 글을 첫 쪽부터 다시 합니다"));
+    cmdRestart->setGeometry(kFrameWidth - 124 - 92, buttonTop, 88, kButtonHeight);
+    cmdRestart->setFocusPolicy(Qt::TabFocus);
+    cmdRestart->setEnabled(false);
+    connect(cmdRestart, &QPushButton::clicked, this, &frmLong::restartText);
+    picResult = new ResultPanel(3, picFrame_[1]);
+    picResult->setGeometry(2, 2, cmdRestart->x() - 8, kStripHeight - 4);
+    picResult->setAccessibleName(tr("지난 쪽 결과"));
 
     // On load.
     shell::DrawShadow(this, true);
@@ -117,10 +135,56 @@ void frmLong::FormActivate() {
     const bool korean = host().state().IsKorean;
     for (widgets::PracticeInput* box : txtInput) shell::SetImeMode(box, korean);
     if (TextFile.isEmpty()) {
-        chooseText();
+        if (!reopenLeftText()) chooseText();
     } else {
         LoadText();
     }
+}
+
+bool frmLong::reopenLeftText() {
+    shell::AppState& state = host().state();
+    const learning::LearnerRecord* record = learning::currentRecord(learners_, state, this);
+    if (!record) return false;
+    const std::optional<learning::LongPlace> place = learning::longPlace(
+        record->file(), state.IsKorean ? learning::Language::Korean : learning::Language::English);
+    if (!place) return false;
+    const QList<LongTextEntry>& texts =
+        state.IsKorean ? practice_.LongTexts.KorLongTexts : practice_.LongTexts.EngLongTexts;
+    for (const LongTextEntry& entry : texts) {
+        if (entry.FileName.isEmpty() || QFileInfo(entry.FileName).fileName() != place->file ||
+            !QFileInfo::exists(entry.FileName))
+            continue;
+        TextFile = entry.FileName;
+        LoadText(place->page);
+        if (pageNumber() > 1) {
+            picResult->showParts(
+                {tr("%1: %2쪽부터 이어서 합니다.").arg(entry.Title).arg(pageNumber()),
+                 tr("첫 쪽부터 하려면 '처음부터'를 누르세요.")});
+        } else if (pageNumber() == 1) {
+            picResult->showParts({tr("%1: 하던 글을 다시 엽니다.").arg(entry.Title)});
+        }
+        if (currentLine_ >= 0) txtInput[currentLine_]->setNote(picResult->accessibleDescription());
+        return true;
+    }
+    return false;
+}
+
+QString frmLong::textTitle() const {
+    const QList<LongTextEntry>& texts = host().state().IsKorean ? practice_.LongTexts.KorLongTexts
+                                                                : practice_.LongTexts.EngLongTexts;
+    for (const LongTextEntry& entry : texts) {
+        if (entry.FileName == TextFile) return entry.Title;
+    }
+    return QFileInfo(TextFile).completeBaseName();
+}
+
+void frmLong::restartText() {
+    if (!session_.isOpen()) return;
+    session_.restart();
+    matcher_.waitForFirstKey();
+    picResult->showParts({tr("첫 쪽부터 다시 합니다.")});
+    lineResult_ = picResult->accessibleDescription();
+    ShowPage();
 }
 
 void frmLong::chooseText() {
@@ -134,12 +198,14 @@ void frmLong::chooseText() {
     }
 }
 
-void frmLong::LoadText() {
+void frmLong::LoadText(int page) {
     // A missing file reads nothing: the text held before stays.
     QString body = session_.body();
     if (std::optional<QString> loaded = practice::LoadText(TextFile)) body = *loaded;
     session_.open(body, host().state().RecurCount);
     lineResult_.clear();
+    if (page > 1) session_.seekPage(page);
+    picResult->clearParts();
     ShowPage();
 }
 
@@ -168,13 +234,51 @@ void frmLong::ShowPage() {
         lblView[i]->setText(page.lines.at(i));
         lblCheck[i]->setExample(page.lines.at(i));
     }
+    cmdRestart->setEnabled(session_.isOpen());
     if (page.endOfText) {
         // Nothing is open for typing while the end is told.
         for (widgets::PracticeInput* box : txtInput) box->setEnabled(false);
         EndOfText();
         return;
     }
+    tally_ = {};
+    shell::AppState& state = host().state();
+    if (learning::LearnerRecord* record = learning::currentRecord(learners_, state, this)) {
+        missesAtStart_ = learning::snapshotMisses(record->keys());
+        learning::setLongPlace(
+            record->file(),
+            state.IsKorean ? learning::Language::Korean : learning::Language::English,
+            {QFileInfo(TextFile).fileName(), session_.pageNumber()});
+        learning::saveCurrentRecord(learners_, state, this);
+    }
     startLine(0);
+}
+
+void frmLong::pageDone() {
+    if (tally_.isEmpty()) return;
+    shell::AppState& state = host().state();
+    learning::ResultEntry entry;
+    entry.when = learning::resultTime(state);
+    entry.kind = learning::ResultKind::LongPage;
+    entry.language = state.IsKorean ? learning::Language::Korean : learning::Language::English;
+    entry.item = QFileInfo(TextFile).fileName();
+    entry.page = session_.pageNumber();
+    entry.title = textTitle();
+    entry.tally = tally_;
+    tally_ = {};
+    std::optional<learning::Added> added;
+    QList<learning::KeyMiss> missed;
+    bool keysCounted = false;
+    if (learning::LearnerRecord* record = learning::currentRecord(learners_, state, this)) {
+        if (!entry.item.isEmpty()) added = learning::addResult(record->file(), entry);
+        missed = learning::mostMissedSince(record->keys(), missesAtStart_);
+        keysCounted = learning::pressesSince(record->keys(), missesAtStart_);
+        learning::saveCurrentRecord(learners_, state, this);
+    }
+    picResult->showParts(learning::resultParts(entry, added, missed, keysCounted));
+    // Told after the last line's result, as the next line's box takes the focus.
+    const QString page = picResult->accessibleDescription();
+    lineResult_ = lineResult_.isEmpty() ? page : lineResult_ + QStringLiteral(". ") + page;
 }
 
 // Enables line i alone, gives it the focus and puts up its example. The line's box takes the
@@ -215,6 +319,10 @@ void frmLong::inputChanged(int i, const QString& typed) {
 }
 
 void frmLong::ScoreLine(int i, const ChangeOutcome& outcome) {
+    if (outcome.line) {
+        tally_.addLine(outcome.line->rightStrokes, outcome.line->wrongStrokes,
+                       outcome.line->rightChars, outcome.line->seconds);
+    }
     if (outcome.speed) host().ShowSpeed(*outcome.speed);
     if (outcome.accuracy) host().ShowAccuracy(*outcome.accuracy);
     lineResult_ = spokenLineResult(host().lblToolText(shell::PaneHost::Speed),
@@ -223,7 +331,9 @@ void frmLong::ScoreLine(int i, const ChangeOutcome& outcome) {
     matcher_.waitForFirstKey();
     currentLine_ = -1;
     // The line's box closes as the next line opens (see startLine), or before the end is told.
-    switch (session_.lineScored(i)) {
+    const LongSession::AfterLine after = session_.lineScored(i);
+    if (after != LongSession::AfterLine::NextLine) pageDone();
+    switch (after) {
         case LongSession::AfterLine::NextPage:
             ShowPage();
             // The page may have ended the text; a box is only opened on a line that has one.
@@ -253,6 +363,14 @@ QString speedShown(const QString& strokesPerMinute) {
 void frmLong::EndOfText() {
     shell::PaneHost& window = host();
     lineResult_.clear();  // The results window tells them.
+    // The text is done: the next visit does not reopen it.
+    if (learning::LearnerRecord* record =
+            learning::currentRecord(learners_, window.state(), this)) {
+        learning::clearLongPlace(record->file(), window.state().IsKorean
+                                                     ? learning::Language::Korean
+                                                     : learning::Language::English);
+        learning::saveCurrentRecord(learners_, window.state(), this);
+    }
     shell::Messages::show(this,
                           tr("속  도 : %1\r\n정확도 : %2")
                               .arg(speedShown(window.lblToolText(shell::PaneHost::Speed)),
@@ -286,6 +404,9 @@ void frmLong::Form_Deactivate() {
     for (widgets::PracticeInput* box : txtInput) box->setEnabled(false);
     TextFile.clear();
     session_.close();
+    tally_ = {};
+    cmdRestart->setEnabled(false);
+    picResult->clearParts();
 }
 
 void frmLong::leftByMainWindow() {

@@ -5,11 +5,13 @@
 #include <QListWidget>
 #include <QTimer>
 
+#include "learning/ui/CurrentLearner.h"
 #include "practice/engine/PracticeFiles.h"
 #include "practice/engine/ShortLevels.h"
 #include "practice/ui/CheckLabel.h"
 #include "practice/ui/PracticeFont.h"
 #include "practice/ui/PracticeKeys.h"
+#include "practice/ui/ResultPanel.h"
 #include "practice/ui/SpokenResult.h"
 #include "shell/engine/AppState.h"
 #include "shell/ui/Helpers.h"
@@ -25,6 +27,9 @@ constexpr int kScrollThreshold = 493;  // Wider examples slide left while they a
 constexpr int kTypingColumn = 300;     // Where the typing position stays while they slide.
 constexpr int kFrameBorder = 4;        // The drawn border of the example frame.
 constexpr int kFontPixels = 18;
+constexpr int kListTop = 12;
+constexpr int kListWidth = 520;
+constexpr int kListColumns = 2;
 
 const char* const kHelperText = QT_TRANSLATE_NOOP(
     "practice::frmShort",
@@ -38,7 +43,8 @@ frmShort::frmShort(shell::PaneHost& host, PracticeState& practice, QWidget* pare
     : shell::Pane(host, parent),
       matcher_(Screen::Short, practice.lineTimer, *host.state().clock),
       feed_(learners, host.state()),
-      session_(*host.state().clock) {
+      session_(*host.state().clock),
+      learners_(learners) {
     setObjectName(QStringLiteral("frmShort"));
     setAccessibleName(tr("단문연습"));
     pauseTimer_ = new QTimer(this);
@@ -50,12 +56,11 @@ frmShort::frmShort(shell::PaneHost& host, PracticeState& practice, QWidget* pare
     lstLevel->setObjectName(QStringLiteral("lstLevel"));
     lstLevel->setAccessibleName(tr("단계"));
     lstLevel->setToolTip(tr("단계를 조절합니다"));
-    lstLevel->setGeometry(24, 18, 520, 5 * 23 + 4);
-    // Two columns of five levels.
+    // Two columns of five levels (of six with the learner's own sentences).
     lstLevel->setFlow(QListView::TopToBottom);
     lstLevel->setWrapping(true);
     lstLevel->setResizeMode(QListView::Adjust);
-    lstLevel->setGridSize(QSize(256, 23));
+    layoutLevelList();
     lstLevel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstLevel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette listPalette = lstLevel->palette();
@@ -64,7 +69,7 @@ frmShort::frmShort(shell::PaneHost& host, PracticeState& practice, QWidget* pare
 
     picFrame_[0] = new QWidget(this);
     picFrame_[0]->setObjectName(QStringLiteral("picFrame0"));
-    picFrame_[0]->setGeometry(24, 160, 520, 66);
+    picFrame_[0]->setGeometry(24, 150, 520, 66);
     exampleView_ = new QWidget(picFrame_[0]);
     exampleView_->setGeometry(kFrameBorder, kFrameBorder, 520 - 2 * kFrameBorder,
                               66 - 2 * kFrameBorder);
@@ -90,7 +95,7 @@ frmShort::frmShort(shell::PaneHost& host, PracticeState& practice, QWidget* pare
 
     picFrame_[1] = new QWidget(this);
     picFrame_[1]->setObjectName(QStringLiteral("picFrame1"));
-    picFrame_[1]->setGeometry(24, 244, 520, 48);
+    picFrame_[1]->setGeometry(24, 228, 520, 48);
     txtInput = new widgets::PracticeInput(host.state().inputMode, picFrame_[1]);
     txtInput->setObjectName(QStringLiteral("txtInput"));
     lblCheck->setTypingBox(txtInput);
@@ -98,6 +103,10 @@ frmShort::frmShort(shell::PaneHost& host, PracticeState& practice, QWidget* pare
     txtInput->setGeometry(6, 6, 508, 36);
     // Typed text starts in the example's column.
     txtInput->move(qMax(1, kExampleStart - textOffsetOf(txtInput)), 6);
+
+    picResult = new ResultPanel(2, this);
+    picResult->setGeometry(24, 284, 520, 32);
+    picResult->setAccessibleName(tr("지난 단계 결과"));
 
     // On load: no level is loaded yet.
     mLevel = -1;
@@ -125,16 +134,45 @@ QWidget* frmShort::picFrame(int index) const {
 
 int frmShort::exampleLeft() const { return lblExm->x() + kFrameBorder; }
 
+void frmShort::layoutLevelList() {
+    const int rows = qMax(5, int((lstLevel->count() + kListColumns - 1) / kListColumns));
+    const int rowHeight = rows > 5 ? 21 : 23;
+    lstLevel->setGridSize(QSize(kListWidth / kListColumns - 4, rowHeight));
+    lstLevel->setGeometry(24, kListTop, kListWidth, rows * rowHeight + 4);
+}
+
+bool frmShort::isOwnLevel(int position) const {
+    return position >= standardLevels_ && position < lstLevel->count();
+}
+
 void frmShort::FormActivate() {
-    const shell::AppState& state = host().state();
+    shell::AppState& state = host().state();
     feed_.activate(this);
+    const learning::LearnerRecord* record = learning::currentRecord(learners_, state, this);
+    const learning::Language language =
+        state.IsKorean ? learning::Language::Korean : learning::Language::English;
     {
         // Filling and selecting the list is not a level change; that follows below.
         const QSignalBlocker blocker(lstLevel);
         lstLevel->clear();
-        lstLevel->addItems(shortLevelCaptions(languageOf(state.IsKorean)));
-        // While the main window loads, it selects the user's saved level itself afterwards.
-        if (!host().bFirstTime()) lstLevel->setCurrentRow(0);
+        const QStringList captions = shortLevelCaptions(languageOf(state.IsKorean));
+        standardLevels_ = int(captions.size());
+        lstLevel->addItems(captions);
+        // The learner's own sentences, once they have added some.
+        if (record && !learning::mySentences(record->file(), language).isEmpty())
+            lstLevel->addItem(ownSentencesCaption());
+        layoutLevelList();
+        // Where the learner was; else the first level, unless the main window is loading: it
+        // selects the level saved in the store itself afterwards.
+        const std::optional<int> place =
+            record ? learning::levelPlace(record->file(), language, learning::LevelPane::Short)
+                   : std::nullopt;
+        placeRestored_ = place && *place < lstLevel->count();
+        if (placeRestored_) {
+            lstLevel->setCurrentRow(*place);
+        } else if (!host().bFirstTime()) {
+            lstLevel->setCurrentRow(0);
+        }
     }
     shell::SetImeMode(txtInput, state.IsKorean);
     host().setHelperSay(tr(kHelperText));
@@ -143,6 +181,8 @@ void frmShort::FormActivate() {
 }
 
 void frmShort::selectSavedLevel(int index) {
+    // The learner's own file knows the level they were at, whichever pane was open at the end.
+    if (placeRestored_) return;
     if (index < 0 || index >= lstLevel->count()) return;
     lstLevel->setCurrentRow(index);
 }
@@ -152,15 +192,31 @@ void frmShort::levelChange(int position) {
         txtInput->setFocus();
         return;
     }
-    const shell::AppState& state = host().state();
+    shell::AppState& state = host().state();
     lstLevel->setCursor(Qt::BusyCursor);
     mLevel = static_cast<qint16>(position);
-    LevelFile = dataFilePath(state.DataPath,
-                             shortLevelFileName(position, lstLevel->count(), state.LangTag()));
     pauseTimer_->stop();
     forgetLineResult();
-    session_.startLevel(position, lstLevel->count(), languageOf(state.IsKorean), state.RecurCount);
-    LoadSentences();
+    learning::LearnerRecord* record = learning::currentRecord(learners_, state, this);
+    const learning::Language language =
+        state.IsKorean ? learning::Language::Korean : learning::Language::English;
+    if (isOwnLevel(position)) {
+        LevelFile.clear();
+        session_.startOwnLevel(position, languageOf(state.IsKorean), state.RecurCount);
+        if (record) session_.setEntries(learning::mySentences(record->file(), language));
+    } else {
+        LevelFile = dataFilePath(state.DataPath,
+                                 shortLevelFileName(position, standardLevels_, state.LangTag()));
+        session_.startLevel(position, standardLevels_, languageOf(state.IsKorean),
+                            state.RecurCount);
+        LoadSentences();
+    }
+    tally_ = {};
+    if (record && position >= 0) {
+        missesAtStart_ = learning::snapshotMisses(record->keys());
+        learning::setLevelPlace(record->file(), language, learning::LevelPane::Short, position);
+        learning::saveCurrentRecord(learners_, state, this);
+    }
     matcher_.waitForFirstKey();
     if (session_.hasEntries()) {
         // The first example of a level comes at once.
@@ -193,7 +249,7 @@ void frmShort::LoadSentences() {
 
 void frmShort::NextSentence() {
     shell::AppState& state = host().state();
-    const int levelCount = lstLevel->count();
+    const int levelCount = standardLevels_;
     const ShortSession::Step step = session_.next(*state.random);
     switch (step.kind) {
         case ShortSession::Step::Kind::Example:
@@ -206,10 +262,21 @@ void frmShort::NextSentence() {
             pauseTimer_->start(int(ShortSession::kPauseMs));
             return;
         case ShortSession::Step::Kind::NextLevel:
-            shell::Messages::show(this, tr("다음 단계로 넘어갑니다."), shell::MsgIcon::Information);
-            lstLevel->setCurrentRow(mLevel + 1);
+            if (levelDone(step.kind)) {
+                lstLevel->setCurrentRow(mLevel + 1);
+            } else {
+                restartLevel();
+            }
+            return;
+        case ShortSession::Step::Kind::LevelAgain:
+            levelDone(step.kind);
+            restartLevel();
             return;
         case ShortSession::Step::Kind::LastLevelDone:
+            if (!levelDone(step.kind)) {
+                restartLevel();
+                return;
+            }
             break;
     }
     const shell::MsgAnswer answer = shell::Messages::show(
@@ -222,6 +289,50 @@ void frmShort::NextSentence() {
     } else {
         host().imgSelPan_Click(shell::PaneId::Long);
     }
+}
+
+bool frmShort::levelDone(ShortSession::Step::Kind kind) {
+    shell::AppState& state = host().state();
+    learning::LearnerRecord* record = learning::currentRecord(learners_, state, this);
+    learning::ResultEntry entry;
+    entry.when = learning::resultTime(state);
+    entry.kind = learning::ResultKind::ShortLevel;
+    entry.language = state.IsKorean ? learning::Language::Korean : learning::Language::English;
+    entry.item = QString::number(mLevel);
+    entry.title = lstLevel->item(mLevel) ? lstLevel->item(mLevel)->text() : QString();
+    entry.tally = tally_;
+
+    const int gate = record ? learning::levelGate(record->file()) : 0;
+    const bool advance = kind == ShortSession::Step::Kind::LevelAgain ||
+                         learning::judgeLevel(gate, tally_.rightStrokes, tally_.wrongStrokes) ==
+                             learning::GateDecision::Advance;
+    QString next;
+    if (!advance) {
+        next = learning::repeatText(entry.accuracyPercent(), gate);
+    } else if (kind == ShortSession::Step::Kind::NextLevel) {
+        next = tr("다음 단계로 넘어갑니다.");
+    } else if (kind == ShortSession::Step::Kind::LevelAgain) {
+        next = tr("내 문장을 다시 연습합니다.");
+    }
+    std::optional<learning::Added> added;
+    QList<learning::KeyMiss> missed;
+    bool keysCounted = false;
+    if (record) {
+        if (!tally_.isEmpty()) added = learning::addResult(record->file(), entry);
+        missed = learning::mostMissedSince(record->keys(), missesAtStart_);
+        keysCounted = learning::pressesSince(record->keys(), missesAtStart_);
+        learning::saveCurrentRecord(learners_, state, this);
+    }
+    picResult->showParts(learning::resultParts(entry, added, missed, keysCounted, next));
+    // Told with the example that follows, in the box that keeps the focus.
+    levelSaid_ = picResult->accessibleDescription();
+    return advance;
+}
+
+void frmShort::restartLevel() {
+    const int position = mLevel;
+    mLevel = -1;
+    levelChange(position);
 }
 
 void frmShort::endPause() {
@@ -256,7 +367,13 @@ void frmShort::showNextExample() {
     const QString shown = trimBlanks(example);
     showExample(shown);
     // The box keeps the focus: a screen reader is told how the line went and what comes next.
-    if (lineScored_) txtInput->tellNote(spokenLineResult(lineSpeed_, lineAccuracy_, shown));
+    if (!levelSaid_.isEmpty()) {
+        txtInput->tellNote(levelSaid_ + QLatin1Char(' ') +
+                           spokenLineResult(QString(), QString(), shown));
+    } else if (lineScored_) {
+        txtInput->tellNote(spokenLineResult(lineSpeed_, lineAccuracy_, shown));
+    }
+    levelSaid_.clear();
     lineScored_ = false;
     if (isVisible()) txtInput->setFocus();
 }
@@ -287,6 +404,10 @@ void frmShort::showExample(const QString& text) {
 }
 
 void frmShort::ScoreSentence(const ChangeOutcome& outcome) {
+    if (outcome.line) {
+        tally_.addLine(outcome.line->rightStrokes, outcome.line->wrongStrokes,
+                       outcome.line->rightChars, outcome.line->seconds);
+    }
     if (outcome.speed) host().ShowSpeed(*outcome.speed);
     if (outcome.accuracy) host().ShowAccuracy(*outcome.accuracy);
     lineScored_ = true;
@@ -341,6 +462,9 @@ void frmShort::Form_Deactivate() {
     pauseTimer_->stop();
     session_.reset();
     forgetLineResult();
+    levelSaid_.clear();
+    tally_ = {};
+    picResult->clearParts();
     showExample(QString());
     lblCheck->setText(QString());
     clearInput();

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "learning/engine/Progress.h"
 #include "learning/ui/KeyFeed.h"
 #include "practice/engine/LineMatcher.h"
 #include "practice/engine/PracticeState.h"
@@ -14,6 +15,10 @@ class QLabel;
 class QTimer;
 class QWidget;
 
+namespace learning {
+class LearnerSession;
+}
+
 namespace widgets {
 class PracticeInput;
 }
@@ -21,6 +26,7 @@ class PracticeInput;
 namespace practice {
 
 class CheckLabel;
+class ResultPanel;
 
 // Short-sentence practice: one level at a time (keyboard regions, then sayings and proverbs),
 // five examples per repetition, each marked while it is typed and scored when it is done. Each
@@ -46,6 +52,8 @@ public:
     QLabel* lblExm = nullptr;
     CheckLabel* lblCheck = nullptr;
     widgets::PracticeInput* txtInput = nullptr;
+    // How the last level went, below the input box.
+    ResultPanel* picResult = nullptr;
 
     // Where the example and its check line start, in pixels from the frame's left edge.
     int exampleLeft() const;
@@ -63,6 +71,12 @@ private:
     void showNextExample();
     void endPause();
     void ScoreSentence(const ChangeOutcome& outcome);
+    // The level is done: its result is kept and shown; returns whether the next level may
+    // follow (false: the gate has the level run again).
+    bool levelDone(ShortSession::Step::Kind kind);
+    void restartLevel();
+    void layoutLevelList();
+    bool isOwnLevel(int position) const;
     bool dropKeyWhilePaused();
     void inputChanged(const QString& typed);
     void scrollStep();
@@ -84,6 +98,15 @@ private:
     bool lineScored_ = false;
     QString lineSpeed_;
     QString lineAccuracy_;
+
+    // The learners' own files: where each learner was, their results and best, their own
+    // sentences and their level gate. Without one (nullptr) the pane keeps nothing of a learner.
+    learning::LearnerSession* learners_ = nullptr;
+    QString levelSaid_;           // The result of the level just ended, told with the next example.
+    int standardLevels_ = 0;      // The levels of the language; the learner's own come after.
+    bool placeRestored_ = false;  // The level came from the learner's file, not the store.
+    learning::Tally tally_;       // The current level's lines.
+    learning::MissSnapshot missesAtStart_;
 };
 
 }  // namespace practice

@@ -26,8 +26,6 @@ QString historySpeedKey(int entry) { return kSpeed + QString::number(entry); }
 
 QString historyAccuracyKey(int entry) { return kAccuracy + QString::number(entry); }
 
-QString historyDateKey(int entry) { return kDate + QString::number(entry); }
-
 Options readOptions(const core::SettingsStore& store) {
     Options options;
     options.soundOn = store.value(kConfig, kSound, QStringLiteral("ON")) == QLatin1String("ON");
@@ -116,13 +114,7 @@ QList<HistoryEntry> readHistory(const core::SettingsStore& store, qint16 userNo)
     for (int entry = 0; entry < kHistoryDays; ++entry) {
         const QString speed = store.value(section, historySpeedKey(entry));
         if (speed.isEmpty()) break;
-        history.append({speed, store.value(section, historyAccuracyKey(entry)),
-                        QDate::fromString(store.value(section, historyDateKey(entry)).trimmed(),
-                                          kDateFormat)});
-    }
-    // An entry from before the days were kept: the newest one's day is still known.
-    if (!history.isEmpty() && !history.last().date.isValid()) {
-        history.last().date = QDate::fromString(store.value(section, kDate).trimmed(), kDateFormat);
+        history.append({speed, store.value(section, historyAccuracyKey(entry))});
     }
     return history;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDate>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -42,14 +41,10 @@ constexpr qint16 kDefaultRecur = 1;
 constexpr qint16 kMaxRecur = 9999;
 
 // The 14-day history: entries 0 (oldest) to 13 (newest), keys "Speed0".."Speed13" and
-// "Accur0".."Accur13", and the day of each entry, "SDate0".."SDate13", kept and moved with it.
-// Entries written before the days were kept have none; the newest entry's day is also "SDate".
+// "Accur0".."Accur13".
 constexpr int kHistoryDays = 14;
 QString historySpeedKey(int entry);
 QString historyAccuracyKey(int entry);
-QString historyDateKey(int entry);
-// How the days are written.
-inline const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 
 // A user name is at most this many characters (code points, so a character beyond the BMP counts
 // once); longer stored names are cut when read.
@@ -106,12 +101,10 @@ void writeSavedPlace(core::SettingsStore& store, qint16 userNo, qint16 pane,
 QString readRecordId(const core::SettingsStore& store, qint16 userNo);
 void writeRecordId(core::SettingsStore& store, qint16 userNo, const QString& recordId);
 
-// One day of the history as stored: the speed and the accuracy in percent, as texts, and the day
-// (invalid when the store does not know it).
+// One day of the history as stored: the speed and the accuracy in percent, as texts.
 struct HistoryEntry {
     QString speed;
     QString accuracy;
-    QDate date = {};
 };
 // Entries 0 upward until the first absent or empty speed (at most 14).
 QList<HistoryEntry> readHistory(const core::SettingsStore& store, qint16 userNo);

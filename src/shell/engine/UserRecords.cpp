@@ -8,11 +8,10 @@ namespace {
 
 constexpr int kHistoryEntries = store::kHistoryDays;  // Entries 0 (oldest) to 13 (newest).
 
-using store::kDateFormat;
+const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 
 QString speedKey(int entry) { return store::historySpeedKey(entry); }
 QString accuracyKey(int entry) { return store::historyAccuracyKey(entry); }
-QString dateKey(int entry) { return store::historyDateKey(entry); }
 
 bool hasSpeed(const core::SettingsStore& store, const QString& section, int entry) {
     return !store.value(section, speedKey(entry)).isEmpty();
@@ -63,7 +62,6 @@ void InitUserSettings(core::SettingsStore& store, qint16 userNo, const QString& 
     for (int entry = 0; entry < kHistoryEntries; ++entry) {
         clearKey(store, section, speedKey(entry));
         clearKey(store, section, accuracyKey(entry));
-        clearKey(store, section, dateKey(entry));
     }
     clearKey(store, section, store::kDate);
     clearKey(store, section, store::kSelPan);
@@ -91,9 +89,6 @@ void SaveDayRecord(core::SettingsStore& store, qint16 userNo, const QString& cou
         for (int i = 0; i < kHistoryEntries - 1; ++i) {
             store.setValue(section, speedKey(i), store.value(section, speedKey(i + 1)));
             store.setValue(section, accuracyKey(i), store.value(section, accuracyKey(i + 1)));
-            // An entry without a day of its own leaves none for the one that takes its place.
-            if (store.contains(section, dateKey(i + 1)) || store.contains(section, dateKey(i)))
-                store.setValue(section, dateKey(i), store.value(section, dateKey(i + 1)));
         }
         entry = kHistoryEntries - 1;
     } else {
@@ -102,7 +97,6 @@ void SaveDayRecord(core::SettingsStore& store, qint16 userNo, const QString& cou
 
     store.setValue(section, speedKey(entry), roundedText(today.speed));
     store.setValue(section, accuracyKey(entry), roundedText(today.accuracy));
-    store.setValue(section, dateKey(entry), todayDate.toString(kDateFormat));
     store.setValue(section, store::kDate, todayDate.toString(kDateFormat));
 }
 

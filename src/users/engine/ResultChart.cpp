@@ -57,7 +57,7 @@ ChartPlot plotDays(const QList<DayTexts>& days) {
 QList<DayTexts> readHistory(const core::SettingsStore& store, qint16 userNo) {
     QList<DayTexts> days;
     for (const shell::store::HistoryEntry& entry : shell::store::readHistory(store, userNo)) {
-        days.append({entry.speed, entry.accuracy, entry.date});
+        days.append({entry.speed, entry.accuracy});
     }
     return days;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDate>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -28,12 +27,10 @@ constexpr int kAreaHeight = 1575;
 constexpr int kLabelOffset = 30;  // The value is written 2 px right of and below its point.
 }  // namespace chart
 
-// One day of a user's history as stored: std::nullopt for a key that is missing; the day, when
-// the store knows it.
+// One day of a user's history as stored: std::nullopt for a key that is missing.
 struct DayTexts {
     std::optional<QString> speed;
     std::optional<QString> accuracy;
-    QDate date = {};
 };
 
 struct ChartPoint {

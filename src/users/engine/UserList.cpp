@@ -9,14 +9,12 @@ namespace users {
 namespace {
 
 // Keys moved with a user after the profile keys: the pane and level of the last exit, the date
-// of the newest history entry, the name of the learner's own file and the 14 history entries with
-// their days.
+// of the newest history entry, the name of the learner's own file and the 14 history entries.
 QStringList recordKeys() {
     QStringList keys{shell::store::kDate, shell::store::kSelPan, shell::store::kSelLevel,
                      shell::store::kRecordId};
     for (int entry = 0; entry < shell::store::kHistoryDays; ++entry) {
-        keys << shell::store::historySpeedKey(entry) << shell::store::historyAccuracyKey(entry)
-             << shell::store::historyDateKey(entry);
+        keys << shell::store::historySpeedKey(entry) << shell::store::historyAccuracyKey(entry);
     }
     return keys;
 }

@@ -5,12 +5,16 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStringList>
+#include <QTabBar>
 
+#include "learning/engine/Progress.h"
+#include "learning/ui/CurrentLearner.h"
 #include "learning/ui/KeyStatsPage.h"
 #include "shell/engine/AppState.h"
 #include "shell/engine/InterfaceLanguage.h"
 #include "shell/ui/Pixmaps.h"
 #include "shell/ui/ScreenReader.h"
+#include "users/ui/HistoryPage.h"
 #include "users/ui/PageTabs.h"
 
 namespace users {
@@ -23,6 +27,9 @@ const char* const kHelperText = QT_TRANSLATE_NOOP(
     "볼 수 있습니다. (최대 14일 간의 기록 보관)");
 
 constexpr qreal kPointPixels = 3;
+// The dates' row, under the accuracy area's day numbers.
+constexpr int kDateTop = 297;
+const QColor kDateColour(0x33, 0x55, 0x77);
 
 QPointF pixels(int xTwips, int yTwips) {
     return {qreal(xTwips) / chart::kTwipsPerPixel, qreal(yTwips) / chart::kTwipsPerPixel};
@@ -63,13 +70,13 @@ QString spokenDay(const QDate& date, int entry, const QDate& today) {
 
 }  // namespace
 
-QString spokenChart(const ChartPlot& plot, const QList<DayTexts>& days, const QDate& today) {
+QString spokenChart(const ChartPlot& plot, const QList<QDate>& dates, const QDate& today) {
     if (plot.isEmpty()) return QCoreApplication::translate("users::frmResult", "기록이 없습니다");
     QStringList spoken{QCoreApplication::translate("users::frmResult", "%n일 기록.", nullptr,
                                                    int(plot.speed.size()))};
     for (qsizetype i = 0; i < plot.speed.size(); ++i) {
         QString day = QCoreApplication::translate("users::frmResult", "%1: 속도 분당 %2타")
-                          .arg(spokenDay(days.value(i).date, int(i), today))
+                          .arg(spokenDay(dates.value(i), int(i), today))
                           .arg(plot.speed.at(i).value);
         if (i < plot.accuracy.size()) {
             day += QCoreApplication::translate("users::frmResult", ", 정확도 %1%")
@@ -81,7 +88,7 @@ QString spokenChart(const ChartPlot& plot, const QList<DayTexts>& days, const QD
 }
 
 frmResult::frmResult(shell::PaneHost& host, QWidget* parent, learning::LearnerSession* learners)
-    : shell::Pane(host, parent) {
+    : shell::Pane(host, parent), learners_(learners) {
     setObjectName(QStringLiteral("frmResult"));
     setAccessibleName(tr("학습상황"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -91,6 +98,9 @@ frmResult::frmResult(shell::PaneHost& host, QWidget* parent, learning::LearnerSe
         // The helper line explains the page shown.
         if (tabs_->currentPage() == keyStats_ && keyStats_) {
             this->host().setHelperSay(learning::KeyStatsPage::helperText());
+        } else if (tabs_->currentPage() == history_ && history_) {
+            history_->refresh();
+            this->host().setHelperSay(HistoryPage::helperText());
         } else if (tabs_->currentIndex() == 0) {
             this->host().setHelperSay(kHelperText);
         }
@@ -98,6 +108,8 @@ frmResult::frmResult(shell::PaneHost& host, QWidget* parent, learning::LearnerSe
     if (learners) {
         keyStats_ = new learning::KeyStatsPage(learners, host.state());
         tabs_->addPage(tr("글쇠 통계"), keyStats_);
+        history_ = new HistoryPage(host, *learners, this);
+        tabs_->addPage(tr("기록"), history_);
     }
 }
 
@@ -112,9 +124,19 @@ void frmResult::FormActivate() {
     QList<DayTexts> days;
     if (state.store) days = readHistory(*state.store, state.CurUserNo);
     plot_ = plotDays(days);
+    dates_.clear();
+    if (learning::LearnerRecord* record =
+            learning::currentRecord(learners_, host().state(), this)) {
+        // The fold above may have begun a new day's entry: its day is kept beside the others.
+        learning::noteChartDay(record->file(), *state.store, state.CurUserNo);
+        // By the entries stored: the chart may end before the newest of them.
+        dates_ = learning::chartDays(record->file(), int(days.size()));
+        learning::saveCurrentRecord(learners_, host().state(), this);
+    }
+    if (history_) history_->refresh();
     // A screen reader reads the chart as its values, day by day from the oldest, each with its
     // day; the chart tells them anew when it has the focus as it opens.
-    const QString spoken = spokenChart(plot_, days, state.today ? state.today() : QDate());
+    const QString spoken = spokenChart(plot_, dates_, state.today ? state.today() : QDate());
     if (hasFocus()) {
         shell::tellDescription(this, spoken);
     } else {
@@ -145,6 +167,17 @@ void frmResult::paintEvent(QPaintEvent* event) {
     painter.setFont(font());
     drawSeries(painter, plot_.speed, foreColor());
     drawSeries(painter, plot_.accuracy, foreColor());
+    // The day under each day number that has a record.
+    QFont small = font();
+    small.setPixelSize(9);
+    painter.setFont(small);
+    painter.setPen(kDateColour);
+    for (qsizetype i = 0; i < dates_.size() && i < plot_.speed.size(); ++i) {
+        if (!dates_.at(i).isValid()) continue;
+        const qreal x = qreal(plot_.speed.at(i).x) / chart::kTwipsPerPixel;
+        painter.drawText(QRectF(x - 18, kDateTop, 36, 11), Qt::AlignHCenter | Qt::AlignTop,
+                         dates_.at(i).toString(QStringLiteral("M/d")));
+    }
 }
 
 }  // namespace users

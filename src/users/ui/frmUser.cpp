@@ -24,6 +24,7 @@
 #include "shell/ui/Pixmaps.h"
 #include "users/engine/UserList.h"
 #include "users/engine/UserOptions.h"
+#include "users/ui/LevelGateOption.h"
 #include "users/ui/frmHelp.h"
 #include "widgets/PracticeInput.h"
 
@@ -270,7 +271,7 @@ frmUser::frmUser(shell::PaneHost& host, QWidget* parent, learning::LearnerSessio
     cmdAbout->setGeometry(216, 298, 169, 19);
 
     // The learner's own options, under the product's title.
-    lblTarget = caption(this, QString(), {236, 256});
+    lblTarget = caption(this, QString(), {236, 230});
     lblTarget->setObjectName(QStringLiteral("lblTarget"));
     spnTarget = new QSpinBox(this);
     spnTarget->setObjectName(QStringLiteral("spnTarget"));
@@ -280,7 +281,7 @@ frmUser::frmUser(shell::PaneHost& host, QWidget* parent, learning::LearnerSessio
     spnTarget->setToolTip(
         tr("맞춤 연습에서 글쇠가 익었다고 보는 빠르기입니다. 한글과 영문이 따로 "
            "있습니다."));
-    spnTarget->setGeometry(344, 252, 100, 22);
+    spnTarget->setGeometry(344, 226, 100, 22);
     spnTarget->setAttribute(Qt::WA_InputMethodEnabled, false);
     lblTarget->setBuddy(spnTarget);
     cmdResetKeys = new QPushButton(tr("글쇠 기록 지우기"), this);
@@ -313,6 +314,12 @@ frmUser::frmUser(shell::PaneHost& host, QWidget* parent, learning::LearnerSessio
             [this] { shell::OpenReadme(this->host().state(), this); });
     connect(spnTarget, &QSpinBox::valueChanged, this, &frmUser::targetChanged);
     connect(cmdResetKeys, &QPushButton::clicked, this, &frmUser::resetKeys);
+
+    if (learners) {
+        // Under the learner's target speed: the accuracy a level needs before the next.
+        gateOption = new LevelGateOption(host, *learners, this);
+        gateOption->move(228, 254);
+    }
 }
 
 void frmUser::FormActivate() {
@@ -334,6 +341,7 @@ void frmUser::FormActivate() {
     showLanguageChoice();
     feed_.activate(this);
     showTarget();
+    if (gateOption) gateOption->load();
     txtUserName->setFocus(Qt::OtherFocusReason);
 }
 

@@ -14,11 +14,17 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 
+namespace learning {
+class LearnerSession;
+}
+
 namespace widgets {
 class PracticeInput;
 }
 
 namespace users {
+
+class LevelGateOption;
 
 // A round language button: shows one of the pictures "Kor", "KorD", "KorP", "Eng", "EngD",
 // "EngP" and acts as a button (mouse, Space, screen readers).
@@ -53,6 +59,9 @@ public:
                      learning::LearnerSession* learners = nullptr);
 
     void FormActivate() override;
+
+    // The level gate, an option kept in each learner's own file; nullptr without learner files.
+    LevelGateOption* gateOption = nullptr;
 
     // Controls, for the program and its tests.
     widgets::PracticeInput* txtUserName = nullptr;
