@@ -1882,8 +1882,8 @@ File: %1</translation>
 <context>
     <name>users::frmUser</name>
     <message>
-        <source>다음에 시작할 때부터 적용됩니다.</source>
-        <translation>Takes effect at the next start.</translation>
+        <source>화면 크기와 화면 언어는 다음에 시작할 때부터 적용됩니다.</source>
+        <translation>Screen size and language take effect at the next start.</translation>
     </message>
     <message>
         <source>사용자설정</source>

@@ -360,7 +360,8 @@ void OptionsPanelTest::sizeIsChosenByKeyboardForTheNextStart() {
     QCOMPARE(pane.cboScale->currentText(), QStringLiteral("175%"));
     QCOMPARE(world.store.value(QStringLiteral("Config"), QStringLiteral("Scale")),
              QStringLiteral("175"));
-    QCOMPARE(world.host.helper, QStringLiteral("다음에 시작할 때부터 적용됩니다."));
+    QCOMPARE(world.host.helper,
+             QStringLiteral("화면 크기와 화면 언어는 다음에 시작할 때부터 적용됩니다."));
     QTest::keyClick(pane.cboScale, Qt::Key_Home);
     QCOMPARE(world.store.value(QStringLiteral("Config"), QStringLiteral("Scale")),
              QStringLiteral("auto"));

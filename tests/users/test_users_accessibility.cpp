@@ -93,8 +93,9 @@ void UsersAccessibilityTest::optionsAsRead_data() {
                            << QAccessibleActionInterface::toggleAction();
     // Qt names a combo box by its value on Linux; its caption reaches the reader as its label.
     QTest::newRow("size") << "cboScale" << QAccessible::ComboBox << QStringLiteral("자동 (100%)")
-                          << QStringLiteral("다음에 시작할 때부터 적용됩니다.") << Tab::Reaches
-                          << QAccessibleActionInterface::showMenuAction();
+                          << QStringLiteral(
+                                 "화면 크기와 화면 언어는 다음에 시작할 때부터 적용됩니다.")
+                          << Tab::Reaches << QAccessibleActionInterface::showMenuAction();
     QTest::newRow("help") << "Command2" << QAccessible::Button << QStringLiteral("도움말")
                           << QStringLiteral("도움말") << Tab::Reaches << press;
     QTest::newRow("product picture")

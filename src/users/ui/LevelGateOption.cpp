@@ -39,22 +39,17 @@ LevelGateOption::LevelGateOption(shell::PaneHost& host, learning::LearnerSession
     lblGate = new QLabel(tr("이상일 때만 다음 단계로"), this);
     lblGate->setObjectName(QStringLiteral("lblGate"));
     lblGate->setBuddy(spnGate);
-    lblGateNote = new QLabel(tr(kNote), this);
-    lblGateNote->setObjectName(QStringLiteral("lblGateNote"));
-    QPalette note = lblGateNote->palette();
-    note.setColor(QPalette::WindowText, QColor(96, 96, 96));
-    lblGateNote->setPalette(note);
+    // The note is the check box's tooltip and description: the row is all the room there is.
+    chkGate->setToolTip(tr(kNote));
+    spnGate->setToolTip(tr(kNote));
 
-    const int rowHeight = qMax(chkGate->sizeHint().height(), spnGate->sizeHint().height());
+    const int rowHeight = 20;
     chkGate->setGeometry(0, 0, chkGate->sizeHint().width(), rowHeight);
     const int spinWidth = spnGate->fontMetrics().horizontalAdvance(QStringLiteral("100 %")) + 34;
     spnGate->setGeometry(chkGate->width() + 4, 0, spinWidth, rowHeight);
     lblGate->setGeometry(spnGate->geometry().right() + 6, 0, lblGate->sizeHint().width(),
                          rowHeight);
-    lblGateNote->setGeometry(0, rowHeight + 4, lblGateNote->sizeHint().width(),
-                             lblGateNote->sizeHint().height());
-    resize(qMax(lblGate->geometry().right(), lblGateNote->geometry().right()) + 1,
-           lblGateNote->geometry().bottom() + 1);
+    resize(lblGate->geometry().right() + 1, rowHeight);
     setTabOrder(chkGate, spnGate);
 
     connect(chkGate, &QCheckBox::toggled, this, [this](bool on) {

@@ -32,7 +32,6 @@ public:
     QCheckBox* chkGate = nullptr;
     QSpinBox* spnGate = nullptr;
     QLabel* lblGate = nullptr;
-    QLabel* lblGateNote = nullptr;
 
 private:
     void save();

@@ -37,7 +37,7 @@ namespace users {
 namespace {
 
 const char* const kScaleNote =
-    QT_TRANSLATE_NOOP("users::frmUser", "다음에 시작할 때부터 적용됩니다.");
+    QT_TRANSLATE_NOOP("users::frmUser", "화면 크기와 화면 언어는 다음에 시작할 때부터 적용됩니다.");
 const char* const kHelperText = QT_TRANSLATE_NOOP(
     "users::frmUser",
     "사용자 이름, 연습할 언어, 반복 횟수, 소리, 화면 크기와 화면 언어를 정합니다.");
@@ -234,12 +234,9 @@ frmUser::frmUser(shell::PaneHost& host, QWidget* parent, learning::LearnerSessio
     cboLanguage->addItem(QStringLiteral("English"), QStringLiteral("en"));
     lblLanguage->setBuddy(cboLanguage);
 
-    // Beside both boxes, between them: the note holds for the size and the language alike.
-    auto* lblScaleNote = caption(this, tr(kScaleNote), {212, 276});
-    lblScaleNote->setObjectName(QStringLiteral("lblScaleNote"));
-    QPalette notePalette = lblScaleNote->palette();
-    notePalette.setColor(QPalette::WindowText, QColor(96, 96, 96));
-    lblScaleNote->setPalette(notePalette);
+    // That a size or language chosen holds from the next start is the boxes' tooltip and
+    // description, and the helper line's when one is chosen: the learner's options below the
+    // title take the room beside the boxes.
 
     imgKerovan = new QLabel(this);
     imgKerovan->setObjectName(QStringLiteral("imgKerovan"));
@@ -271,7 +268,7 @@ frmUser::frmUser(shell::PaneHost& host, QWidget* parent, learning::LearnerSessio
     cmdAbout->setGeometry(216, 298, 169, 19);
 
     // The learner's own options, under the product's title.
-    lblTarget = caption(this, QString(), {236, 230});
+    lblTarget = caption(this, QString(), {236, 251});
     lblTarget->setObjectName(QStringLiteral("lblTarget"));
     spnTarget = new QSpinBox(this);
     spnTarget->setObjectName(QStringLiteral("spnTarget"));
@@ -281,7 +278,7 @@ frmUser::frmUser(shell::PaneHost& host, QWidget* parent, learning::LearnerSessio
     spnTarget->setToolTip(
         tr("맞춤 연습에서 글쇠가 익었다고 보는 빠르기입니다. 한글과 영문이 따로 "
            "있습니다."));
-    spnTarget->setGeometry(344, 226, 100, 22);
+    spnTarget->setGeometry(344, 248, 100, 20);
     spnTarget->setAttribute(Qt::WA_InputMethodEnabled, false);
     lblTarget->setBuddy(spnTarget);
     cmdResetKeys = new QPushButton(tr("글쇠 기록 지우기"), this);
@@ -318,7 +315,7 @@ frmUser::frmUser(shell::PaneHost& host, QWidget* parent, learning::LearnerSessio
     if (learners) {
         // Under the learner's target speed: the accuracy a level needs before the next.
         gateOption = new LevelGateOption(host, *learners, this);
-        gateOption->move(228, 254);
+        gateOption->move(228, 273);
     }
 }
 
