@@ -74,6 +74,13 @@ void LevelList::focusOutEvent(QFocusEvent* event) {
 void LevelList::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     // Every change but browsing is a choice, also one the program makes with signals blocked.
     if (!browsing_) chosenRow_ = current.isValid() ? current.row() : -1;
+    if (!hasFocus()) {
+        // A list view tells assistive technology that the new entry has the focus even when the
+        // list has not: a screen reader would leave the control that has it (the typing box, at
+        // the end of a level) to read the list. The view's own handling is only that telling.
+        QAbstractItemView::currentChanged(current, previous);
+        return;
+    }
     QListWidget::currentChanged(current, previous);
 }
 

@@ -164,6 +164,7 @@ private slots:
     void drillWaitsForTheGate_data();
     void drillWaitsForTheGate();
     void ownSentencesFromTheEditor();
+    void theFocusStaysInTheBoxAtALevelsEnd();
 };
 
 void ProgressKeptTest::shortPracticeOpensAtTheNextLevel() {
@@ -375,6 +376,28 @@ void ProgressKeptTest::ownSentencesFromTheEditor() {
     QCOMPARE(screen->mLevel, qint16(8));
     QCOMPARE(screen->lblExm->text(), QStringLiteral("my own words"));
     QVERIFY(screen->picResult->parts().contains(QStringLiteral("내 문장을 다시 연습합니다.")));
+}
+
+// The level's result is told in the typing box, with the next level's first example: the focus
+// never passes through another control on the way, which a screen reader would announce instead.
+void ProgressKeptTest::theFocusStaysInTheBoxAtALevelsEnd() {
+    Disk disk;
+    // Made before the window, so that it outlives the focus changes of the window's end.
+    QStringList focused;
+    Run run(disk, 1);
+    shell::MessageScript messages;
+    auto* screen = run.open<practice::frmShort>(PaneId::Short);
+    QVERIFY(screen);
+    QTRY_VERIFY(screen->txtInput->hasFocus());
+    QObject::connect(qApp, &QApplication::focusChanged, screen, [&focused](QWidget*, QWidget* now) {
+        focused.append(now ? now->objectName() : QStringLiteral("-"));
+    });
+    run.typeExamples(screen, 5);
+    QCOMPARE(screen->mLevel, qint16(1));
+    QVERIFY(screen->txtInput->hasFocus());
+    QCOMPARE(focused, QStringList());
+    QVERIFY(
+        screen->txtInput->accessibleDescription().startsWith(screen->picResult->parts().value(0)));
 }
 
 QTEST_MAIN(ProgressKeptTest)
