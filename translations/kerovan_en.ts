@@ -1749,6 +1749,30 @@ File: %1</translation>
         <source>기록 %1개를 %2에 저장하였습니다.</source>
         <translation>%1 results saved to %2.</translation>
     </message>
+    <message>
+        <source>날짜</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>연습</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>단계와 글</source>
+        <translation>Level or text</translation>
+    </message>
+    <message>
+        <source>타/분</source>
+        <translation>KPM</translation>
+    </message>
+    <message>
+        <source>자/분</source>
+        <translation>CPM</translation>
+    </message>
+    <message>
+        <source>정확도</source>
+        <translation>Accuracy</translation>
+    </message>
 </context>
 <context>
     <name>users::LevelGateOption</name>

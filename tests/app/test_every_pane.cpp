@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -45,6 +46,11 @@ QStringList shownTexts(QWidget* root) {
         }
         if (auto* combo = qobject_cast<QComboBox*>(w)) {
             for (int row = 0; row < combo->count(); ++row) texts << combo->itemText(row);
+        }
+        // The column headings of a table (its rows are the learner's own).
+        if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model()) {
+            for (int column = 0; column < view->model()->columnCount(); ++column)
+                texts << view->model()->headerData(column, Qt::Horizontal).toString();
         }
     }
     texts.removeAll(QString());

@@ -67,9 +67,15 @@ public:
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-        static const char* const kHeaders[] = {"날짜",  "연습",  "단계와 글",
-                                               "타/분", "자/분", "정확도"};
-        return section >= 0 && section < 6 ? QString::fromUtf8(kHeaders[section]) : QVariant();
+        static const char* const kHeaders[] = {QT_TRANSLATE_NOOP("users::HistoryPage", "날짜"),
+                                               QT_TRANSLATE_NOOP("users::HistoryPage", "연습"),
+                                               QT_TRANSLATE_NOOP("users::HistoryPage", "단계와 글"),
+                                               QT_TRANSLATE_NOOP("users::HistoryPage", "타/분"),
+                                               QT_TRANSLATE_NOOP("users::HistoryPage", "자/분"),
+                                               QT_TRANSLATE_NOOP("users::HistoryPage", "정확도")};
+        return section >= 0 && section < 6
+                   ? QCoreApplication::translate("users::HistoryPage", kHeaders[section])
+                   : QVariant();
     }
 
 private:
