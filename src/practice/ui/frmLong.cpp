@@ -219,7 +219,7 @@ void frmLong::ScoreLine(int i, const ChangeOutcome& outcome) {
     if (outcome.accuracy) host().ShowAccuracy(*outcome.accuracy);
     lineResult_ = spokenLineResult(host().lblToolText(shell::PaneHost::Speed),
                                    host().lblToolText(shell::PaneHost::Accuracy), QString());
-    feed_.save(this);
+    feed_.saveAfterRepaint(this);
     matcher_.waitForFirstKey();
     currentLine_ = -1;
     // The line's box closes as the next line opens (see startLine), or before the end is told.

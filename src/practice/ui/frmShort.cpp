@@ -292,7 +292,7 @@ void frmShort::ScoreSentence(const ChangeOutcome& outcome) {
     lineScored_ = true;
     lineSpeed_ = host().lblToolText(shell::PaneHost::Speed);
     lineAccuracy_ = host().lblToolText(shell::PaneHost::Accuracy);
-    feed_.save(this);
+    feed_.saveAfterRepaint(this);
     NextSentence();
 }
 
