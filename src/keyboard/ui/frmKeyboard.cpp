@@ -435,7 +435,10 @@ void frmKeyboard::keyDown(QKeyEvent* event) {
     // After a judged press, right or wrong, the learner hears the next target.
     if (judged) describeTarget(Telling::Aloud);
     refresh();
-    if (outcome.levelEnd != LevelEnd::None || unsavedPresses_ >= kPressesPerSave) saveRecord();
+    if (outcome.levelEnd != LevelEnd::None || unsavedPresses_ >= kPressesPerSave) {
+        unsavedPresses_ = 0;
+        feed_.saveAfterRepaint(this);
+    }
     afterLevelEnd(outcome.levelEnd);
 }
 
