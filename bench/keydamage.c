@@ -75,7 +75,8 @@ static KeySym keysym_of(char c) {
 }
 
 static void usage(void) {
-    fprintf(stderr, "usage: keydamage -w WINDOW [-g GAP_MS] [-t TIMEOUT_MS] [-i X,Y,W,H]... TEXT\n");
+    fprintf(stderr,
+            "usage: keydamage -w WINDOW [-g GAP_MS] [-t TIMEOUT_MS] [-i X,Y,W,H]... TEXT\n");
     exit(2);
 }
 
