@@ -224,21 +224,23 @@ type_keys() {  # instance text; a newline is the Return key (xdotool would type 
     done
 }
 
-# Kerovan's pane buttons, in its window.
-pane_button() {
+# Kerovan's panes, opened as a learner does without a mouse: F6 from the pane to the tool bar,
+# Home, the arrows to the pane's button, Enter. (The buttons' places change with the window's
+# scale and the learner's name.)
+pane_index() {
     case $1 in
-        drill) echo "107 45" ;;
-        short) echo "172 45" ;;
-        long) echo "237 45" ;;
-        game) echo "302 45" ;;
+        drill) echo 1 ;;
+        short) echo 2 ;;
+        long) echo 3 ;;
+        game) echo 4 ;;
     esac
 }
 open_pane() {  # instance pane
-    local d=${DISP[$1]} xy
-    xy=$(pane_button "$2")
+    local d=${DISP[$1]} i
     DISPLAY=$d xdotool windowactivate --sync "${WIN[$1]}" 2>/dev/null
-    # shellcheck disable=SC2086
-    DISPLAY=$d xdotool mousemove --window "${WIN[$1]}" $xy click 1
+    DISPLAY=$d xdotool key F6 Home
+    for ((i = 0; i < $(pane_index "$2"); i++)); do DISPLAY=$d xdotool key Right; done
+    DISPLAY=$d xdotool key Return
     sleep 1.5
     # The long text chooser, on the first visit: the first text.
     for _ in 1 2 3; do
@@ -246,7 +248,6 @@ open_pane() {  # instance pane
         DISPLAY=$d xdotool key Return
         sleep 1
     done
-    DISPLAY=$d xdotool mousemove 5 5
     sleep 0.5
 }
 close_dialogs() {  # instance key
