@@ -16,9 +16,16 @@
 # against the target's p50, and the keys that repainted nothing (dropped in the short pause
 # between examples, or pressed into a closed game) as a count.
 #
-# Environment: DISPLAY_NUM (36; the floor uses the next, KEROVAN_BEFORE the one after), KEYS (2000
-# per target), ROUNDS (2), GAP_MS (100, between key presses), PAUSES ("10 60"), PANES ("short
-# long drill game"), KEROVAN_BEFORE, KEEP (a folder to keep the logs in).
+# The same keys are also timed from outside, as the X server sees them, by bench_keydamage: from
+# the XTest press to the window's first damage (the status panel's clocks, which tick by
+# themselves, do not count; nor is the game, whose invaders move by themselves, timed so). That
+# way Tipp10 is measured as well when it is installed (tipp10 and libqt6sql6-sqlite), in a lesson
+# on the floor's display, and a second table puts every target's p50 beside Tipp10's.
+#
+# Environment: DISPLAY_NUM (36; the floor and Tipp10 use the next, KEROVAN_BEFORE the one after),
+# KEYS (2000 per target), ROUNDS (2), GAP_MS (100, between key presses), PAUSES ("10 60"), PANES
+# ("short long drill game"), PEERS (1: measure Tipp10 when it is installed; 0: do not),
+# KEROVAN_BEFORE, KEEP (a folder to keep the logs in).
 
 BUILD=$(realpath "${1:-build-ci}")
 DISPLAY_NUM=${DISPLAY_NUM:-36}
@@ -27,6 +34,9 @@ ROUNDS=${ROUNDS:-2}
 GAP_MS=${GAP_MS:-100}
 PAUSES=${PAUSES:-10 60}
 PANES=${PANES:-short long drill game}
+PEERS=${PEERS:-1}
+KEYDAMAGE=$BUILD/bench/bench_keydamage
+[ -x "$KEYDAMAGE" ] || KEYDAMAGE=
 
 for tool in "$BUILD/kerovan" "$BUILD/bench/bench_floor_window"; do
     [ -x "$tool" ] || { echo "missing $tool: build $BUILD first" >&2; exit 2; }
@@ -39,7 +49,10 @@ WORK=$(mktemp -d /tmp/kerovan-latency.XXXXXX)
 STARTED=()
 cleanup() {
     for ((i = ${#STARTED[@]} - 1; i >= 0; i--)); do kill "${STARTED[i]}" 2>/dev/null; done
-    if [ -n "${KEEP:-}" ]; then mkdir -p "$KEEP" && cp "$WORK"/*.log "$WORK"/segments "$KEEP"/; fi
+    if [ -n "${KEEP:-}" ]; then
+        mkdir -p "$KEEP" && cp "$WORK"/*.log "$WORK"/segments "$KEEP"/
+        cp "$WORK"/outside-* "$KEEP"/ 2>/dev/null
+    fi
     rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -94,6 +107,52 @@ PID[floor]=$!
 STARTED+=(${PID[floor]})
 WIN[floor]=$(window_of ${DISP[floor]} "Kerovan floor")
 
+# Tipp10, beside the floor: its first lesson started, typed from outside only (it has no probe).
+if [ "$PEERS" = 1 ] && [ -n "$KEYDAMAGE" ] && command -v tipp10 >/dev/null; then
+    DISP[tipp10]=${DISP[floor]}
+    ht=$(home tipp10)
+    mkdir -p "$WORK/home-tipp10/.local/share/TIPP10/TIPP10"
+    # shellcheck disable=SC2086
+    env DISPLAY=${DISP[tipp10]} $ht LANG=C.UTF-8 LC_ALL=C.UTF-8 tipp10 >/dev/null 2>&1 &
+    PID[tipp10]=$!
+    STARTED+=(${PID[tipp10]})
+    # Its introduction, when it shows one, closed with Return. Its first start makes its
+    # database, which takes a while.
+    tipp_window() {  # name -> its visible window of that name
+        DISPLAY=${DISP[tipp10]} xdotool search --onlyvisible --pid "${PID[tipp10]}" --name "^$1\$" \
+            2>/dev/null | head -1
+    }
+    intro=
+    for _ in $(seq 600); do
+        intro=$(tipp_window Introduction)
+        [ -n "$intro" ] || [ -n "$(tipp_window TIPP10)" ] && break
+        sleep 0.1
+    done
+    if [ -n "$intro" ]; then
+        DISPLAY=${DISP[tipp10]} xdotool windowactivate --sync "$intro" 2>/dev/null
+        sleep 0.3
+        DISPLAY=${DISP[tipp10]} xdotool key Return
+    fi
+    for _ in $(seq 100); do
+        WIN[tipp10]=$(tipp_window TIPP10)
+        [ -n "${WIN[tipp10]}" ] && break
+        sleep 0.1
+    done
+    if [ -n "${WIN[tipp10]}" ]; then
+        # Start Training, then the space bar that starts the lesson.
+        DISPLAY=${DISP[tipp10]} xdotool windowactivate --sync "${WIN[tipp10]}" 2>/dev/null
+        sleep 0.5
+        DISPLAY=${DISP[tipp10]} xdotool mousemove --window "${WIN[tipp10]}" 695 498 click 1
+        sleep 2
+        DISPLAY=${DISP[tipp10]} xdotool key space
+        sleep 0.5
+        DISPLAY=${DISP[tipp10]} xdotool mousemove 5 5
+        INSTANCES+=(tipp10)
+    else
+        echo "tipp10: no window came up; measured without it" >&2
+    fi
+fi
+
 # Kerovan, with a learner whose sounds are off, two repetitions a level and short practice first.
 start_kerovan() {  # instance build
     local n=$1 hk
@@ -129,6 +188,7 @@ stream_of() {
         long) printf 'rkskekfk dkwkaksk tkfk rkskek fkdkwk aksktkfk gksrmf\n' ;;
         drill) printf 'asdfjkl;gh\nqwertyuiop\n' ;;
         game) printf 'rkskek fkdk dkwk ' ;;
+        tipp10) printf 'asdf jkl; ' ;;
     esac
 }
 keys_of() {  # target count -> count keys of the target's stream
@@ -138,8 +198,23 @@ keys_of() {  # target count -> count keys of the target's stream
     while [ ${#out} -lt "$2" ]; do out+=$s; done
     printf '%s' "${out:0:$2}"
 }
+# What the window draws that no key caused: Kerovan's clocks, Tipp10's clock and figures.
+ignored_areas() {  # instance
+    case $1 in
+        kerovan | before) echo "-i 0,412,670,38" ;;
+        tipp10) echo "-i 80,69,590,35 -i 70,377,610,30" ;;
+    esac
+}
+# Keys are typed from outside, timed, into OUTSIDE (a file) when it is set.
+OUTSIDE=
 type_keys() {  # instance text; a newline is the Return key (xdotool would type Linefeed)
     local d=${DISP[$1]} rest=$2 part
+    if [ -n "$OUTSIDE" ]; then
+        # shellcheck disable=SC2046
+        DISPLAY=$d "$KEYDAMAGE" -w "${WIN[$1]}" -g $((2 * GAP_MS)) $(ignored_areas "$1") -- "$rest" \
+            >>"$OUTSIDE"
+        return
+    fi
     while [ -n "$rest" ]; do
         part=${rest%%$'\n'*}
         [ -n "$part" ] && DISPLAY=$d xdotool type --delay $((2 * GAP_MS)) -- "$part"
@@ -149,21 +224,23 @@ type_keys() {  # instance text; a newline is the Return key (xdotool would type 
     done
 }
 
-# Kerovan's pane buttons, in its window.
-pane_button() {
+# Kerovan's panes, opened as a learner does without a mouse: F6 from the pane to the tool bar,
+# Home, the arrows to the pane's button, Enter. (The buttons' places change with the window's
+# scale and the learner's name.)
+pane_index() {
     case $1 in
-        drill) echo "107 45" ;;
-        short) echo "172 45" ;;
-        long) echo "237 45" ;;
-        game) echo "302 45" ;;
+        drill) echo 1 ;;
+        short) echo 2 ;;
+        long) echo 3 ;;
+        game) echo 4 ;;
     esac
 }
 open_pane() {  # instance pane
-    local d=${DISP[$1]} xy
-    xy=$(pane_button "$2")
+    local d=${DISP[$1]} i
     DISPLAY=$d xdotool windowactivate --sync "${WIN[$1]}" 2>/dev/null
-    # shellcheck disable=SC2086
-    DISPLAY=$d xdotool mousemove --window "${WIN[$1]}" $xy click 1
+    DISPLAY=$d xdotool key F6 Home
+    for ((i = 0; i < $(pane_index "$2"); i++)); do DISPLAY=$d xdotool key Right; done
+    DISPLAY=$d xdotool key Return
     sleep 1.5
     # The long text chooser, on the first visit: the first text.
     for _ in 1 2 3; do
@@ -171,7 +248,6 @@ open_pane() {  # instance pane
         DISPLAY=$d xdotool key Return
         sleep 1
     done
-    DISPLAY=$d xdotool mousemove 5 5
     sleep 0.5
 }
 close_dialogs() {  # instance key
@@ -193,13 +269,15 @@ lines() { awk '!/^#/ { n++ } END { print n + 0 }' "$1" 2>/dev/null || echo 0; }
 # One target's turn: its keys, then on the last round the first keys after pauses.
 turn() {  # instance pane label round
     local n=$1 pane=$2 label=$3 round=$4 from text
-    if [ "$n" = floor ]; then
+    OUTSIDE=
+    [ -n "$KEYDAMAGE" ] && [ "$pane" != game ] && OUTSIDE=$WORK/outside-$label
+    if [ "$n" = floor ] || [ "$n" = tipp10 ]; then
         DISPLAY=${DISP[$n]} xdotool windowactivate --sync "${WIN[$n]}" 2>/dev/null
         sleep 0.3
     else
         open_pane "$n" "$pane"
     fi
-    from=$(lines "${LOG[$n]}")
+    from=$([ -n "${LOG[$n]:-}" ] && lines "${LOG[$n]}")
     text=$(keys_of "$pane" "$((KEYS / ROUNDS))")
     if [ "$pane" = game ]; then
         # In parts: a lost game ends with a message and the score table.
@@ -210,7 +288,8 @@ turn() {  # instance pane label round
     else
         type_keys "$n" "$text"
     fi
-    if [ "$round" = "$ROUNDS" ]; then
+    OUTSIDE=
+    if [ "$round" = "$ROUNDS" ] && [ "$n" != tipp10 ]; then
         for pause in $PAUSES; do
             # The pause begins in the pane, not in a message it put up (the end of a level).
             [ "$n" != floor ] && [ "$pane" != game ] && close_dialogs "$n" Return
@@ -223,6 +302,7 @@ turn() {  # instance pane label round
         done
     fi
     sleep 1
+    [ "$n" = tipp10 ] && return
     echo "keys $label ${LOG[$n]} $from $(lines "${LOG[$n]}")" >>"$WORK/segments"
     [ "$pane" = game ] && DISPLAY=${DISP[$n]} xdotool key Escape
 }
@@ -230,6 +310,7 @@ turn() {  # instance pane label round
 for round in $(seq "$ROUNDS"); do
     echo "round $round/$ROUNDS" >&2
     turn floor floor floor "$round"
+    [ -n "${WIN[tipp10]:-}" ] && turn tipp10 tipp10 tipp10 "$round"
     for pane in $PANES; do
         turn kerovan "$pane" "$pane" "$round"
         [ -n "${KEROVAN_BEFORE:-}" ] && turn before "$pane" "$pane-before" "$round"
@@ -284,3 +365,52 @@ END {
         printf "| %s | %d | %.2f | %.2f | %.2f | %s | %s | %s | %d |\n", t, n[t], p50[t], p99[t], mx[t], ratio, ent, ps, none[t]
     }
 }' "$WORK/segments" "$WORK"/*.log
+
+# From outside: every target's keys as the X server saw them drawn. A key Kerovan or the floor
+# repainted nothing for, by its own probe (a key dropped in the pause before an example), is left
+# out here too: the damage after it is the next example's.
+[ -n "$KEYDAMAGE" ] || exit 0
+echo
+echo "From outside (bench_keydamage: XTest press to the window's first damage):"
+for f in "$WORK"/outside-*; do [ -e "$f" ] && echo "${f##*/outside-} $f"; done >"$WORK/outside"
+awk -v tipp="$(dpkg-query -W -f '${Version}' tipp10 2>/dev/null)" '
+function pct(arr, n, p,   k) { k = int(p * n + 0.999999); if (k < 1) k = 1; if (k > n) k = n; return arr[k] }
+function sortn(arr, n,   i, j, t) {
+    for (i = 2; i <= n; i++) { t = arr[i]; for (j = i - 1; j >= 1 && arr[j] > t; j--) arr[j + 1] = arr[j]; arr[j + 1] = t }
+}
+FILENAME ~ /segments$/ {
+    if ($1 == "keys") { nseg++; sl[nseg] = $2; sf[nseg] = $3; sa[nseg] = $4; sb[nseg] = $5 }
+    else paused[$3, $4] = 1
+    next
+}
+FILENAME ~ /outside$/ { names[++nt] = $1; file[$1] = $2; next }
+FNR == 1 { lineno = 0 }
+/^#/ { next }
+{ lineno++; probe[FILENAME, lineno] = $3 }
+END {
+    # The probe'"'"'s verdict on each key of a target, in typing order.
+    for (s = 1; s <= nseg; s++)
+        for (i = sa[s] + 1; i <= sb[s]; i++)
+            if (!((sf[s], i) in paused)) verdict[sl[s], ++nv[sl[s]]] = probe[sf[s], i]
+    for (k = 1; k <= nt; k++) {
+        t = names[k]; m = 0; none = 0; j = 0; delete a
+        while ((getline line < file[t]) > 0) {
+            split(line, x, "\t"); j++
+            if ((t, j) in verdict && verdict[t, j] == "-") { none++; continue }
+            if (x[2] == "-") none++; else a[++m] = x[2] + 0
+        }
+        matched[t] = nv[t] == j
+        sortn(a, m); n[t] = m; nr[t] = none
+        p50[t] = m ? pct(a, m, 0.5) : 0; p99[t] = m ? pct(a, m, 0.99) : 0; mx[t] = m ? a[m] : 0
+    }
+    print "| target | keys | p50 ms | p99 ms | max ms | p99 / floor p99 | p50 / Tipp10 p50 | nothing drawn |"
+    print "|---|---|---|---|---|---|---|---|"
+    for (k = 1; k <= nt; k++) {
+        t = names[k]
+        r99 = (t != "floor" && p99["floor"] > 0) ? sprintf("%.2f ×", p99[t] / p99["floor"]) : "–"
+        r50 = (t != "tipp10" && p50["tipp10"] > 0) ? sprintf("%.2f ×", p50[t] / p50["tipp10"]) : "–"
+        label = t == "tipp10" ? "Tipp10 " tipp : t
+        if (t != "tipp10" && !matched[t]) label = label " (keys not matched to the probe)"
+        printf "| %s | %d | %.2f | %.2f | %.2f | %s | %s | %d |\n", label, n[t], p50[t], p99[t], mx[t], r99, r50, nr[t]
+    }
+}' "$WORK/segments" "$WORK/outside" "$WORK"/*.log

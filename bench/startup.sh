@@ -107,11 +107,13 @@ STREAM_FLOOR="the quick brown fox jumps over the lazy dog${NL}"
 STREAM_KEROVAN="rkskekfk dkwkaksk tkfk${NL}rkskek fkdkwk aksktkfk${NL}"
 STREAM_TIPP10="asdf jkl; "
 
-# Kerovan's main window and its pane buttons, in its window.
-pane_x() { echo $((43 + $1 * 67)); }
+# Kerovan's main window and its pane buttons, in its window, at the window's scale (its width
+# over 670 px).
+width_of() { xdotool getwindowgeometry "$1" | awk '/Geometry/ { split($2, a, "x"); print a[1] }'; }
+pane_x() { echo $(((43 + $2 * 67) * $(width_of "$1") / 670)); }
 click_pane() {  # window pane
     xdotool windowactivate --sync "$1" 2>/dev/null
-    xdotool mousemove --window "$1" "$(pane_x "$2")" 45 click 1
+    xdotool mousemove --window "$1" "$(pane_x "$1" "$2")" $((45 * $(width_of "$1") / 670)) click 1
     sleep 1
     xdotool mousemove 5 5
 }

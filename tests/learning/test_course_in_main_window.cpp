@@ -138,7 +138,7 @@ void CourseInMainWindowTest::openedByItsButtonALineIsTypedAndKept() {
     learning::appendKeysOf(line, keys);
     QCOMPARE(record->keys().totalPresses(Language::Korean), quint64(keys.size()));
     // Written after the line, in the learner's own file.
-    QVERIFY(QFile::exists(record->filePath()));
+    QTRY_VERIFY(QFile::exists(record->filePath()));
     QCOMPARE(QFileInfo(record->filePath()).dir().dirName(), QStringLiteral("learners"));
     QVERIFY(program.messages.shown.isEmpty());
 

@@ -1,5 +1,7 @@
 // The practice screens feed the learner's key record: every key typed in the box or pressed in the
-// drill, saved after each line, with what a damaged or unwritable file means told to the learner.
+// drill, saved after each line once the window has shown its end, with what a damaged or
+// unwritable file means told to the learner.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -76,6 +78,30 @@ std::unique_ptr<shell::Pane> openTextScreen(FedWorld& fed, Screen screen) {
     return pane;
 }
 
+// Whether the learner's file held the record's presses when the window repainted first after
+// the watch began.
+class FirstRepaintWatch final : public QObject {
+public:
+    FirstRepaintWatch(FedWorld& fed, QWidget* window) : fed_(fed) {
+        window->installEventFilter(this);
+    }
+    bool repainted() const { return repainted_; }
+    bool writtenBefore() const { return writtenBefore_; }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::UpdateRequest && !repainted_) {
+            repainted_ = true;
+            writtenBefore_ = fed_.onDisk().keys == fed_.learners.current()->keys();
+        }
+        return false;
+    }
+
+private:
+    FedWorld& fed_;
+    bool repainted_ = false;
+    bool writtenBefore_ = false;
+};
+
 widgets::PracticeInput* boxOf(shell::Pane* pane) {
     if (auto* shortPane = qobject_cast<practice::frmShort*>(pane)) return shortPane->txtInput;
     return qobject_cast<practice::frmLong*>(pane)->txtInput[0];
@@ -110,6 +136,9 @@ void FeedingScreensTest::textPracticeFeedsTheKeysTyped() {
     // 가아다 for 가나다, a correction on the way (Backspace is no press), then Enter ends it.
     typeKeys(box, "rkdkr", fed.world.clock, 300);
     QTest::keyClick(box, Qt::Key_Backspace);
+    QVERIFY(QTest::qWaitForWindowExposed(pane.get()));
+    QCoreApplication::processEvents();
+    FirstRepaintWatch watch(fed, pane->window());
     typeKeys(box, "ek\n", fed.world.clock, 300);
 
     QCOMPARE(fed.stats("ㄱ").presses, 1u);
@@ -127,8 +156,11 @@ void FeedingScreensTest::textPracticeFeedsTheKeysTyped() {
     QCOMPARE(fed.stats("ㄱ").timed, 0u);
     QCOMPARE(fed.stats("ㅏ").timed, 3u);
     QCOMPARE(qRound(*fed.stats("ㅏ").meanTimeMs()), 300);
-    // Written when the line was scored.
-    QCOMPARE(fed.onDisk().keys, fed.learners.current()->keys());
+    // Written when the line was scored, once the window has shown its end: the disk is not on
+    // the way of the key.
+    QTRY_VERIFY(watch.repainted());
+    QVERIFY(!watch.writtenBefore());
+    QTRY_COMPARE(fed.onDisk().keys, fed.learners.current()->keys());
     QVERIFY(fed.messages.shown.isEmpty());
 }
 
@@ -168,6 +200,7 @@ void FeedingScreensTest::aFailedSaveIsToldOnceAndTriedAgain() {
     FedWorld fed(folder);
     std::unique_ptr<shell::Pane> pane = openTextScreen(fed, Screen::Short);
     widgets::PracticeInput* box = boxOf(pane.get());
+    // Each save comes once the window has repainted, when the events waiting are handled.
     const auto failures = [&fed] {
         int n = 0;
         for (const shell::MessageRequest& shown : fed.messages.shown)
@@ -175,15 +208,18 @@ void FeedingScreensTest::aFailedSaveIsToldOnceAndTriedAgain() {
         return n;
     };
     typeKeys(box, "rkskek\n", fed.world.clock, 300);
+    QCoreApplication::processEvents();
     QCOMPARE(failures(), 1);
     fed.world.clock.advance(practice::ShortSession::kPauseMs);
     typeKeys(box, "rkskek\n", fed.world.clock, 300);
+    QCoreApplication::processEvents();
     QCOMPARE(failures(), 1);
 
     // The folder can be made again: the next line is written, with every press so far.
     QVERIFY(QFile::remove(folder));
     fed.world.clock.advance(practice::ShortSession::kPauseMs);
     typeKeys(box, "rkskek\n", fed.world.clock, 300);
+    QCoreApplication::processEvents();
     QCOMPARE(failures(), 1);
     QCOMPARE(fed.onDisk().keys.stats(Language::Korean, keyOf("ㄱ")).presses, 3u);
 }

@@ -151,9 +151,12 @@ void LearningScreensTest::theCourseReadsItsWordsAwayAndSaysSo() {
     QCOMPARE(w.world.host.accuracyShown, QStringLiteral("100%"));
     QVERIFY(pane->lblResult->text().startsWith(QStringLiteral("지난 줄: 속도 ")));
     QCOMPARE(w.record().keys().totalPresses(Language::Korean), quint64(keysOf(line).size()));
-    learning::LearnerRecord again(w.record().filePath());
-    again.load();
-    QCOMPARE(again.keys(), w.record().keys());
+    const auto written = [&w] {
+        learning::LearnerRecord again(w.record().filePath());
+        again.load();
+        return again.keys() == w.record().keys();
+    };
+    QTRY_VERIFY(written());
     QVERIFY(pane->lblExm->text() != QString());
 }
 
@@ -275,10 +278,13 @@ void LearningScreensTest::aNewKeyIsShownAndTold() {
     // The new key is furthest from confident: the lines drill it.
     QCOMPARE(pane->keyBars->focus(), unlocked);
     QCOMPARE(w.record().file().course.of(Language::Korean).unlocked, learning::kHomeRowKeys + 1);
-    // Written with the line.
-    learning::LearnerRecord again(w.record().filePath());
-    again.load();
-    QCOMPARE(again.file().course.of(Language::Korean).unlocked, learning::kHomeRowKeys + 1);
+    // Written with the line, once the window has shown it.
+    const auto unlockedOnDisk = [&w] {
+        learning::LearnerRecord again(w.record().filePath());
+        again.load();
+        return again.file().course.of(Language::Korean).unlocked;
+    };
+    QTRY_COMPARE(unlockedOnDisk(), learning::kHomeRowKeys + 1);
 }
 
 void LearningScreensTest::theDrillsHeatMapIsSwitchedFromTheKeyboard() {

@@ -33,6 +33,8 @@ class TestMessageBoxes : public QObject {
 private slots:
     void wideEnoughForTheTitle_data();
     void wideEnoughForTheTitle();
+    void aWindowKeepsItsBoxForTheNextMessage();
+    void aMessageOverAnOpenOneGetsABoxOfItsOwn();
 };
 
 void TestMessageBoxes::wideEnoughForTheTitle_data() {
@@ -65,6 +67,97 @@ void TestMessageBoxes::wideEnoughForTheTitle() {
     Messages::show(nullptr, text, MsgIcon(icon), MsgButtons::Ok, title);
     QVERIFY(width > 0);
     QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
+}
+
+namespace {
+
+// What the box open over the window showed, and the button pressed in it by its key.
+struct SeenBox {
+    QMessageBox* box = nullptr;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    int width = 0;
+};
+
+// Answers the next box with key (Enter presses the default button, Escape the escape button).
+void answerNextBox(SeenBox& seen, Qt::Key key) {
+    QTimer::singleShot(0, [&seen, key] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        seen = {box,         box->windowTitle(),     box->text(),
+                box->icon(), box->standardButtons(), box->width()};
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, key);
+    });
+}
+
+}  // namespace
+
+void TestMessageBoxes::aWindowKeepsItsBoxForTheNextMessage() {
+    QWidget window;
+    window.resize(400, 300);
+    auto* pane = new QWidget(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    SeenBox first;
+    answerNextBox(first, Qt::Key_Return);
+    QCOMPARE(Messages::show(pane, QStringLiteral("다음 단계로 넘어갑니다."), MsgIcon::Information),
+             shell::MsgAnswer::Ok);
+    QCOMPARE(first.text, QStringLiteral("다음 단계로 넘어갑니다."));
+    QCOMPARE(first.icon, QMessageBox::Information);
+    QCOMPARE(first.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(!first.box->isVisible());
+
+    // The next message over the same window, with other buttons, icon and a long title: the same
+    // box shows it all, wide enough for the title, and Escape says No.
+    const QString title = QStringLiteral("사용자 정보를 저장할 수 없습니다");
+    SeenBox second;
+    answerNextBox(second, Qt::Key_Escape);
+    QCOMPARE(
+        Messages::show(&window, QStringLiteral("x"), MsgIcon::Question, MsgButtons::YesNo, title),
+        shell::MsgAnswer::No);
+    QCOMPARE(second.box, first.box);
+    QCOMPARE(second.title, title);
+    QCOMPARE(second.text, QStringLiteral("x"));
+    QCOMPARE(second.icon, QMessageBox::Question);
+    QCOMPARE(second.buttons, QMessageBox::Yes | QMessageBox::No);
+    QVERIFY(second.width >= titleBarTextWidth(title, *second.box) + kTitleBarDecorations);
+
+    // Enter presses the default button asked for, here the second.
+    SeenBox third;
+    answerNextBox(third, Qt::Key_Return);
+    QCOMPARE(Messages::show(pane, QStringLiteral("y"), MsgIcon::None, MsgButtons::OkCancel,
+                            QString(), shell::MsgDefault::Second),
+             shell::MsgAnswer::Cancel);
+    QCOMPARE(third.box, first.box);
+    QCOMPARE(third.icon, QMessageBox::NoIcon);
+    QCOMPARE(third.title, shell::kProgramTitle);
+}
+
+void TestMessageBoxes::aMessageOverAnOpenOneGetsABoxOfItsOwn() {
+    QWidget window;
+    window.resize(400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QMessageBox* outer = nullptr;
+    shell::MsgAnswer inner = shell::MsgAnswer::Cancel;
+    QTimer::singleShot(0, [&] {
+        outer = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        SeenBox seen;
+        answerNextBox(seen, Qt::Key_Return);
+        inner = Messages::show(&window, QStringLiteral("안"), MsgIcon::Warning, MsgButtons::YesNo);
+        QVERIFY(seen.box && seen.box != outer);
+        QCOMPARE(seen.text, QStringLiteral("안"));
+        QVERIFY(outer->isVisible());
+        QTest::keyClick(outer->focusWidget() ? outer->focusWidget() : outer, Qt::Key_Escape);
+    });
+    QCOMPARE(
+        Messages::show(&window, QStringLiteral("밖"), MsgIcon::Information, MsgButtons::OkCancel),
+        shell::MsgAnswer::Cancel);
+    QCOMPARE(inner, shell::MsgAnswer::Yes);
 }
 
 QTEST_MAIN(TestMessageBoxes)

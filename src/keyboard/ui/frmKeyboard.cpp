@@ -377,7 +377,7 @@ void frmKeyboard::SetLevel(qint16 level) {
     if (learning::LearnerRecord* record = learning::currentRecord(learners_, state, this)) {
         learning::setLevelPlace(record->file(), languageOf(state.IsKorean),
                                 learning::LevelPane::Drill, level);
-        learning::saveCurrentRecord(learners_, state, this);
+        feed_.saveAfterRepaint(this);
     }
     refresh();
     afterLevelEnd(end);
@@ -467,7 +467,10 @@ void frmKeyboard::keyDown(QKeyEvent* event) {
     // After a judged press, right or wrong, the learner hears the next target.
     if (judged) describeTarget(Telling::Aloud);
     refresh();
-    if (outcome.levelEnd != LevelEnd::None || unsavedPresses_ >= kPressesPerSave) saveRecord();
+    if (outcome.levelEnd != LevelEnd::None || unsavedPresses_ >= kPressesPerSave) {
+        unsavedPresses_ = 0;
+        feed_.saveAfterRepaint(this);
+    }
     afterLevelEnd(outcome.levelEnd);
 }
 

@@ -1,6 +1,9 @@
 #include "learning/ui/KeyFeed.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QKeyEvent>
+#include <QWidget>
 
 #include "shell/engine/AppState.h"
 #include "shell/ui/MessageBoxes.h"
@@ -15,8 +18,30 @@ constexpr qint64 kDayCheckMs = 30'000;
 
 }  // namespace
 
+// Receives the event posted behind the window's repaint and saves then.
+class KeyFeed::LaterSave final : public QObject {
+public:
+    explicit LaterSave(KeyFeed& feed) : feed_(feed) {}
+
+    void post() {
+        // A window's repaint is a posted event of low priority: posted after it with the same
+        // priority, this one comes once the repaint has been handed to the window system.
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
+    }
+
+protected:
+    void customEvent(QEvent*) override {
+        if (feed_.savePending_) feed_.save(feed_.pendingParent_);
+    }
+
+private:
+    KeyFeed& feed_;
+};
+
 KeyFeed::KeyFeed(LearnerSession* learners, shell::AppState& state)
     : learners_(learners), state_(state) {}
+
+KeyFeed::~KeyFeed() = default;
 
 void KeyFeed::activate(QWidget* parent) {
     if (!learners_ || !state_.store || !state_.random) return;
@@ -62,7 +87,18 @@ void KeyFeed::press(const JudgedPress& judged) {
     if (LearnerRecord* held = record()) held->keys().press(judged, today());
 }
 
+void KeyFeed::saveAfterRepaint(QWidget* parent) {
+    if (!learners_ || !state_.store) return;
+    pendingParent_ = parent;
+    if (savePending_) return;
+    savePending_ = true;
+    if (!later_) later_ = std::make_unique<LaterSave>(*this);
+    later_->post();
+}
+
 void KeyFeed::save(QWidget* parent) {
+    savePending_ = false;
+    pendingParent_ = nullptr;
     if (!learners_ || !state_.store) return;
     if (learners_->save(*state_.store) == SaveResult::Failed)
         shell::Messages::show(parent, saveFailureMessage(), shell::MsgIcon::Warning);

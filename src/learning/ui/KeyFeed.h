@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
+#include <memory>
 
 #include "learning/engine/LearnerSession.h"
 #include "learning/engine/PressJudge.h"
@@ -24,6 +26,9 @@ namespace learning {
 class KeyFeed {
 public:
     KeyFeed(LearnerSession* learners, shell::AppState& state);
+    ~KeyFeed();
+    KeyFeed(const KeyFeed&) = delete;
+    KeyFeed& operator=(const KeyFeed&) = delete;
 
     // The screen opened: the current learner's record is loaded when it is not held yet. What the
     // load found (a damaged file moved aside) is shown over parent.
@@ -51,11 +56,18 @@ public:
     PressTiming& timing() { return timing_; }
     qint64 nowMs() const;
 
-    // Writes the record when it changed (after a line, when the screen is left). A failure is
-    // shown over parent once, until a save succeeds again.
+    // Writes the record when it changed (when the screen is left). A failure is shown over
+    // parent once, until a save succeeds again.
     void save(QWidget* parent);
+    // The same once the window has repainted what the key that ended a line changed: the learner
+    // sees the line end and the next line before the disk is written. Saves asked for in the
+    // meantime are one save; save() does it at once.
+    void saveAfterRepaint(QWidget* parent);
+    bool savePending() const { return savePending_; }
 
 private:
+    class LaterSave;
+
     Day today();
 
     bool feeds() const { return learners_ || fallback_; }
@@ -67,6 +79,9 @@ private:
     PressTiming timing_;
     Day day_ = 0;
     qint64 dayTakenMs_ = 0;
+    std::unique_ptr<LaterSave> later_;
+    bool savePending_ = false;
+    QPointer<QWidget> pendingParent_;
 };
 
 }  // namespace learning

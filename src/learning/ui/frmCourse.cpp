@@ -415,7 +415,7 @@ void frmCourse::lineDone(const practice::ChangeOutcome& outcome) {
         newKeyTimer_->start(kNewKeyMs);
         announce_ = text + QStringLiteral(". ") + announce_;
     }
-    feed_.save(this);
+    feed_.saveAfterRepaint(this);
     showProgress();
     showNote();
     startLine();

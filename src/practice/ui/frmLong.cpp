@@ -249,7 +249,7 @@ void frmLong::ShowPage() {
             record->file(),
             state.IsKorean ? learning::Language::Korean : learning::Language::English,
             {QFileInfo(TextFile).fileName(), session_.pageNumber()});
-        learning::saveCurrentRecord(learners_, state, this);
+        feed_.saveAfterRepaint(this);
     }
     startLine(0);
 }
@@ -273,7 +273,7 @@ void frmLong::pageDone() {
         if (!entry.item.isEmpty()) added = learning::addResult(record->file(), entry);
         missed = learning::mostMissedSince(record->keys(), missesAtStart_);
         keysCounted = learning::pressesSince(record->keys(), missesAtStart_);
-        learning::saveCurrentRecord(learners_, state, this);
+        feed_.saveAfterRepaint(this);
     }
     picResult->showParts(learning::resultParts(entry, added, missed, keysCounted));
     // Told after the last line's result, as the next line's box takes the focus.
@@ -327,7 +327,7 @@ void frmLong::ScoreLine(int i, const ChangeOutcome& outcome) {
     if (outcome.accuracy) host().ShowAccuracy(*outcome.accuracy);
     lineResult_ = spokenLineResult(host().lblToolText(shell::PaneHost::Speed),
                                    host().lblToolText(shell::PaneHost::Accuracy), QString());
-    feed_.save(this);
+    feed_.saveAfterRepaint(this);
     matcher_.waitForFirstKey();
     currentLine_ = -1;
     // The line's box closes as the next line opens (see startLine), or before the end is told.
@@ -369,7 +369,7 @@ void frmLong::EndOfText() {
         learning::clearLongPlace(record->file(), window.state().IsKorean
                                                      ? learning::Language::Korean
                                                      : learning::Language::English);
-        learning::saveCurrentRecord(learners_, window.state(), this);
+        feed_.saveAfterRepaint(this);
     }
     shell::Messages::show(this,
                           tr("속  도 : %1\r\n정확도 : %2")

@@ -215,7 +215,7 @@ void frmShort::levelChange(int position) {
     if (record && position >= 0) {
         missesAtStart_ = learning::snapshotMisses(record->keys());
         learning::setLevelPlace(record->file(), language, learning::LevelPane::Short, position);
-        learning::saveCurrentRecord(learners_, state, this);
+        feed_.saveAfterRepaint(this);
     }
     matcher_.waitForFirstKey();
     if (session_.hasEntries()) {
@@ -321,7 +321,7 @@ bool frmShort::levelDone(ShortSession::Step::Kind kind) {
         if (!tally_.isEmpty()) added = learning::addResult(record->file(), entry);
         missed = learning::mostMissedSince(record->keys(), missesAtStart_);
         keysCounted = learning::pressesSince(record->keys(), missesAtStart_);
-        learning::saveCurrentRecord(learners_, state, this);
+        feed_.saveAfterRepaint(this);
     }
     picResult->showParts(learning::resultParts(entry, added, missed, keysCounted, next));
     // Told with the example that follows, in the box that keeps the focus.
@@ -413,7 +413,7 @@ void frmShort::ScoreSentence(const ChangeOutcome& outcome) {
     lineScored_ = true;
     lineSpeed_ = host().lblToolText(shell::PaneHost::Speed);
     lineAccuracy_ = host().lblToolText(shell::PaneHost::Accuracy);
-    feed_.save(this);
+    feed_.saveAfterRepaint(this);
     NextSentence();
 }
 

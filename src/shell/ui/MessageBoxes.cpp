@@ -56,41 +56,89 @@ int titleBarWidth(const QString& title, const QFont& boxFont) {
 
 QString windowTitleOr(const QString& title) { return title.isEmpty() ? kProgramTitle : title; }
 
-}  // namespace
+QSpacerItem* addTitleSpacer(QMessageBox& box, const QString& title);
+void setButtons(QMessageBox& box, const MessageRequest& request);
 
-MsgAnswer Messages::show(QWidget* parent, const QString& text, MsgIcon icon, MsgButtons buttons,
-                         const QString& title, MsgDefault defaultButton) {
-    // Every window has a title, so a screen reader can tell what it is.
-    const MessageRequest request{text, windowTitleOr(title), icon, buttons, defaultButton};
-    if (messageHandler()) return messageHandler()(request);
-
-    QMessageBox box(boxIcon(icon), request.title, text, QMessageBox::NoButton, parent);
-    // The box sizes itself to its text and leaves the title too little room: a short text cut
-    // "연습 결과" down to "연… 과". A spacer under everything keeps it wide enough.
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-        grid->addItem(new QSpacerItem(titleBarWidth(request.title, box.font()), 0,
-                                      QSizePolicy::Minimum, QSizePolicy::Fixed),
-                      grid->rowCount(), 0, 1, grid->columnCount());
+// A message box kept by its window between messages. Making one is slow for a box: its window, its
+// buttons, and its icon looked up in the desktop's icon theme took 6 ms to 16 ms, on the way of
+// the key that ended a level. Kept, it is only given its new text, and its icon and buttons when
+// they change.
+class KeptMessageBox final : public QMessageBox {
+public:
+    explicit KeptMessageBox(QWidget* window) : QMessageBox(window) {
+        setObjectName(QString::fromLatin1(kObjectName));
     }
-    switch (buttons) {
+
+    static constexpr const char* kObjectName = "kerovanMessageBox";
+
+    // The box of window, made at its first message; nullptr when it is open already (a message
+    // over a message gets a box of its own).
+    static KeptMessageBox* of(QWidget* window) {
+        auto* box = window->findChild<KeptMessageBox*>(QString::fromLatin1(kObjectName),
+                                                       Qt::FindDirectChildrenOnly);
+        if (!box) return new KeptMessageBox(window);
+        return box->isVisible() ? nullptr : box;
+    }
+
+    void prepare(const MessageRequest& request) {
+        setWindowTitle(request.title);
+        setText(request.text);
+        const Icon wanted = boxIcon(request.icon);
+        // A new icon lays the box out afresh, without the spacer.
+        if (!spacer_ || wanted != icon()) {
+            setIcon(wanted);
+            spacer_ = addTitleSpacer(*this, request.title);
+        } else {
+            spacer_->changeSize(titleBarWidth(request.title, font()), 0, QSizePolicy::Minimum,
+                                QSizePolicy::Fixed);
+            if (layout()) layout()->invalidate();
+        }
+        setButtons(*this, request);
+    }
+
+private:
+    QSpacerItem* spacer_ = nullptr;  // Owned by the layout.
+};
+
+// The box sizes itself to its text and leaves the title too little room: a short text cut
+// "연습 결과" down to "연… 과". A spacer under everything keeps it wide enough.
+QSpacerItem* addTitleSpacer(QMessageBox& box, const QString& title) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return nullptr;
+    auto* spacer = new QSpacerItem(titleBarWidth(title, box.font()), 0, QSizePolicy::Minimum,
+                                   QSizePolicy::Fixed);
+    grid->addItem(spacer, grid->rowCount(), 0, 1, grid->columnCount());
+    return spacer;
+}
+
+void setButtons(QMessageBox& box, const MessageRequest& request) {
+    QMessageBox::StandardButtons wanted = QMessageBox::Ok;
+    QMessageBox::StandardButton escape = QMessageBox::Ok;
+    QMessageBox::StandardButton preset = QMessageBox::Ok;
+    switch (request.buttons) {
         case MsgButtons::Ok:
-            box.setStandardButtons(QMessageBox::Ok);
-            box.setEscapeButton(QMessageBox::Ok);
             break;
         case MsgButtons::OkCancel:
-            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-            box.setEscapeButton(QMessageBox::Cancel);
-            box.setDefaultButton(defaultButton == MsgDefault::Second ? QMessageBox::Cancel
-                                                                     : QMessageBox::Ok);
+            wanted = QMessageBox::Ok | QMessageBox::Cancel;
+            escape = QMessageBox::Cancel;
+            preset =
+                request.defaultButton == MsgDefault::Second ? QMessageBox::Cancel : QMessageBox::Ok;
             break;
         case MsgButtons::YesNo:
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            box.setEscapeButton(QMessageBox::No);
-            box.setDefaultButton(defaultButton == MsgDefault::Second ? QMessageBox::No
-                                                                     : QMessageBox::Yes);
+            wanted = QMessageBox::Yes | QMessageBox::No;
+            escape = QMessageBox::No;
+            preset =
+                request.defaultButton == MsgDefault::Second ? QMessageBox::No : QMessageBox::Yes;
             break;
     }
-    switch (box.exec()) {
+    // Setting the buttons makes them anew, each with its icon from the theme.
+    if (box.standardButtons() != wanted) box.setStandardButtons(wanted);
+    box.setEscapeButton(escape);
+    box.setDefaultButton(preset);
+}
+
+MsgAnswer answerOf(int result, MsgButtons buttons) {
+    switch (result) {
         case QMessageBox::Ok:
             return MsgAnswer::Ok;
         case QMessageBox::Yes:
@@ -105,6 +153,24 @@ MsgAnswer Messages::show(QWidget* parent, const QString& text, MsgIcon icon, Msg
     return buttons == MsgButtons::YesNo      ? MsgAnswer::No
            : buttons == MsgButtons::OkCancel ? MsgAnswer::Cancel
                                              : MsgAnswer::Ok;
+}
+
+}  // namespace
+
+MsgAnswer Messages::show(QWidget* parent, const QString& text, MsgIcon icon, MsgButtons buttons,
+                         const QString& title, MsgDefault defaultButton) {
+    // Every window has a title, so a screen reader can tell what it is.
+    const MessageRequest request{text, windowTitleOr(title), icon, buttons, defaultButton};
+    if (messageHandler()) return messageHandler()(request);
+
+    if (KeptMessageBox* kept = parent ? KeptMessageBox::of(parent->window()) : nullptr) {
+        kept->prepare(request);
+        return answerOf(kept->exec(), buttons);
+    }
+    QMessageBox box(boxIcon(icon), request.title, text, QMessageBox::NoButton, parent);
+    addTitleSpacer(box, request.title);
+    setButtons(box, request);
+    return answerOf(box.exec(), buttons);
 }
 
 std::optional<QString> Messages::prompt(QWidget* parent, widgets::InputMode& mode,
