@@ -141,6 +141,56 @@ TEST(KeyRecord, ResetForgetsEverything) {
     EXPECT_GT(record.changeCount(), before);
 }
 
+// A language is kept only from its first figure on: the other reads as empty, and a language
+// whose figures are all zero is the same as one never practised.
+TEST(KeyRecord, ALanguageNotPractisedReadsEmpty) {
+    KeyRecord record;
+    record.press(Language::Korean, key("ㅁ"), key("ㄴ"), 250, kToday);
+    const KeyId a = learning::keyOfCharacter(QLatin1Char('a'));
+    EXPECT_EQ(record.totalPresses(Language::English), 0u);
+    EXPECT_EQ(record.stats(Language::English, a).presses, 0u);
+    EXPECT_EQ(record.confusionCount(Language::English, a, a), 0u);
+    EXPECT_TRUE(record.wrongKeys(Language::English, a).isEmpty());
+    EXPECT_TRUE(record.topConfusions(Language::English, 5).isEmpty());
+    EXPECT_TRUE(record.keptDays(Language::English).isEmpty());
+    EXPECT_EQ(record.dayStats(Language::English, a, kToday).presses, 0u);
+    EXPECT_EQ(record.keptDays(Language::Korean), QList<Day>{kToday});
+
+    KeyRecord zeros;
+    zeros.setStats(Language::English, a, {});
+    zeros.setConfusionCount(Language::English, a, a, 0);
+    EXPECT_TRUE(zeros == KeyRecord());
+    zeros.setDayStats(Language::English, a, kToday, {});
+    EXPECT_FALSE(zeros == KeyRecord());  // a kept day, if an empty one
+}
+
+// Copies are deep, in both languages and every kept day; a moved-from record is empty and usable.
+TEST(KeyRecord, CopiesAreDeepAndAMovedFromRecordIsEmpty) {
+    KeyRecord record;
+    record.press(Language::Korean, key("ㅁ"), key("ㄴ"), 250, kToday - 1);
+    record.press(Language::Korean, key("ㅁ"), key("ㅁ"), 250, kToday);
+    record.press(Language::English, learning::keyOfCharacter(QLatin1Char('a')),
+                 learning::keyOfCharacter(QLatin1Char('s')), 250, kToday);
+    KeyRecord copy(record);
+    EXPECT_TRUE(copy == record);
+    copy.press(Language::Korean, key("ㅁ"), key("ㅂ"), 250, kToday);
+    EXPECT_FALSE(copy == record);
+    EXPECT_EQ(record.stats(Language::Korean, key("ㅁ")).presses, 2u);
+    EXPECT_EQ(record.dayStats(Language::Korean, key("ㅁ"), kToday).presses, 1u);
+    EXPECT_EQ(record.confusionCount(Language::Korean, key("ㅁ"), key("ㅂ")), 0u);
+
+    KeyRecord assigned;
+    assigned = copy;
+    EXPECT_TRUE(assigned == copy);
+    const KeyRecord kept(copy);
+    KeyRecord moved(std::move(copy));
+    EXPECT_TRUE(moved == kept);
+    EXPECT_TRUE(copy == KeyRecord());  // NOLINT(bugprone-use-after-move): it is left empty
+    copy.press(Language::English, learning::keyOfCharacter(QLatin1Char('a')),
+               learning::keyOfCharacter(QLatin1Char('a')), 250, kToday);
+    EXPECT_EQ(copy.totalPresses(Language::English), 1u);
+}
+
 // The figures in words, as the tooltip and screen readers give them.
 TEST(KeyDescription, AccuracyMeanTimeAndTheMostFrequentWrongKey) {
     KeyRecord record;

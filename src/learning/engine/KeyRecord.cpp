@@ -16,20 +16,53 @@ struct DaySlot {
     std::array<DayStats, kKeyCount> keys{};
 };
 
+// A language's figures; made at its first figure, as most learners practise one language. The
+// per-day figures of a day are made at that day's first press.
 struct LanguageData {
     std::array<KeyStats, kKeyCount> keys{};
     std::array<std::array<quint32, kKeyCount>, kKeyCount> confusions{};
     // Day d lives in slot d mod kKeptDays.
-    std::array<DaySlot, kKeptDays> days{};
+    std::array<std::unique_ptr<DaySlot>, kKeptDays> days{};
+
+    LanguageData() = default;
+    LanguageData(const LanguageData& other) : keys(other.keys), confusions(other.confusions) {
+        for (size_t i = 0; i < days.size(); ++i)
+            if (other.days[i]) days[i] = std::make_unique<DaySlot>(*other.days[i]);
+    }
 };
+
+template <typename T>
+std::unique_ptr<T> deepCopy(const std::unique_ptr<T>& from) {
+    return from ? std::make_unique<T>(*from) : nullptr;
+}
 
 size_t slotOf(Day day) { return size_t(((day % kKeptDays) + kKeptDays) % kKeptDays); }
 
 }  // namespace
 
 struct KeyRecord::Data {
-    std::array<LanguageData, kLanguageCount> languages{};
+    std::array<std::unique_ptr<LanguageData>, kLanguageCount> languages{};
     Day newestDay = 0;
+
+    Data() = default;
+    Data(const Data& other) : newestDay(other.newestDay) {
+        for (size_t i = 0; i < languages.size(); ++i) languages[i] = deepCopy(other.languages[i]);
+    }
+    Data& operator=(const Data& other) {
+        if (this != &other) *this = Data(other);
+        return *this;
+    }
+    Data& operator=(Data&&) = default;
+
+    // Nothing for a language without figures.
+    const LanguageData* find(Language language) const {
+        return languages[size_t(languageIndex(language))].get();
+    }
+    LanguageData& at(Language language) {
+        std::unique_ptr<LanguageData>& lang = languages[size_t(languageIndex(language))];
+        if (!lang) lang = std::make_unique<LanguageData>();
+        return *lang;
+    }
 };
 
 std::optional<double> KeyStats::accuracy() const {
@@ -82,7 +115,7 @@ void KeyRecord::press(const JudgedPress& press, Day day) {
 void KeyRecord::press(Language language, KeyId expected, KeyId pressed,
                       std::optional<int> intervalMs, Day day) {
     if (expected >= kKeyCount) return;
-    LanguageData& lang = data_->languages[size_t(languageIndex(language))];
+    LanguageData& lang = data_->at(language);
     KeyStats& key = lang.keys[expected];
     const bool miss = pressed != expected;
     ++key.presses;
@@ -102,13 +135,14 @@ void KeyRecord::press(Language language, KeyId expected, KeyId pressed,
 
     if (day <= 0 || day > kLastDay || day < data_->newestDay) return;
     data_->newestDay = day;
-    DaySlot& slot = lang.days[slotOf(day)];
-    if (slot.day != day) {
+    std::unique_ptr<DaySlot>& slot = lang.days[slotOf(day)];
+    if (!slot) slot = std::make_unique<DaySlot>();
+    if (slot->day != day) {
         // A new day takes the slot of the day kKeptDays before it.
-        slot.keys.fill(DayStats{});
-        slot.day = day;
+        slot->keys.fill(DayStats{});
+        slot->day = day;
     }
-    DayStats& today = slot.keys[expected];
+    DayStats& today = slot->keys[expected];
     ++today.presses;
     if (miss) ++today.misses;
     if (timed) {
@@ -119,19 +153,22 @@ void KeyRecord::press(Language language, KeyId expected, KeyId pressed,
 
 const KeyStats& KeyRecord::stats(Language language, KeyId key) const {
     static const KeyStats kNone;
-    if (key >= kKeyCount) return kNone;
-    return data_->languages[size_t(languageIndex(language))].keys[key];
+    const LanguageData* lang = data_->find(language);
+    if (key >= kKeyCount || !lang) return kNone;
+    return lang->keys[key];
 }
 
 quint32 KeyRecord::confusionCount(Language language, KeyId expected, KeyId pressed) const {
-    if (expected >= kKeyCount || pressed >= kKeyCount) return 0;
-    return data_->languages[size_t(languageIndex(language))].confusions[expected][pressed];
+    const LanguageData* lang = data_->find(language);
+    if (expected >= kKeyCount || pressed >= kKeyCount || !lang) return 0;
+    return lang->confusions[expected][pressed];
 }
 
 QList<WrongKey> KeyRecord::wrongKeys(Language language, KeyId key, int n) const {
     QList<WrongKey> wrong;
-    if (key >= kKeyCount || n <= 0) return wrong;
-    const auto& row = data_->languages[size_t(languageIndex(language))].confusions[key];
+    const LanguageData* lang = data_->find(language);
+    if (key >= kKeyCount || n <= 0 || !lang) return wrong;
+    const auto& row = lang->confusions[key];
     for (int pressed = 0; pressed < kKeyCount; ++pressed) {
         if (row[size_t(pressed)] > 0) wrong.append({KeyId(pressed), row[size_t(pressed)]});
     }
@@ -143,11 +180,11 @@ QList<WrongKey> KeyRecord::wrongKeys(Language language, KeyId key, int n) const 
 
 QList<Confusion> KeyRecord::topConfusions(Language language, int n) const {
     QList<Confusion> all;
-    if (n <= 0) return all;
-    const LanguageData& lang = data_->languages[size_t(languageIndex(language))];
+    const LanguageData* lang = data_->find(language);
+    if (n <= 0 || !lang) return all;
     for (int e = 0; e < kKeyCount; ++e) {
         for (int p = 0; p < kKeyCount; ++p) {
-            if (const quint32 count = lang.confusions[size_t(e)][size_t(p)])
+            if (const quint32 count = lang->confusions[size_t(e)][size_t(p)])
                 all.append({KeyId(e), KeyId(p), count});
         }
     }
@@ -158,17 +195,21 @@ QList<Confusion> KeyRecord::topConfusions(Language language, int n) const {
 }
 
 DayStats KeyRecord::dayStats(Language language, KeyId key, Day day) const {
-    if (key >= kKeyCount || day <= 0 || day <= data_->newestDay - kKeptDays) return {};
-    const DaySlot& slot = data_->languages[size_t(languageIndex(language))].days[slotOf(day)];
-    return slot.day == day ? slot.keys[key] : DayStats{};
+    const LanguageData* lang = data_->find(language);
+    if (key >= kKeyCount || day <= 0 || day <= data_->newestDay - kKeptDays || !lang) return {};
+    const DaySlot* slot = lang->days[slotOf(day)].get();
+    return slot && slot->day == day ? slot->keys[key] : DayStats{};
 }
 
 Day KeyRecord::newestDay() const { return data_->newestDay; }
 
 QList<Day> KeyRecord::keptDays(Language language) const {
     QList<Day> days;
-    for (const DaySlot& slot : data_->languages[size_t(languageIndex(language))].days) {
-        if (slot.day > 0 && slot.day > data_->newestDay - kKeptDays) days.append(slot.day);
+    const LanguageData* lang = data_->find(language);
+    if (!lang) return days;
+    for (const std::unique_ptr<DaySlot>& slot : lang->days) {
+        if (slot && slot->day > 0 && slot->day > data_->newestDay - kKeptDays)
+            days.append(slot->day);
     }
     std::sort(days.begin(), days.end());
     return days;
@@ -176,26 +217,26 @@ QList<Day> KeyRecord::keptDays(Language language) const {
 
 quint64 KeyRecord::totalPresses(Language language) const {
     quint64 total = 0;
-    for (const KeyStats& key : data_->languages[size_t(languageIndex(language))].keys)
-        total += key.presses;
+    const LanguageData* lang = data_->find(language);
+    if (!lang) return total;
+    for (const KeyStats& key : lang->keys) total += key.presses;
     return total;
 }
 
 void KeyRecord::reset() {
-    // A new block rather than a 400 KB temporary on the stack.
     data_ = std::make_unique<Data>();
     ++changes_;
 }
 
 void KeyRecord::setStats(Language language, KeyId key, const KeyStats& stats) {
     if (key >= kKeyCount) return;
-    data_->languages[size_t(languageIndex(language))].keys[key] = stats;
+    data_->at(language).keys[key] = stats;
     ++changes_;
 }
 
 void KeyRecord::setConfusionCount(Language language, KeyId expected, KeyId pressed, quint32 count) {
     if (expected >= kKeyCount || pressed >= kKeyCount) return;
-    data_->languages[size_t(languageIndex(language))].confusions[expected][pressed] = count;
+    data_->at(language).confusions[expected][pressed] = count;
     ++changes_;
 }
 
@@ -203,13 +244,14 @@ void KeyRecord::setDayStats(Language language, KeyId key, Day day, const DayStat
     if (key >= kKeyCount || day <= 0 || day > kLastDay) return;
     if (day > data_->newestDay) data_->newestDay = day;
     if (day <= data_->newestDay - kKeptDays) return;
-    DaySlot& slot = data_->languages[size_t(languageIndex(language))].days[slotOf(day)];
-    if (slot.day != day) {
-        if (slot.day > day) return;  // A newer day holds the slot.
-        slot.keys.fill(DayStats{});
-        slot.day = day;
+    std::unique_ptr<DaySlot>& slot = data_->at(language).days[slotOf(day)];
+    if (!slot) slot = std::make_unique<DaySlot>();
+    if (slot->day != day) {
+        if (slot->day > day) return;  // A newer day holds the slot.
+        slot->keys.fill(DayStats{});
+        slot->day = day;
     }
-    slot.keys[key] = stats;
+    slot->keys[key] = stats;
     ++changes_;
 }
 
@@ -217,9 +259,18 @@ bool KeyRecord::operator==(const KeyRecord& other) const {
     if (newestDay() != other.newestDay()) return false;
     for (int l = 0; l < kLanguageCount; ++l) {
         const Language language = languageAt(l);
-        const LanguageData& a = data_->languages[size_t(l)];
-        const LanguageData& b = other.data_->languages[size_t(l)];
-        if (a.keys != b.keys || a.confusions != b.confusions) return false;
+        // A language without figures is one whose figures are all zero.
+        for (KeyId key = 0; key < kKeyCount; ++key) {
+            if (!(stats(language, key) == other.stats(language, key))) return false;
+        }
+        const LanguageData* a = data_->find(language);
+        const LanguageData* b = other.data_->find(language);
+        if (a || b) {
+            for (KeyId e = 0; e < kKeyCount; ++e)
+                for (KeyId p = 0; p < kKeyCount; ++p)
+                    if (confusionCount(language, e, p) != other.confusionCount(language, e, p))
+                        return false;
+        }
         if (keptDays(language) != other.keptDays(language)) return false;
         for (Day day : keptDays(language)) {
             for (KeyId key = 0; key < kKeyCount; ++key) {

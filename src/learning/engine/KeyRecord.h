@@ -69,7 +69,8 @@ struct Confusion {
 };
 
 // The figures of one learner in both languages, held in flat arrays indexed by key id so that a
-// press costs no allocation. About 260 KB; copies are deep.
+// press costs no allocation once its language and day have figures. A language holds about 40 KB
+// from its first figure on, and 1.5 KB more for each of the days kept; copies are deep.
 class KeyRecord {
 public:
     KeyRecord();
