@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "core/Cp949.h"
 #include "hangul/JamoKeys.h"
@@ -140,7 +141,6 @@ QString defaultDictionaryPath(Language language) {
 
 QStringList readHunspellWords(QByteArrayView bytes, Language language) {
     QStringList words;
-    QSet<QString> seen;
     qsizetype pos = 0;
     bool firstLine = true;
     const char* data = bytes.data();
@@ -155,13 +155,23 @@ QStringList readHunspellWords(QByteArrayView bytes, Language language) {
             if (allDigits(line)) continue;
         }
         const QByteArrayView entry = entryOf(line);
-        const std::optional<QString> word =
+        std::optional<QString> word =
             language == Language::Korean ? koreanWord(entry) : englishWord(entry);
-        if (!word) continue;
-        if (seen.contains(*word)) continue;
-        seen.insert(*word);
-        words.append(*word);
+        if (word) words.append(std::move(*word));
     }
+    // Each word once, where it first comes: found in an index sorted by word (4 bytes a word)
+    // rather than in a set of the words, which would take as much again as the words.
+    std::vector<quint32> order(size_t(words.size()));
+    for (quint32 i = 0; i < quint32(order.size()); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](quint32 a, quint32 b) { return words[a] < words[b]; });
+    std::vector<bool> repeated(order.size(), false);
+    for (size_t i = 1; i < order.size(); ++i)
+        if (words[order[i]] == words[order[i - 1]]) repeated[order[i]] = true;
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < words.size(); ++i)
+        if (!repeated[size_t(i)]) words[kept++] = std::move(words[i]);
+    words.resize(kept);
     return words;
 }
 
@@ -224,6 +234,18 @@ WordStock WordStock::build(Language language, const QStringList& dictionaryWords
             }
         }
     }
+    // Room for every entry at once: grown entry by entry, the arrays would take up to twice
+    // their size while the stock is built.
+    size_t entries = 1;
+    size_t characters = 0;
+    for (const QStringList* list : {&dictionaryWords, &counts.words, &counts.pieces}) {
+        entries += size_t(list->size());
+        for (const QString& text : *list) characters += size_t(text.size());
+    }
+    stock.chars_.reserve(characters);
+    stock.offsets_.reserve(entries);
+    stock.masks_.reserve(entries);
+    stock.weights_.reserve(entries);
     QSet<QString> added;
     const auto addWord = [&](const QString& word) {
         const std::optional<quint64> mask = unlockMaskOf(word, language);
@@ -259,8 +281,19 @@ WordStock WordStock::load(Language language, const QString& dictionaryPath,
     if (dictionaryPath.isEmpty() || file.size() > kMaxDictionaryBytes ||
         !file.open(QIODevice::ReadOnly))
         return build(language, {}, false, texts);
-    const QByteArray bytes = file.readAll();
+    // Read where the file lies rather than copied onto the heap: the system's file cache holds
+    // it anyway.
+    QByteArray copy;
+    QByteArrayView bytes;
+    if (const uchar* mapped = file.map(0, file.size())) {
+        bytes = QByteArrayView(mapped, file.size());
+    } else {
+        copy = file.readAll();
+        bytes = copy;
+    }
     const QStringList words = readHunspellWords(bytes, language);
+    copy.clear();
+    file.close();
     return build(language, words, !words.isEmpty(), texts);
 }
 
