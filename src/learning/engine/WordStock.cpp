@@ -139,8 +139,28 @@ QString defaultDictionaryPath(Language language) {
                                         : QStringLiteral("/usr/share/hunspell/en_US.dic");
 }
 
-QStringList readHunspellWords(QByteArrayView bytes, Language language) {
-    QStringList words;
+namespace {
+
+// Words held one after another in one block: a dictionary's hundred thousand words as as many
+// strings would take several times their characters.
+struct WordList {
+    std::vector<char16_t> chars;
+    std::vector<quint32> ends;
+
+    qsizetype size() const { return qsizetype(ends.size()); }
+    QStringView at(qsizetype i) const {
+        const quint32 begin = i == 0 ? 0 : ends[size_t(i) - 1];
+        return QStringView(chars.data() + begin, qsizetype(ends[size_t(i)] - begin));
+    }
+    void append(QStringView word) {
+        chars.insert(chars.end(), word.utf16(), word.utf16() + word.size());
+        ends.push_back(quint32(chars.size()));
+    }
+};
+
+// readHunspellWords() into a word list.
+WordList readHunspellWordList(QByteArrayView bytes, Language language) {
+    WordList all;
     qsizetype pos = 0;
     bool firstLine = true;
     const char* data = bytes.data();
@@ -155,23 +175,33 @@ QStringList readHunspellWords(QByteArrayView bytes, Language language) {
             if (allDigits(line)) continue;
         }
         const QByteArrayView entry = entryOf(line);
-        std::optional<QString> word =
+        const std::optional<QString> word =
             language == Language::Korean ? koreanWord(entry) : englishWord(entry);
-        if (word) words.append(std::move(*word));
+        if (word) all.append(*word);
     }
-    // Each word once, where it first comes: found in an index sorted by word (4 bytes a word)
-    // rather than in a set of the words, which would take as much again as the words.
-    std::vector<quint32> order(size_t(words.size()));
+    // Each word once, where it first comes: found through an index sorted by word.
+    std::vector<quint32> order(all.ends.size());
     for (quint32 i = 0; i < quint32(order.size()); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(),
-                     [&](quint32 a, quint32 b) { return words[a] < words[b]; });
+                     [&](quint32 a, quint32 b) { return all.at(a) < all.at(b); });
     std::vector<bool> repeated(order.size(), false);
     for (size_t i = 1; i < order.size(); ++i)
-        if (words[order[i]] == words[order[i - 1]]) repeated[order[i]] = true;
-    qsizetype kept = 0;
-    for (qsizetype i = 0; i < words.size(); ++i)
-        if (!repeated[size_t(i)]) words[kept++] = std::move(words[i]);
-    words.resize(kept);
+        if (all.at(order[i]) == all.at(order[i - 1])) repeated[order[i]] = true;
+    WordList words;
+    words.chars.reserve(all.chars.size());
+    words.ends.reserve(all.ends.size());
+    for (qsizetype i = 0; i < all.size(); ++i)
+        if (!repeated[size_t(i)]) words.append(all.at(i));
+    return words;
+}
+
+}  // namespace
+
+QStringList readHunspellWords(QByteArrayView bytes, Language language) {
+    const WordList list = readHunspellWordList(bytes, language);
+    QStringList words;
+    words.reserve(list.size());
+    for (qsizetype i = 0; i < list.size(); ++i) words.append(list.at(i).toString());
     return words;
 }
 
@@ -215,6 +245,12 @@ void WordStock::add(QStringView text, quint64 mask, float weight) {
 
 WordStock WordStock::build(Language language, const QStringList& dictionaryWords,
                            bool hasDictionary, const QStringList& texts) {
+    return buildFrom(language, dictionaryWords, hasDictionary, texts);
+}
+
+template <typename Words>
+WordStock WordStock::buildFrom(Language language, const Words& dictionaryWords, bool hasDictionary,
+                               const QStringList& texts) {
     WordStock stock;
     stock.language_ = language;
     stock.hasDictionary_ = hasDictionary;
@@ -223,11 +259,14 @@ WordStock WordStock::build(Language language, const QStringList& dictionaryWords
     if (language == Language::Korean) {
         // A Korean word of the texts is mostly a stem with a particle or an ending (아이가,
         // 아이는): its count goes to the longest dictionary word it starts with as well.
-        const QSet<QString> dictionary(dictionaryWords.begin(), dictionaryWords.end());
+        QSet<QStringView> dictionary;
+        dictionary.reserve(dictionaryWords.size());
+        for (qsizetype i = 0; i < dictionaryWords.size(); ++i)
+            dictionary.insert(QStringView(dictionaryWords.at(i)));
         for (const QString& word : counts.words) {
             for (qsizetype length = word.size() - 1; length >= 1; --length) {
                 const QString stem = word.first(length);
-                if (dictionary.contains(stem)) {
+                if (dictionary.contains(QStringView(stem))) {
                     wordCounts[stem] += counts.wordCounts.value(word);
                     break;
                 }
@@ -236,9 +275,11 @@ WordStock WordStock::build(Language language, const QStringList& dictionaryWords
     }
     // Room for every entry at once: grown entry by entry, the arrays would take up to twice
     // their size while the stock is built.
-    size_t entries = 1;
+    size_t entries = 1 + size_t(dictionaryWords.size());
     size_t characters = 0;
-    for (const QStringList* list : {&dictionaryWords, &counts.words, &counts.pieces}) {
+    for (qsizetype i = 0; i < dictionaryWords.size(); ++i)
+        characters += size_t(QStringView(dictionaryWords.at(i)).size());
+    for (const QStringList* list : {&counts.words, &counts.pieces}) {
         entries += size_t(list->size());
         for (const QString& text : *list) characters += size_t(text.size());
     }
@@ -246,14 +287,17 @@ WordStock WordStock::build(Language language, const QStringList& dictionaryWords
     stock.offsets_.reserve(entries);
     stock.masks_.reserve(entries);
     stock.weights_.reserve(entries);
-    QSet<QString> added;
-    const auto addWord = [&](const QString& word) {
+    // Views of the words, which outlive the stock's making.
+    QSet<QStringView> added;
+    added.reserve(dictionaryWords.size() + counts.words.size());
+    const auto addWord = [&](QStringView word) {
         const std::optional<quint64> mask = unlockMaskOf(word, language);
         if (!mask || added.contains(word)) return;
         added.insert(word);
-        stock.add(word, *mask, weightOf(wordCounts.value(word)));
+        stock.add(word, *mask, weightOf(wordCounts.value(word.toString())));
     };
-    for (const QString& word : dictionaryWords) addWord(word);
+    for (qsizetype i = 0; i < dictionaryWords.size(); ++i)
+        addWord(QStringView(dictionaryWords.at(i)));
     for (const QString& word : counts.words) addWord(word);
     stock.wordCount_ = stock.size();
     for (const QString& piece : counts.pieces) {
@@ -291,10 +335,10 @@ WordStock WordStock::load(Language language, const QString& dictionaryPath,
         copy = file.readAll();
         bytes = copy;
     }
-    const QStringList words = readHunspellWords(bytes, language);
+    const WordList words = readHunspellWordList(bytes, language);
     copy.clear();
     file.close();
-    return build(language, words, !words.isEmpty(), texts);
+    return buildFrom(language, words, words.size() > 0, texts);
 }
 
 qsizetype WordStock::find(QStringView word) const {

@@ -71,6 +71,10 @@ public:
     size_t memoryBytes() const;
 
 private:
+    // build() over any list of words with size() and at(i), each viewed as a QStringView.
+    template <typename Words>
+    static WordStock buildFrom(Language language, const Words& dictionaryWords, bool hasDictionary,
+                               const QStringList& texts);
     void add(QStringView text, quint64 mask, float weight);
 
     Language language_ = Language::Korean;
