@@ -107,15 +107,15 @@ STREAM_FLOOR="the quick brown fox jumps over the lazy dog${NL}"
 STREAM_KEROVAN="rkskekfk dkwkaksk tkfk${NL}rkskek fkdkwk aksktkfk${NL}"
 STREAM_TIPP10="asdf jkl; "
 
-# Kerovan's main window and its pane buttons, in its window, at the window's scale (its width
-# over 670 px).
-width_of() { xdotool getwindowgeometry "$1" | awk '/Geometry/ { split($2, a, "x"); print a[1] }'; }
-pane_x() { echo $(((43 + $2 * 67) * $(width_of "$1") / 670)); }
+# Kerovan's panes, opened as a learner does without a mouse: F6 to the tool bar, Home, the arrows
+# to the pane's button, Enter. (The buttons' places change with the window's scale, the number of
+# panes and the learner's name.)
 click_pane() {  # window pane
     xdotool windowactivate --sync "$1" 2>/dev/null
-    xdotool mousemove --window "$1" "$(pane_x "$1" "$2")" $((45 * $(width_of "$1") / 670)) click 1
+    xdotool key F6 Home
+    for ((i = 0; i < $2; i++)); do xdotool key Right; done
+    xdotool key Return
     sleep 1
-    xdotool mousemove 5 5
 }
 close_dialogs() {  # pid main-window key
     for _ in 1 2 3 4; do
@@ -237,7 +237,7 @@ for round in $(seq "$rounds"); do
         case $kind in
             kerovan)
                 xdotool windowactivate --sync "$w" 2>/dev/null
-                for pane in 0 1 2 3 4 5 6 7; do
+                for pane in 0 1 2 3 4 5 6 7 8; do
                     click_pane "$w" "$pane"
                     close_dialogs "${PIDS[$n]}" "$w" Escape
                 done
