@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "core/Cp949.h"
 #include "editor/engine/TextImport.h"
@@ -51,15 +53,26 @@ struct OpenDialog {
 // Presses "파일에서 읽기" by keys and picks path in the file dialog it opens.
 void readByKeys(frmAddItem& dialog, const QString& path) {
     bool asked = false;
-    shelltest::whenModal([&](QWidget* modal) {
-        auto* files = qobject_cast<QFileDialog*>(modal);
-        QVERIFY(files);
+    // The file dialog, once it is the window that takes the keys: the editor's own dialog may be
+    // the active modal window for a moment while the file dialog opens over it.
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [&, timer] {
+        auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!files || !files->isVisible()) return;
+        timer->stop();
+        timer->deleteLater();
         asked = true;
         QCOMPARE(files->fileMode(), QFileDialog::ExistingFile);
         QVERIFY(files->nameFilters().value(0).contains(QStringLiteral("*.txt")));
-        files->selectFile(path);
+        // The whole path typed into the name box, as a learner may: the dialog reads its folders
+        // on a thread of its own, and a file chosen in a folder it has not read yet is not found.
+        auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(path);
         QMetaObject::invokeMethod(files, "accept");
     });
+    timer->start();
     dialog.cmdRead->setFocus();
     QTest::keyClick(dialog.cmdRead, Qt::Key_Space);
     QVERIFY(asked);
