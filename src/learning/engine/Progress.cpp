@@ -20,6 +20,7 @@ const QString kBest = QStringLiteral("Best");
 const QString kMine = QStringLiteral("MySentences");
 const QString kChartDays = QStringLiteral("ChartDays");
 
+// How the learner file writes a day.
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 const QString kTimeFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
 
@@ -506,7 +507,8 @@ void noteChartDay(LearnerFile& file, const core::SettingsStore& store, qint16 us
     if (userNo < 1) return;
     const int entries = int(shell::store::readHistory(store, userNo).size());
     const QDate newest = QDate::fromString(
-        store.value(shell::store::userSection(userNo), shell::store::kDate).trimmed(), kDateFormat);
+        store.value(shell::store::userSection(userNo), shell::store::kDate).trimmed(),
+        shell::store::kDateFormat);
     noteChartDay(file, entries, newest);
 }
 

@@ -30,6 +30,8 @@ inline const QString kIsKorean = QStringLiteral("IsKorean");  // user n: "True" 
 inline const QString kSpeed = QStringLiteral("Speed");        // user n: empty.
 inline const QString kAccuracy = QStringLiteral("Accur");     // user n: empty.
 inline const QString kDate = QStringLiteral("SDate");         // user n: newest history day.
+// How "SDate" writes its day.
+inline const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 inline const QString kSelPan = QStringLiteral("SelPan");      // user n: pane open at exit.
 inline const QString kSelLevel = QStringLiteral("SelLevel");  // user n: that pane's level.
 inline const QString kScore = QStringLiteral("Score");        // Score n.

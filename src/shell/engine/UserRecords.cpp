@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kHistoryEntries = store::kHistoryDays;  // Entries 0 (oldest) to 13 (newest).
 
-const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
+using store::kDateFormat;
 
 QString speedKey(int entry) { return store::historySpeedKey(entry); }
 QString accuracyKey(int entry) { return store::historyAccuracyKey(entry); }
